@@ -1,0 +1,80 @@
+#pragma once
+// The base of every piece of behaviour attached to a scene object, the engine's own
+// (colliders, sprites, widgets) and the game's.
+//
+// Lifecycle, in order:
+//   OnCreate    when the object is built (scene load or instantiation), before any OnStart of
+//               that scene, whether or not the object starts active. Scene-set fields and
+//               references are already filled in.
+//   OnStart     once, on the first frame the component is enabled on an active object,
+//               before its first OnUpdate.
+//   OnUpdate    every frame while enabled and the object is active in the hierarchy.
+//   OnTriggerEnter / OnCollisionEnter   after the physics step, with the other collider.
+#include "engine/core/Sequence.h"
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class SceneObject;
+class Scene;
+class Transform;
+class Collider2D;
+
+class Component {
+public:
+    virtual ~Component();
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    virtual void OnCreate() {}
+    virtual void OnStart() {}
+    virtual void OnUpdate() {}
+    // Another collider entered one of this object's trigger areas, or this object's trigger
+    // area entered another collider.
+    virtual void OnTriggerEnter(Collider2D& /*other*/) {}
+    // A solid contact with another collider began.
+    virtual void OnCollisionEnter(Collider2D& /*other*/) {}
+    // Called when the component or its object stops or starts being active.
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+
+    SceneObject& Object() const { return *object_; }
+    Transform& GetTransform() const;
+    Scene& GetScene() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled and on an object that is active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    // Registered type name, as scene data names it ("Player", "BoxCollider2D").
+    const std::string& TypeName() const { return typeName_; }
+
+    // Starts a timed sequence owned by this component: its first step runs before this returns.
+    // It ends when it finishes, or when the object is deactivated or removed, or the scene goes.
+    void StartSequence(Sequence sequence);
+    // Ends every sequence this component started.
+    void StopAllSequences();
+
+    // Calls the registered operation `operation` of this component after `delay` seconds of
+    // game time and then every `period` seconds. A time scale of 0 holds it.
+    void InvokeRepeating(std::string_view operation, float delay, float period);
+    void CancelInvoke();
+
+    // Looks up a sibling component on the same object.
+    template <class T> T* GetComponent() const;
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+    SceneObject* object_ = nullptr;
+    std::string typeName_;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool started_ = false;
+};
+
+} // namespace engine

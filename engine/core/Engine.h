@@ -1,0 +1,96 @@
+#pragma once
+// The engine's frame loop and its services. One Engine exists at a time; game code reaches
+// the services through the static front doors (Time, SceneManager, Prefs, Log, Physics2D...),
+// which the Engine wires up when it is built. Tests build an Engine with a memory store and a
+// manual clock; the program builds one with a window or headless.
+//
+// RunFrame runs exactly one frame and never blocks, so a browser's main loop can drive it:
+//   1. input and interface events (presses, releases and clicks call operations)
+//   2. physics: fixed 0.02 s steps of scaled time; contacts delivered after each step
+//   3. first-frame steps of new components, then every-frame steps
+//   4. timed sequences whose wait is over, repeating invocations
+//   5. removals of the frame; a requested scene load
+//   6. the preference store writes the frame's changes in one transaction
+//   7. drawing
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class PrefStore;
+class Clock;
+class Renderer;
+class AudioDevice;
+class InputState;
+
+struct EngineConfig {
+    bool headless = true;
+    // Fixed real step per frame for headless runs; 0 measures the wall clock.
+    float fixedStep = 1.0f / 60.0f;
+    std::string assetRoot = SPRINTWAY_ASSET_DIR;
+    // Empty: a store in memory only (tests). Otherwise the SQLite file.
+    std::string prefsPath;
+    int width = 1920;
+    int height = 1080;
+    bool audio = false;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Get();
+    static bool Exists();
+
+    const EngineConfig& Config() const { return config_; }
+
+    // Loads assets/build.json (scene names, build indices, layer names).
+    // Returns false with a message when it is missing or malformed.
+    bool LoadBuildList(std::string* error);
+
+    // One frame. realStep is the measured wall-clock step (ignored when fixedStep > 0).
+    void RunFrame(float realStep = 0);
+    // Runs frames until QuitRequested() or `frames` frames (negative: no limit).
+    void RunFrames(long frames);
+
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+
+    // Going to the background or losing focus: every held button is released, the run
+    // pauses (through the handler the game installs) and the store is written at once.
+    void EnterBackground();
+    void SetBackgroundHandler(std::function<void()> handler) { backgroundHandler_ = std::move(handler); }
+
+    PrefStore& Prefs();
+    Clock& GetClock();
+    // Replaces the clock (tests move their own clock by hand).
+    void SetClock(std::unique_ptr<Clock> clock);
+    // Present only when built with a renderer (window or offscreen); null in logic-only tests.
+    Renderer* GetRenderer() { return renderer_.get(); }
+    void SetRenderer(std::unique_ptr<Renderer> renderer);
+    AudioDevice& Audio();
+    void SetAudio(std::unique_ptr<AudioDevice> audio);
+    InputState& Input();
+
+    // Hooks the frame runs between its steps; the program uses them for scripted presses,
+    // the autopilot and screenshots. `before` runs before step 1, `after` after step 7.
+    void SetFrameHooks(std::function<void(long frame)> before, std::function<void(long frame)> after);
+
+private:
+    EngineConfig config_;
+    bool quitRequested_ = false;
+    std::function<void()> backgroundHandler_;
+    std::function<void(long)> beforeFrame_;
+    std::function<void(long)> afterFrame_;
+    std::unique_ptr<PrefStore> prefs_;
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<AudioDevice> audio_;
+    std::unique_ptr<InputState> input_;
+};
+
+} // namespace engine

@@ -1,0 +1,99 @@
+#pragma once
+// One loaded scene: its objects, the order its components step in, its physics world,
+// its running sequences and repeating invocations. Scenes are built by the scene loader
+// (from data) or by hand in tests; SceneManager swaps them between frames.
+#include "engine/core/SceneObject.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class PhysicsWorld;
+class ObjectTemplate;
+
+class Scene {
+public:
+    Scene(std::string name, int buildIndex);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& Name() const { return name_; }
+    int BuildIndex() const { return buildIndex_; }
+
+    // Makes an empty object at the root (or under parent). It is built at once: components
+    // added to it later get OnCreate as they are added.
+    SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+    // Makes a copy of a template at a world position and rotation (degrees); its components
+    // get OnCreate before this returns, and OnStart on the next component pass.
+    SceneObject& Instantiate(const ObjectTemplate& objectTemplate, Vec3 position,
+                             float rotation = 0, SceneObject* parent = nullptr);
+    // Removes the object and its children at the end of this frame.
+    void Remove(SceneObject& object);
+
+    const std::vector<SceneObject*>& RootObjects() const { return roots_; }
+    // A root object by name, or a path of names separated by '/'.
+    SceneObject* Find(std::string_view path) const;
+    // Every live object, parents before children.
+    void ForEachObject(const std::function<void(SceneObject&)>& visit) const;
+
+    // Components by type, in creation order; inactive objects included only when asked.
+    template <class T> T* FindComponent(bool includeInactive = false) const {
+        for (auto* c : components_)
+            if (auto* t = dynamic_cast<T*>(c))
+                if (includeInactive || t->IsActiveAndEnabled()) return t;
+        return nullptr;
+    }
+    template <class T> std::vector<T*> FindComponents(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (auto* c : components_)
+            if (auto* t = dynamic_cast<T*>(c))
+                if (includeInactive || t->IsActiveAndEnabled()) out.push_back(t);
+        return out;
+    }
+    // Every component of the scene in creation order (removed ones already gone).
+    const std::vector<Component*>& AllComponents() const { return components_; }
+
+    PhysicsWorld& Physics() { return *physics_; }
+
+    // The frame's steps after input and physics: first-frame steps of new components, every
+    // frame steps, then due sequences and repeating invocations, then removals.
+    void RunComponentPass();
+    void RunSequencePass(double gameTime);
+    void RunRemovals();
+
+    // Called by the loader once an object's fields are set: runs OnCreate of its components.
+    void FinishBuilding(SceneObject& object);
+
+    // Bookkeeping used by Component and SceneObject; not for game code.
+    void RegisterComponent(Component& component);
+    void AddSequence(Component& owner, Sequence sequence);
+    void StopSequences(const Component& owner);
+    void StopSequencesOf(const SceneObject& object);
+    void AddRepeating(Component& owner, std::string operation, float delay, float period);
+    void CancelRepeating(const Component& owner);
+    void OnObjectParentChanged(SceneObject& object, SceneObject* oldParent);
+    double GameTime() const;
+
+private:
+    struct RunningSequence;
+    struct Repeating;
+    void DestroyObject(SceneObject* object);
+    bool ResumeSequence(RunningSequence& running);
+
+    std::string name_;
+    int buildIndex_;
+    std::vector<std::unique_ptr<SceneObject>> objects_;
+    std::vector<SceneObject*> roots_;
+    std::vector<Component*> components_;
+    std::vector<SceneObject*> pendingRemovals_;
+    std::vector<std::unique_ptr<RunningSequence>> sequences_;
+    std::vector<Repeating> repeating_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    bool destroying_ = false;
+};
+
+} // namespace engine

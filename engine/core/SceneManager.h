@@ -1,0 +1,39 @@
+#pragma once
+// The build list and the active scene. A load asked for during a frame happens between
+// frames and replaces every object and component of the old scene.
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Scene;
+
+struct SceneEntry {
+    std::string name;
+    std::string file; // relative to the asset root
+};
+
+class SceneManager {
+public:
+    // The build list, index = build index.
+    static void SetBuildList(std::vector<SceneEntry> scenes);
+    static const std::vector<SceneEntry>& BuildList();
+    static int BuildIndexOf(const std::string& name); // -1 when not in the list
+
+    static void LoadScene(const std::string& name);
+    static void LoadScene(int buildIndex);
+
+    static Scene* ActiveScene();
+    static const std::string& ActiveSceneName();
+    static int ActiveSceneBuildIndex();
+
+    // Frame loop side: performs a requested load now. Returns false when nothing was asked.
+    static bool PerformPendingLoad();
+    // Installs a ready-made scene as the active one (tests build scenes by hand).
+    static Scene& SetActiveScene(std::unique_ptr<Scene> scene);
+    static void UnloadAll();
+    static bool LoadPending();
+};
+
+} // namespace engine

@@ -1,0 +1,145 @@
+#pragma once
+// Every component type registers once: its name as scene data writes it, its scene-set
+// fields, and the operations that buttons (and repeating invocations) may call by name.
+//
+//   SPRINTWAY_COMPONENT(Player) {
+//       type.Field("velocityX", &Player::velocityX)
+//           .Field("groundCheck", &Player::groundCheck)
+//           .Operation("JumpButtonDown", &Player::JumpButtonDown);
+//   }
+//
+// A field's C++ type decides how its JSON value is read (see FieldCodec.h): numbers,
+// booleans, texts, Vec2/Vec3 as [x, y(, z)], Color as [r, g, b(, a)] or "#rrggbb(aa)",
+// LayerMask as a list of layer names or a number, enums by number or registered name,
+// SceneObject* and component pointers as object paths, ObjectTemplate* as a template file,
+// std::vector of any of these as a list, OperationCall lists for button events.
+#include "engine/core/Component.h"
+#include "engine/data/FieldCodec.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+// Argument of an operation called by name.
+using OperationArg = std::variant<std::monostate, int, float, bool, std::string>;
+
+struct FieldInfo {
+    std::string name;
+    // Reads the value into the component; false with a message in ctx on error.
+    std::function<bool(Component&, const nlohmann::json&, LoadContext&)> read;
+};
+
+struct OperationInfo {
+    std::string name;
+    std::function<void(Component&, const OperationArg&)> call;
+};
+
+struct ComponentTypeInfo {
+    std::string name;
+    std::type_index type = typeid(void);
+    std::function<std::unique_ptr<Component>()> make;
+    std::vector<FieldInfo> fields;
+    std::vector<OperationInfo> operations;
+    // Fields and operations are inherited from this registered type (looked up on use, so
+    // registration order across files does not matter).
+    std::type_index baseType = typeid(void);
+
+    const FieldInfo* FindField(std::string_view field) const;
+    const OperationInfo* FindOperation(std::string_view operation) const;
+};
+
+namespace detail {
+template <class T> T ArgAs(const OperationArg& arg) {
+    if (auto* v = std::get_if<T>(&arg)) return *v;
+    if constexpr (std::is_arithmetic_v<T>) {
+        if (auto* i = std::get_if<int>(&arg)) return static_cast<T>(*i);
+        if (auto* f = std::get_if<float>(&arg)) return static_cast<T>(*f);
+        if (auto* b = std::get_if<bool>(&arg)) return static_cast<T>(*b);
+    }
+    return T{};
+}
+} // namespace detail
+
+template <class T> class ComponentType {
+public:
+    explicit ComponentType(ComponentTypeInfo& info) : info_(info) {}
+
+    template <class M> ComponentType& Field(std::string name, M T::*member) {
+        info_.fields.push_back({std::move(name),
+                                [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+                                    return FieldCodec<M>::Read(j, ctx, static_cast<T&>(c).*member);
+                                }});
+        return *this;
+    }
+    // Operation with no argument or with one of int, float, bool, std::string (by value or
+    // const reference). A result, if any, is ignored.
+    template <class R> ComponentType& Operation(std::string name, R (T::*fn)()) {
+        info_.operations.push_back(
+            {std::move(name), [fn](Component& c, const OperationArg&) { (static_cast<T&>(c).*fn)(); }});
+        return *this;
+    }
+    template <class R, class A> ComponentType& Operation(std::string name, R (T::*fn)(A)) {
+        using Plain = std::remove_cvref_t<A>;
+        info_.operations.push_back({std::move(name), [fn](Component& c, const OperationArg& arg) {
+                                        (static_cast<T&>(c).*fn)(detail::ArgAs<Plain>(arg));
+                                    }});
+        return *this;
+    }
+    // Inherit the fields and operations of a registered base type.
+    template <class B> ComponentType& Base();
+
+private:
+    ComponentTypeInfo& info_;
+};
+
+class ComponentRegistry {
+public:
+    static ComponentRegistry& Instance();
+
+    template <class T> ComponentType<T> Register(std::string name) {
+        auto& info = Add(name, typeid(T));
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+            info.make = [] { return std::unique_ptr<Component>(new T()); };
+        return ComponentType<T>(info);
+    }
+
+    const ComponentTypeInfo* Find(std::string_view name) const;
+    const ComponentTypeInfo* Find(std::type_index type) const;
+    // The type of this component, or of its nearest registered base.
+    const ComponentTypeInfo* InfoOf(const Component& component) const;
+
+    // Calls an operation by name on a component (looking through registered bases).
+    // Returns false when the operation does not exist.
+    bool Call(Component& component, std::string_view operation, const OperationArg& arg = {}) const;
+
+private:
+    ComponentTypeInfo& Add(const std::string& name, std::type_index type);
+    std::map<std::string, std::unique_ptr<ComponentTypeInfo>, std::less<>> byName_;
+    std::map<std::type_index, ComponentTypeInfo*> byType_;
+};
+
+template <class T> template <class B> ComponentType<T>& ComponentType<T>::Base() {
+    info_.baseType = typeid(B);
+    return *this;
+}
+
+} // namespace engine
+
+#define SPRINTWAY_CONCAT_INNER(a, b) a##b
+#define SPRINTWAY_CONCAT(a, b) SPRINTWAY_CONCAT_INNER(a, b)
+// Registers component type T under its own name; the braces that follow fill in `type`.
+#define SPRINTWAY_COMPONENT(T) SPRINTWAY_COMPONENT_NAMED(T, #T)
+#define SPRINTWAY_COMPONENT_NAMED(T, NAME)                                                        \
+    static void SPRINTWAY_CONCAT(RegisterFields_, __LINE__)(::engine::ComponentType<T> & type);    \
+    [[maybe_unused]] static const bool SPRINTWAY_CONCAT(registered_, __LINE__) = [] {             \
+        auto type = ::engine::ComponentRegistry::Instance().Register<T>(NAME);                    \
+        SPRINTWAY_CONCAT(RegisterFields_, __LINE__)(type);                                        \
+        return true;                                                                              \
+    }();                                                                                          \
+    static void SPRINTWAY_CONCAT(RegisterFields_, __LINE__)([[maybe_unused]] ::engine::ComponentType<T> & type)

@@ -1,0 +1,25 @@
+#pragma once
+// Local date and time as text in the player's locale's short date, a space, and the time to
+// the second ("05.03.2024 14:07:09" in German, "03/05/2024 02:07:09 PM" in US English).
+// Used for due times that must run on while the game is closed.
+#include "engine/device/Clock.h"
+
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// Formats in the locale set by SetDateTimeLocale (default: the player's, from the
+// environment; "C" when that locale is not installed).
+std::string FormatDateTime(WallTime time);
+// Reads text written by FormatDateTime. Empty when the text is not a whole, plausible date
+// and time in that locale.
+std::optional<WallTime> ParseDateTime(const std::string& text);
+// The game's reading: an empty or unreadable text means the current time; an unreadable
+// one is logged once.
+WallTime ReadDateTimeOrNow(const std::string& text);
+
+// Locale name such as "de_DE.UTF-8"; returns false (and keeps the old one) if missing.
+bool SetDateTimeLocale(const std::string& name);
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+// The preference store: integers and texts by key, the only state that survives a restart.
+// Reads and writes go to memory at once; a key never written reads as 0 or "". The frame's
+// changes reach the SQLite file (WAL journal) in one transaction at the end of the frame,
+// and at once on Flush (pause, background, quit). Only changed keys are written.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class PrefStore {
+public:
+    // Opens (or creates) the store file. An empty path keeps the store in memory only.
+    // A damaged or foreign file is moved aside (never deleted), logged, and the store
+    // starts empty.
+    static std::unique_ptr<PrefStore> Open(const std::string& path);
+    virtual ~PrefStore() = default;
+
+    virtual int GetInt(const std::string& key) const = 0;
+    virtual void SetInt(const std::string& key, int value) = 0;
+    virtual std::string GetString(const std::string& key) const = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    virtual bool HasKey(const std::string& key) const = 0;
+    virtual void DeleteKey(const std::string& key) = 0;
+
+    // Every stored key and its value as text, sorted by key.
+    virtual std::vector<std::pair<std::string, std::string>> Entries() const = 0;
+
+    // End of frame: the frame's changes, if any, in one transaction.
+    virtual void EndFrame() = 0;
+    // Pause, background, quit: write now and checkpoint the journal.
+    virtual void Flush() = 0;
+};
+
+// The engine's store, for game code.
+PrefStore& Prefs();
+
+} // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// What the fingers, the mouse and the keys are doing. Every finger is tracked on its own; the
+// mouse is one more finger (id -1), and mouse events made from touches are not counted twice.
+#include "engine/core/Math.h"
+
+#include <vector>
+
+namespace engine {
+
+struct Pointer {
+    long id = 0;
+    Vec2 position; // screen pixels, origin top left
+    bool down = false;
+    bool pressedThisFrame = false;
+    bool releasedThisFrame = false;
+};
+
+class InputState {
+public:
+    const std::vector<Pointer>& Pointers() const { return pointers_; }
+    // Whether the primary pointer (first finger or the left mouse button) is held.
+    bool PrimaryHeld() const;
+    // Escape on a desktop, the back key on a phone.
+    bool BackHeld() const { return backHeld_; }
+
+    // Fed by the window backend, by tests and by scripted input.
+    void PointerDown(long id, Vec2 screen);
+    void PointerMove(long id, Vec2 screen);
+    void PointerUp(long id, Vec2 screen);
+    void SetBackHeld(bool held) { backHeld_ = held; }
+    // Lifts every finger (focus lost, background).
+    void ReleaseAll();
+    // Clears the per-frame flags and drops lifted pointers.
+    void EndFrame();
+
+private:
+    std::vector<Pointer> pointers_;
+    bool backHeld_ = false;
+};
+
+// The engine's input, for game code.
+InputState& Input();
+
+} // namespace engine

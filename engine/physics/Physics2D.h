@@ -1,0 +1,32 @@
+#pragma once
+// World settings and queries for game code. Queries see only colliders that are enabled
+// and on active objects; masks select layers.
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Collider2D;
+
+struct RaycastHit2D {
+    Collider2D* collider = nullptr; // null when nothing was hit
+    Vec2 point;
+    Vec2 normal;
+    float fraction = 0; // 0 at the start, 1 at the end of the line
+    explicit operator bool() const { return collider != nullptr; }
+};
+
+class Physics2D {
+public:
+    // World gravity in m/s², typically (0, -9.81).
+    static Vec2 Gravity();
+    static void SetGravity(Vec2 gravity);
+    // The first collider (solid or trigger) overlapping the circle, or null.
+    static Collider2D* OverlapCircle(Vec2 centre, float radius, LayerMask mask);
+    // The nearest collider crossed by the line from a to b; trigger areas are skipped unless
+    // asked for.
+    static RaycastHit2D Linecast(Vec2 a, Vec2 b, LayerMask mask, bool includeTriggers = false);
+    // Fixed physics step in seconds of scaled game time.
+    static constexpr float kFixedStep = 0.02f;
+};
+
+} // namespace engine

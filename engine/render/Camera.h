@@ -1,0 +1,27 @@
+#pragma once
+// An orthographic camera. It shows `viewHeight` world units from top to bottom; the width
+// follows the screen's aspect, so 16:9 and 20:9 phones both work. Active cameras draw in
+// order of depth (lower first), each over the last.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Camera : public Component {
+public:
+    float viewHeight = 10.0f;
+    float depth = 0;
+    bool clearBackground = true;   // a second, layered camera sets false
+    Color background{0.53f, 0.81f, 0.92f, 1};
+    bool isMain = false;           // the camera screen-to-world conversion goes through
+
+    // Screen pixels (origin top left) to world units, for the given screen size.
+    Vec2 ScreenToWorld(Vec2 screen, Vec2 screenSize) const;
+    Vec2 WorldToScreen(Vec2 world, Vec2 screenSize) const;
+    float ViewWidth(Vec2 screenSize) const { return viewHeight * screenSize.x / screenSize.y; }
+
+    // The main camera of the active scene (isMain and active), or null.
+    static Camera* Main();
+};
+
+} // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+// Drawing backend. One implementation over SDL_Renderer serves the window and the offscreen
+// target; a new platform is a new backend file, not a change elsewhere.
+#include "engine/core/Math.h"
+
+#include <string>
+
+namespace engine {
+
+class Scene;
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    // Screen size in pixels.
+    virtual Vec2 ScreenSize() const = 0;
+    // Draws the scene: world cameras by depth, then canvases.
+    virtual void DrawFrame(Scene& scene) = 0;
+    // Writes the last drawn frame as PNG; false with a message on failure.
+    virtual bool SaveScreenshot(const std::string& file, std::string* error) = 0;
+    // Window events into engine input; false when the window asked to close.
+    virtual bool PumpEvents() = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+// A widget's rectangle inside its parent rectangle, in the canvas's reference pixels:
+// anchors (0..1 of the parent) and pivot (0..1 of itself) as in common UI toolkits.
+// The object's Transform is not used for widgets.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct Rect {
+    float x = 0, y = 0, w = 0, h = 0; // top-left origin, y down
+    bool Contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
+};
+
+class RectTransform : public Component {
+public:
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchoredPosition; // pivot offset from the anchor point, x right, y up
+    Vec2 sizeDelta{100, 100}; // size beyond the anchors' span
+
+    // Rectangle in canvas reference pixels, top-left origin, y down.
+    Rect CanvasRect() const;
+    Vec2 Size() const { return {CanvasRect().w, CanvasRect().h}; }
+    void SetSize(Vec2 size) { sizeDelta = size; }
+};
+
+} // namespace engine
