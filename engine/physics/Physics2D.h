@@ -25,6 +25,10 @@ public:
     // The nearest collider crossed by the line from a to b; trigger areas are skipped unless
     // asked for.
     static RaycastHit2D Linecast(Vec2 a, Vec2 b, LayerMask mask, bool includeTriggers = false);
+    // Which layers colliders on `layer` meet (from build.json's "layerCollisions"); all
+    // layers by default.
+    static void SetLayerCollisionMask(int layer, LayerMask mask);
+    static LayerMask LayerCollisionMask(int layer);
     // Fixed physics step in seconds of scaled game time.
     static constexpr float kFixedStep = 0.02f;
 };

@@ -23,3 +23,12 @@ public:
 };
 
 } // namespace engine
+
+#include <memory>
+
+namespace engine {
+struct EngineConfig;
+// The SDL renderer: a resizable window, or with config.headless an offscreen target of
+// config.width x config.height drawn by one fixed renderer so screenshots are reproducible.
+std::unique_ptr<Renderer> CreateSdlRenderer(const EngineConfig& config, std::string* error);
+} // namespace engine
