@@ -1,0 +1,106 @@
+#pragma once
+// The game state of a scene: the progress record (read from the preference store when the
+// scene is built, written back whole after every change) and the scene flow (loading panel,
+// restart, continue, pause, quit, and the "RoadType" and "ProbQuit" keys).
+// Every scene that needs it holds exactly one; other components find it by type.
+#include "engine/core/Component.h"
+#include "game/core/PlayerAssets.h"
+#include "game/core/Roads.h"
+
+#include <array>
+#include <string>
+
+namespace engine {
+class SceneObject;
+}
+
+namespace game {
+
+class Player;
+
+// One preference-store key per member, in this order.
+enum SavedParameters : int {
+    Initilize = 0,
+    Coins = 1,
+    Healths = 2,
+    GrassRoadState = 3,
+    StoneRoadState = 4,
+    DesertRoadState = 5,
+    IcedRoadState = 6,
+    AsphaltRoadState = 7,
+    GrassRoadRecord = 8,
+    StoneRoadRecord = 9,
+    DesertRoadRecord = 10,
+    IcedRoadRecord = 11,
+    AsphaltRoadRecord = 12,
+    AudioState = 13,
+    SoundState = 14,
+    Language = 15,
+    NumberOfSavedParameters = 16
+};
+
+class GameController : public engine::Component {
+public:
+    // Scene-set values.
+    engine::SceneObject* ldScreen = nullptr; // loading panel, inactive until a scene change starts
+    std::string mainMenuName = "RoadSelect";
+    // The scene's runner, found on the first frame; null in scenes without one.
+    Player* playerObject = nullptr;
+
+    GameController();
+    void OnCreate() override;
+    void OnStart() override;
+
+    // Progress record. Operations that change it write the whole record back.
+    void PlayerAddCoins(int coins);
+    void PlayerAddHealth(int health);
+    bool PlayerDecreaseHealth();
+    bool PlayerDecreaseCoins(int value);
+    bool GetIsRoadAvailable(Roads road) const;
+    void SetRoadAvailable(Roads road, bool state);
+    int GetRoadBest(Roads road) const;
+    void SetRoadBest(Roads road, int best);
+    int GetNumberOfCoins() const { return playerParameters.coins; }
+    int GetNumberOfHealths() const { return playerParameters.healths; }
+    int GetGrassRoadBest() const { return playerParameters.record.grass; }
+    int GetDesertRoadBest() const { return playerParameters.record.desert; }
+    int GetIcedRoadBest() const { return playerParameters.record.iced; }
+    int GetAsphaltRoadBest() const { return playerParameters.record.asphalt; }
+    bool GetAudioState() const { return playerParameters.audioIsOn; }
+    void SetAudioState(bool isOn);
+    bool GetSounState() const { return playerParameters.soundsAreOn; }
+    void SetSoundState(bool isOn);
+    int GetLanguage() const { return playerParameters.language; }
+    void SetLanguage(int lang);
+
+    // Scene flow.
+    void LoadScene(const std::string& sceneName);
+    // Levels are loaded by build index (level n is build index n).
+    void LoadScene(int buildIndex);
+    void LoadMainMenu();
+    void LoadScreenExample();
+    // Shows the loading panel; callers start it on this component right before a load.
+    engine::Sequence LoadingScreen();
+    void RestartCurrentLevel();
+    void ContinueToPlay();
+    void PauseGame();
+    void ResumeGame();
+    void QuitApplication();
+    void SetRoadType(int i);
+    int GetRoadType() const;
+    void ProbQuitSet(int i);
+    bool ProbQuitCheck() const;
+
+    static constexpr int playerInitialisedIdentifier = 2001;
+
+private:
+    void InitPlayerSaveParameters();
+    void GetSavedPlayerParameters();
+    void SavePlayerParameters();
+    engine::Sequence RestartScene();
+
+    PlayerAssets playerParameters;
+    std::array<std::string, NumberOfSavedParameters> saveParameterNames;
+};
+
+} // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+// The main camera: follows its target horizontally at a fixed lead, never vertically. It has
+// two fixed heights, normal and low, and glides between them when camera triggers switch its
+// state; save points remember the state and a respawn restores it.
+#include "engine/core/Component.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace game {
+
+class CameraBehaviour : public engine::Component {
+public:
+    // Scene-set values.
+    engine::SceneObject* target = nullptr;
+    float cameraOffset = 4;          // camera x = target x + cameraOffset
+    bool isCameraStateLow = false;   // the scene value is the state at the start
+    float cameraLowGap = 1.8f;       // how far the low height lies below the normal one
+    float verticalMoveSpeed = 0.01f; // gliding speed between the heights, units/s
+
+    void OnStart() override;
+    void OnUpdate() override;
+
+    void SetCameraSateLow() { isCameraStateLow = true; }
+    void SetCameraStateNormal() { isCameraStateLow = false; }
+    bool GetIsCameraStateLow() const { return isCameraStateLow; }
+    void SavePosition() { saveIsPositionLow = isCameraStateLow; }
+    void ReturnToSavedPosition() { isCameraStateLow = saveIsPositionLow; }
+
+    float NormalPosition() const { return normalPosition; }
+    float LowPosition() const { return lowPosition; }
+    bool SavedStateLow() const { return saveIsPositionLow; }
+
+private:
+    float normalPosition = 0;
+    float lowPosition = 0;
+    bool saveIsPositionLow = false;
+};
+
+} // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+// A save point along the road: when the runner passes its trigger area the runner's
+// respawn point moves here and the camera's low-or-normal state is remembered.
+#include "engine/core/Component.h"
+
+namespace game {
+
+class CameraBehaviour;
+class Player;
+
+class SavePointBehaviour : public engine::Component {
+public:
+    void OnStart() override;
+    void OnTriggerEnter(engine::Collider2D& other) override;
+
+private:
+    Player* player = nullptr;
+    CameraBehaviour* cameraBehaviour = nullptr;
+};
+
+} // namespace game
