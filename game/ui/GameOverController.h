@@ -1,0 +1,54 @@
+#pragma once
+// The game-over screen's bookkeeping: fills in the run's distance and coins, decides whether a
+// continue is offered, and takes the hearts a continue costs. The price grows with every
+// continue in one stay in the scene (1, 2, then 3 hearts) and a fourth is never offered.
+//
+// Sits on an object that is active from the scene's start (the screen's canvas), so that it
+// has found the game controller before the first death; the screen itself is `gameOverMenu`.
+#include "engine/core/Component.h"
+
+#include <cstdint>
+
+namespace engine {
+class SceneObject;
+class TextLabel;
+} // namespace engine
+
+namespace game {
+
+class GameController;
+
+class GameOverController : public engine::Component {
+public:
+    engine::TextLabel* necroPayment = nullptr;      // price of the next continue, in hearts
+    engine::TextLabel* CoinCounter = nullptr;       // coins collected in the run
+    engine::TextLabel* DistanceCounter = nullptr;   // distance of the run
+    engine::SceneObject* gameOverMenu = nullptr;    // root of the screen
+    engine::SceneObject* gameOverContent = nullptr; // button panel: new game, continue, menu
+    engine::SceneObject* gameOverConfirm = nullptr; // continue confirmation panel
+    GameController* controller = nullptr;           // found on the first frame; not owned
+    engine::SceneObject* contin = nullptr;          // the continue button
+    engine::TextLabel* dokiText = nullptr;          // optional: the hearts the player holds
+    // Continues used since the scene was loaded (0 to 3); reset when the component starts.
+    int32_t resNum = 0;
+
+    void OnStart() override;
+
+    // Fills and opens the screen after a death; the time scale is left as it is.
+    void Show(int distance, int coins);
+    // Takes the price of the next continue, one heart (and one save) at a time, and counts it.
+    void ExpenRes();
+    // Refreshes the heart count and the price labels.
+    void DokiText();
+    // Hides the screen.
+    void Close();
+
+    // The price of the next continue can be paid, and fewer than three were used.
+    bool ContinueOffered() const;
+    int32_t Healths() const;
+
+private:
+    bool FindController();
+};
+
+} // namespace game
