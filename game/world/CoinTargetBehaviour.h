@@ -1,0 +1,24 @@
+#pragma once
+// Knows the HUD's coin icon and tells flying coins where it is in the world, through the main
+// camera, so they can fly into it. One per level scene.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace game {
+
+class CoinTargetBehaviour : public engine::Component {
+public:
+    engine::SceneObject* coinHud = nullptr; // the HUD coin icon (screen space)
+
+    // World position of the icon's centre as the main camera shows it now.
+    engine::Vec3 GetPosCoinOnCanvas();
+
+private:
+    engine::Vec3 lastKnown_; // kept for frames without a camera (the finish's camera switch)
+};
+
+} // namespace game

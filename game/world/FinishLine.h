@@ -1,0 +1,60 @@
+#pragma once
+// The end of a level. The runner entering it runs the level-complete sequence: the next level
+// is unlocked on a first pass with its coin reward, the party camera takes over, the music
+// gives way to the victory sound, the runner stops, the finish panel shows the reward and the
+// coins gathered, the next start is made free, and the way onward appears.
+// Keys: "levelAT" (level buttons unlocked), "isPassed" (a new level waits for its unlock
+// animation) and "Ticket" (the next level start costs no heart).
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+#include <cstdint>
+
+namespace engine {
+class SceneObject;
+class SoundSource;
+class TextLabel;
+} // namespace engine
+
+namespace game {
+
+class BackgroundMusicController;
+class GameController;
+class Player;
+
+class FinishLine : public engine::Component {
+public:
+    Player* player = nullptr;
+    engine::SceneObject* leftcocteyl = nullptr;
+    engine::SceneObject* rightcocteyl = nullptr;
+    GameController* controller = nullptr;
+    int32_t rewardCoin = 0;
+    int32_t currentLevel = 0;
+    engine::SceneObject* finishCanvas = nullptr;
+    engine::TextLabel* textReward = nullptr;
+    engine::TextLabel* textGather = nullptr;
+    engine::SceneObject* mainCamera = nullptr;
+    engine::SceneObject* partyCamera = nullptr;
+    engine::SceneObject* karo = nullptr;
+    float timeToShot = 1.0f;
+    engine::Vec3 pos1;
+    engine::SoundSource* victorySound = nullptr;
+    BackgroundMusicController* backMusic = nullptr;
+    engine::SceneObject* passage = nullptr;
+
+    void OnStart() override;
+    void OnTriggerEnter(engine::Collider2D& other) override;
+
+    void Pass();
+    engine::Sequence LevelPassed();
+    void Done();
+
+    // Coins paid for passing the level with this build index for the first time: the sum of
+    // 50 per level up to 12, 100 per level from 13 to 20 and 150 per level from 21 on.
+    static int32_t LevelReward(int32_t level);
+
+private:
+    bool sequenceStarted_ = false; // once per scene load, so a reward is never zeroed unpaid
+};
+
+} // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+// A group of obstacles laid along the road that chains itself like the road tiles do: the
+// runner reaching the create trigger places the next set behind this one's end, and reaching
+// the self-destruct trigger removes this set (this object and everything under it).
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class BoxCollider2D;
+class EdgeCollider2D;
+class ObjectTemplate;
+} // namespace engine
+
+namespace game {
+
+class ObstacleSetBehaviour : public engine::Component {
+public:
+    // Scene-set values.
+    float selfLength = 0;
+    const engine::ObjectTemplate* nextObstacleSet = nullptr;
+    // Computed on the first frame.
+    engine::Vec3 nextSetPosition;
+    float nextSetRotation = 0; // degrees; always upright
+    engine::EdgeCollider2D* nextSetCreateTrigger = nullptr;
+    engine::BoxCollider2D* selfDestructTrigger = nullptr;
+
+    void OnStart() override;
+    void OnTriggerEnter(engine::Collider2D& other) override;
+
+    void CreateNextTile();
+    void SelfDestruct();
+
+private:
+    void PlaceSuccessor();
+    bool placed_ = false;
+};
+
+} // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+// A piece of road that extends the road by itself: when the runner reaches its create trigger
+// it places a fresh copy of the next tile right behind its own end, and when the runner reaches
+// its self-destruct trigger it takes its whole tile (the parent of this object) away. There is
+// no road manager; the chain grows and shrinks one piece at a time around the runner.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class BoxCollider2D;
+class EdgeCollider2D;
+class ObjectTemplate;
+} // namespace engine
+
+namespace game {
+
+class RoadTileBehaviour : public engine::Component {
+public:
+    // Scene-set values.
+    float selfLength = 0; // length along x; the next tile starts this far to the right
+    const engine::ObjectTemplate* nextTile = nullptr; // may be this tile's own template
+    // Computed on the first frame; moving the tile later does not move its successor.
+    engine::Vec3 nextTilePosition;
+    float nextTileRotation = 0; // degrees; successors are always placed upright
+    engine::EdgeCollider2D* nexTileCreateTrigger = nullptr;
+    engine::BoxCollider2D* selfDestructTrigger = nullptr;
+
+    void OnStart() override;
+    void OnTriggerEnter(engine::Collider2D& other) override;
+
+    void CreateNextTile();
+    void SelfDestruct();
+
+private:
+    void PlaceSuccessor();
+    bool placed_ = false;
+};
+
+} // namespace game
