@@ -14,6 +14,7 @@ public:
 
     void OnStart() override;
     void OnCollisionEnter(engine::Collider2D& other) override;
+    void OnDisable() override { catching_ = false; }
 
     engine::Sequence myPlay();
 

@@ -3,6 +3,7 @@
 // for repeatTime, and so on around its starting point. Deadliness comes from other components
 // on the same object.
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 #include <cstdint>
 

@@ -31,7 +31,7 @@ public:
     void SelfDestruct();
 
 private:
-    void PlaceSuccessor();
+    void ComputeSuccessorPlacement();
     bool placed_ = false;
 };
 

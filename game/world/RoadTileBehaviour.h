@@ -32,7 +32,7 @@ public:
     void SelfDestruct();
 
 private:
-    void PlaceSuccessor();
+    void ComputeSuccessorPlacement();
     bool placed_ = false;
 };
 

@@ -1,0 +1,52 @@
+#include "game/world/DisappearTrigger.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Animator.h"
+#include "game/run/Player.h"
+#include "game/world/Tags.h"
+
+namespace game {
+
+void DisappearTrigger::OnStart() {
+    player = GetScene().FindComponent<Player>(true);
+}
+
+void DisappearTrigger::OnCollisionEnter(engine::Collider2D& other) {
+    if (!IsPlayer(other) || !player || player->inDieMode) return;
+    // A runner already held by this trap touches it only through stray contacts; one catch
+    // ends in one death.
+    if (catching_) return;
+
+    if (auto* animator = other.Object().GetComponent<engine::Animator>()) {
+        animator->SetBool("isRunning", false);
+        animator->SetBool("isDisappear", true);
+    }
+    player->setPlayerStop(true);
+    engine::SceneObject& runner = player->Object();
+    if (auto* body = runner.GetComponent<engine::Rigidbody2D>()) body->SetVelocity({0, 0});
+
+    float centreX = GetTransform().Position().x;
+    if (auto* capsule = GetComponent<engine::CapsuleCollider2D>())
+        centreX = capsule->GetBounds().Center().x;
+    engine::Vec3 p = runner.GetTransform().Position();
+    runner.GetTransform().SetPosition({centreX - kCatchOffset, p.y, p.z});
+
+    catching_ = true;
+    StartSequence(myPlay());
+}
+
+engine::Sequence DisappearTrigger::myPlay() {
+    co_await engine::WaitSeconds{1.0f};
+    catching_ = false;
+    if (!player) co_return;
+    player->setPlayerStop(false);
+    player->DisappearDie();
+}
+
+SPRINTWAY_COMPONENT_NAMED(DisappearTrigger, "DisappearTrigger") {}
+
+} // namespace game

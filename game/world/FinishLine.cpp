@@ -1,0 +1,127 @@
+#include "game/world/FinishLine.h"
+
+#include "engine/audio/SoundSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/device/PrefStore.h"
+#include "engine/ui/TextLabel.h"
+#include "game/core/GameController.h"
+#include "game/run/Player.h"
+#include "game/ui/BackgroundMusicController.h"
+#include "game/world/Tags.h"
+
+#include <string>
+
+namespace game {
+
+namespace {
+constexpr const char* kLevelAtKey = "levelAT";
+constexpr const char* kIsPassedKey = "isPassed";
+constexpr const char* kTicketKey = "Ticket";
+constexpr float kPanelDelay = 2.0f;
+constexpr float kPassageDelay = 2.0f;
+
+int32_t RewardOfOneLevel(int32_t level) {
+    if (level <= 12) return 50;
+    if (level <= 20) return 100;
+    return 150;
+}
+} // namespace
+
+int32_t FinishLine::LevelReward(int32_t level) {
+    int32_t sum = 0;
+    for (int32_t i = 1; i <= level; ++i)
+        sum += RewardOfOneLevel(i);
+    return sum;
+}
+
+void FinishLine::OnStart() {
+    engine::Scene& scene = GetScene();
+    player = scene.FindComponent<Player>(true);
+    controller = scene.FindComponent<GameController>(true);
+    backMusic = scene.FindComponent<BackgroundMusicController>(true);
+
+    if (karo && mainCamera) {
+        engine::Vec3 cam = mainCamera->GetTransform().Position();
+        pos1 = {karo->GetTransform().Position().x, cam.y, cam.z};
+        if (partyCamera) partyCamera->GetTransform().SetPosition(pos1);
+    }
+    currentLevel = scene.BuildIndex();
+    if (currentLevel >= 1) rewardCoin = LevelReward(currentLevel);
+}
+
+void FinishLine::OnTriggerEnter(engine::Collider2D& other) {
+    if (!IsPlayer(other)) return;
+    // Once per scene load: a second run of Pass would zero the reward before the first run
+    // of the sequence pays it.
+    if (sequenceStarted_) return;
+    sequenceStarted_ = true;
+    StartSequence(LevelPassed());
+}
+
+void FinishLine::Pass() {
+    engine::PrefStore& prefs = engine::Prefs();
+    if (currentLevel >= prefs.GetInt(kLevelAtKey)) {
+        prefs.SetInt(kLevelAtKey, currentLevel + 1);
+        engine::Log::Debug("levelAT= " + std::to_string(prefs.GetInt(kLevelAtKey)));
+        prefs.SetInt(kIsPassedKey, 1);
+        if (textReward) textReward->SetText(std::to_string(rewardCoin));
+    } else {
+        if (textReward) textReward->SetText("-");
+        rewardCoin = 0;
+    }
+}
+
+engine::Sequence FinishLine::LevelPassed() {
+    Pass();
+    if (partyCamera) partyCamera->SetActive(true);
+    if (mainCamera) mainCamera->SetActive(false);
+
+    co_await engine::WaitSeconds{timeToShot};
+    if (backMusic) backMusic->musicContact = true;
+    // The victory sound plays whatever the sound switch says.
+    if (victorySound) victorySound->Play();
+    if (leftcocteyl) leftcocteyl->SetActive(true);
+    if (rightcocteyl) rightcocteyl->SetActive(true);
+    if (player) {
+        if (textGather) textGather->SetText(player->CoinCounter());
+        player->FinishStop();
+    }
+
+    co_await engine::WaitSeconds{kPanelDelay};
+    if (finishCanvas) finishCanvas->SetActive(true);
+    if (rewardCoin > 0 && controller) controller->PlayerAddCoins(rewardCoin);
+    engine::Prefs().SetInt(kTicketKey, 1);
+
+    co_await engine::WaitSeconds{kPassageDelay};
+    if (passage) passage->SetActive(true);
+}
+
+void FinishLine::Done() {
+    if (controller) {
+        controller->ProbQuitSet(1);
+        controller->StartSequence(controller->LoadingScreen());
+    }
+    engine::SceneManager::LoadScene("RoadSelect");
+}
+
+SPRINTWAY_COMPONENT_NAMED(FinishLine, "FinishLine") {
+    type.Field("leftcocteyl", &FinishLine::leftcocteyl)
+        .Field("rightcocteyl", &FinishLine::rightcocteyl)
+        .Field("finishCanvas", &FinishLine::finishCanvas)
+        .Field("textReward", &FinishLine::textReward)
+        .Field("textGather", &FinishLine::textGather)
+        .Field("mainCamera", &FinishLine::mainCamera)
+        .Field("partyCamera", &FinishLine::partyCamera)
+        .Field("karo", &FinishLine::karo)
+        .Field("timeToShot", &FinishLine::timeToShot)
+        .Field("victorySound", &FinishLine::victorySound)
+        .Field("passage", &FinishLine::passage)
+        .Operation("Pass", &FinishLine::Pass)
+        .Operation("Done", &FinishLine::Done);
+}
+
+} // namespace game

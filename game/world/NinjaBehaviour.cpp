@@ -1,0 +1,125 @@
+#include "game/world/NinjaBehaviour.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/run/Player.h"
+#include "game/world/Tags.h"
+
+namespace game {
+
+namespace {
+bool BelongsTo(const engine::Collider2D& collider, const engine::SceneObject& owner) {
+    for (const engine::SceneObject* o = &collider.Object(); o; o = o->Parent())
+        if (o == &owner) return true;
+    return false;
+}
+} // namespace
+
+void NinjaBehaviour::OnStart() {
+    rb = GetComponent<engine::Rigidbody2D>();
+    anim = GetComponent<engine::Animator>();
+    playerCollider = GetComponent<engine::CapsuleCollider2D>();
+    sprite = GetComponent<engine::SpriteRenderer>();
+    player = GetScene().FindComponent<Player>(true);
+
+    InitializeGroundCheck();
+    if (sprite) sprite->SetEnabled(false);
+    resetPosition = GetTransform().Position();
+}
+
+void NinjaBehaviour::InitializeGroundCheck() {
+    if (!groundCheck || !playerCollider) return;
+    engine::Bounds b = playerCollider->GetBounds();
+    engine::Transform& t = groundCheck->GetTransform();
+    t.SetPosition({b.Center().x, b.min.y + groundCheckOffset, t.Position().z});
+}
+
+void NinjaBehaviour::OnUpdate() {
+    CheckObstacleExists();
+
+    onGround = false;
+    if (groundCheck) {
+        engine::Vec2 centre = groundCheck->GetTransform().Position().XY();
+        onGround = engine::Physics2D::OverlapCircle(centre, groundCheckOffset + groundCheckRadius,
+                                                    whatIsGround) != nullptr;
+    }
+    if (onGround) {
+        velocity_x = velocityX;
+        if (anim) anim->SetBool("isRunning", true);
+        if (rb) rb->SetVelocity({velocity_x, rb->Velocity().y});
+    } else {
+        // In the air the ninja keeps its momentum.
+        if (anim) anim->SetBool("isRunning", false);
+        velocity_x = 0;
+    }
+
+    if (canDetectObstacles) CheckObstacleExists();
+}
+
+void NinjaBehaviour::CheckObstacleExists() {
+    if (!sightStart || !sightEnd) return;
+    engine::Vec2 from = sightStart->GetTransform().Position().XY();
+    engine::Vec2 to = sightEnd->GetTransform().Position().XY();
+    // Obstacles are trigger areas, so the line sees triggers too. It looks past the ninja's own
+    // shapes (its waking area reaches out along the line), never past anything else.
+    engine::RaycastHit2D hit;
+    for (int skipped = 0; skipped < 4; ++skipped) {
+        hit = engine::Physics2D::Linecast(from, to, engine::LayerMask{}, true);
+        if (!hit || !BelongsTo(*hit.collider, Object())) break;
+        engine::Vec2 along = to - from;
+        float length = along.Length();
+        if (length <= 0) return;
+        from = hit.point + along * (0.01f / length);
+        hit = {};
+    }
+    if (hit && HasTag(*hit.collider, kObstacleTag) && onGround) Jump();
+}
+
+void NinjaBehaviour::Jump() {
+    if (rb) rb->SetVelocity({velocityX, velocityY});
+}
+
+void NinjaBehaviour::OnTriggerEnter(engine::Collider2D& other) {
+    if (!IsPlayer(other)) return;
+    if (sprite) sprite->SetEnabled(true);
+    if (rb) rb->SetBodyType(engine::BodyType::Dynamic);
+}
+
+void NinjaBehaviour::OnCollisionEnter(engine::Collider2D& other) {
+    if (!IsPlayer(other) || !IsAwake() || !player) return;
+    player->Die();
+}
+
+bool NinjaBehaviour::IsAwake() const {
+    return sprite && sprite->Enabled();
+}
+
+void NinjaBehaviour::ResetNinjaPosition() {
+    GetTransform().SetPosition(resetPosition);
+    if (sprite) sprite->SetEnabled(false);
+    if (rb) {
+        rb->SetBodyType(engine::BodyType::Kinematic);
+        rb->SetVelocity({0, 0});
+    }
+}
+
+SPRINTWAY_COMPONENT_NAMED(NinjaBehaviour, "NinjaBehaviour") {
+    type.Field("velocityX", &NinjaBehaviour::velocityX)
+        .Field("velocityY", &NinjaBehaviour::velocityY)
+        .Field("groundCheck", &NinjaBehaviour::groundCheck)
+        .Field("groundCheckRadius", &NinjaBehaviour::groundCheckRadius)
+        .Field("whatIsGround", &NinjaBehaviour::whatIsGround)
+        .Field("groundCheckOffset", &NinjaBehaviour::groundCheckOffset)
+        .Field("sightStart", &NinjaBehaviour::sightStart)
+        .Field("sightEnd", &NinjaBehaviour::sightEnd)
+        .Field("canDetectObstacles", &NinjaBehaviour::canDetectObstacles)
+        .Operation("ResetNinjaPosition", &NinjaBehaviour::ResetNinjaPosition);
+}
+
+} // namespace game
