@@ -1,10 +1,18 @@
 #pragma once
 // Animation controller: named boolean flags drive the states of a controller file
-// (assets/animations/*.json). Each state shows a frame sequence and/or a simple procedural
-// motion (bob, spin, pulse, fade) on the object's SpriteRenderer; transitions test flags.
+// (assets/animations/*.json, format in AnimationController.h). Each state shows a frame
+// sequence and/or a simple procedural motion (bob, spin, pulse, fade) on the object's
+// SpriteRenderer, through its look-only fields: the object's Transform is never touched.
+//
+// It steps in its every-frame update by the scaled frame time, so a paused game holds every
+// animation. Deactivating the object or disabling the animator forgets the flags and the
+// state (what is drawn stays as it was): an object shown again starts from its default
+// state, so a runner that vanished in a trap comes back whole after a continue.
 #include "engine/core/Component.h"
+#include "engine/render/AnimationController.h"
 
 #include <map>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -20,10 +28,34 @@ public:
     }
     // The current state's name (empty before the first frame).
     const std::string& CurrentState() const { return state_; }
+    // What the current state shows now; drawers other than SpriteRenderer (interface images)
+    // read it.
+    const AnimationPose& Pose() const { return pose_; }
+
+    void OnUpdate() override;
+    void OnDisable() override;
+
+    // Advances by dt seconds, picks the state and applies its pose.
+    void Step(float dt);
 
 protected:
     std::map<std::string, bool> flags_;
     std::string state_;
+
+private:
+    void Forget();
+    void MeasureMovement(float dt);
+    void ApplyPose();
+
+    std::shared_ptr<const AnimationController> loaded_;
+    std::string loadedFile_;
+    int stateIndex_ = -1;
+    float stateTime_ = 0;
+    AnimationPose pose_;
+    bool haveLastY_ = false;
+    float lastY_ = 0;
+    float stillTime_ = 0;
+    VerticalMotion vertical_ = VerticalMotion::Still;
 };
 
 } // namespace engine

@@ -11,17 +11,23 @@ class Camera : public Component {
 public:
     float viewHeight = 10.0f;
     float depth = 0;
-    bool clearBackground = true;   // a second, layered camera sets false
+    bool clearBackground = true; // a second, layered camera sets false
     Color background{0.53f, 0.81f, 0.92f, 1};
-    bool isMain = false;           // the camera screen-to-world conversion goes through
+    bool isMain = false; // the camera screen-to-world conversion goes through
 
     // Screen pixels (origin top left) to world units, for the given screen size.
     Vec2 ScreenToWorld(Vec2 screen, Vec2 screenSize) const;
     Vec2 WorldToScreen(Vec2 world, Vec2 screenSize) const;
     float ViewWidth(Vec2 screenSize) const { return viewHeight * screenSize.x / screenSize.y; }
 
-    // The main camera of the active scene (isMain and active), or null.
+    // Pixels per world unit on a screen of this size.
+    float PixelsPerUnit(Vec2 screenSize) const { return screenSize.y / viewHeight; }
+
+    // The camera of the active scene that screen-to-world conversion goes through: the first
+    // active one marked isMain, else the first active camera, else null.
     static Camera* Main();
+    // The same choice within one scene.
+    static Camera* MainOf(const Scene& scene);
 };
 
 } // namespace engine

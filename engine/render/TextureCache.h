@@ -1,6 +1,7 @@
 #pragma once
 // Sprite textures by file and pixel size. SVGs are rasterised at the size they are drawn at
-// (rounded up to steps, so resizing does not rasterise every frame); PNGs are loaded once.
+// (rounded up to quarter-octave steps, so a pulsing or resized sprite reuses a few textures
+// instead of rasterising every frame); PNGs are loaded once.
 #include <string>
 
 struct SDL_Renderer;
@@ -8,8 +9,20 @@ struct SDL_Texture;
 
 namespace engine {
 
-// Null when the file cannot be read (logged once per file).
-SDL_Texture* GetTexture(SDL_Renderer* renderer, const std::string& file, int pixelWidth, int pixelHeight);
+// A texture at least pixelWidth x pixelHeight for SVGs (PNGs at their own size). Null when the
+// file cannot be read or decoded, logged once per file.
+SDL_Texture* GetTexture(SDL_Renderer* renderer, const std::string& file, int pixelWidth,
+                        int pixelHeight);
+// One white pixel: sprites without a picture draw as this, stretched and tinted, so flat
+// rectangles rotate, flip and fade exactly like pictures.
+SDL_Texture* GetWhiteTexture(SDL_Renderer* renderer);
+// Destroys every cached texture (of one renderer, or of all). A renderer clears its own before
+// it goes, since its textures die with it.
 void ClearTextureCache();
+void ClearTextureCache(SDL_Renderer* renderer);
+
+// The pixel width an SVG is rasterised at for a wanted width: the next quarter-octave step at
+// or above it, at most 4096.
+int SvgRasterWidth(int wantedWidth);
 
 } // namespace engine

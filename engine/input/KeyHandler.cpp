@@ -1,0 +1,22 @@
+#include "engine/input/KeyHandler.h"
+
+namespace engine {
+
+namespace {
+KeyHandler& Handler() {
+    static KeyHandler handler;
+    return handler;
+}
+} // namespace
+
+void SetKeyHandler(KeyHandler handler) {
+    Handler() = std::move(handler);
+}
+
+void NotifyKey(int key, bool down) {
+    // A copy, so a handler that replaces itself does not pull the rug from under its own call.
+    KeyHandler handler = Handler();
+    if (handler) handler(key, down);
+}
+
+} // namespace engine

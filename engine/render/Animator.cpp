@@ -1,0 +1,123 @@
+#include "engine/render/Animator.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UiImage.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+// Slower than this (units per second) counts as standing still.
+constexpr float kMovingSpeed = 0.05f;
+// A frame without a physics step moves nothing; only a longer pause counts as still, so a
+// jump does not flicker between its pictures.
+constexpr float kStillAfter = 0.06f;
+constexpr float kTiltedDegrees = 20;
+
+float Normalised(float degrees) {
+    float d = std::fmod(degrees, 360.0f);
+    if (d > 180) d -= 360;
+    if (d < -180) d += 360;
+    return d;
+}
+} // namespace
+
+void Animator::OnUpdate() {
+    Step(Time::DeltaTime());
+}
+
+void Animator::OnDisable() {
+    Forget();
+}
+
+void Animator::Forget() {
+    flags_.clear();
+    state_.clear();
+    stateIndex_ = -1;
+    stateTime_ = 0;
+    haveLastY_ = false;
+    stillTime_ = 0;
+    vertical_ = VerticalMotion::Still;
+}
+
+void Animator::MeasureMovement(float dt) {
+    float y = GetTransform().Position().y;
+    if (!haveLastY_) {
+        haveLastY_ = true;
+        lastY_ = y;
+        return;
+    }
+    if (dt <= 0) return;
+    float speed = (y - lastY_) / dt;
+    lastY_ = y;
+    if (std::fabs(speed) >= kMovingSpeed) {
+        stillTime_ = 0;
+        vertical_ = speed > 0 ? VerticalMotion::Up : VerticalMotion::Down;
+    } else {
+        stillTime_ += dt;
+        if (stillTime_ >= kStillAfter) vertical_ = VerticalMotion::Still;
+    }
+}
+
+void Animator::Step(float dt) {
+    if (controller.empty()) return;
+    if (controller != loadedFile_) {
+        loadedFile_ = controller;
+        auto parsed = LoadAnimationController(controller);
+        loaded_ = parsed.controller;
+        stateIndex_ = -1;
+        // The cache keeps failures too, so each bad file is reported once.
+        static std::map<std::string, bool> reported;
+        if (!loaded_ && !reported[controller]) {
+            reported[controller] = true;
+            Log::Debug("Animator: " + parsed.error);
+        }
+    }
+    if (!loaded_) return;
+
+    MeasureMovement(dt);
+    AnimationFacts facts;
+    facts.flags = &flags_;
+    facts.vertical = vertical_;
+    facts.tilted = std::fabs(Normalised(GetTransform().Rotation())) > kTiltedDegrees;
+
+    int picked = loaded_->Pick(facts);
+    if (picked != stateIndex_) {
+        stateIndex_ = picked;
+        stateTime_ = 0;
+    } else if (dt > 0) {
+        stateTime_ += dt;
+    }
+    if (stateIndex_ < 0) {
+        state_.clear();
+        pose_ = {};
+    } else {
+        const AnimationState& state = loaded_->states[static_cast<std::size_t>(stateIndex_)];
+        state_ = state.name;
+        pose_ = PoseAt(state, stateTime_);
+    }
+    ApplyPose();
+}
+
+void Animator::ApplyPose() {
+    if (auto* sprite = GetComponent<SpriteRenderer>()) {
+        if (!pose_.sprite.empty()) sprite->sprite = pose_.sprite;
+        sprite->animOffset = pose_.offset;
+        sprite->animScale = pose_.scale;
+        sprite->animRotation = pose_.rotation;
+        sprite->animAlpha = pose_.alpha;
+    }
+    if (auto* image = GetComponent<UiImage>())
+        if (!pose_.sprite.empty()) image->sprite = pose_.sprite;
+}
+
+SPRINTWAY_COMPONENT(Animator) {
+    type.Field("controller", &Animator::controller);
+}
+
+} // namespace engine

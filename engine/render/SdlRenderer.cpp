@@ -1,0 +1,247 @@
+#include "engine/render/SdlRenderer.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputState.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/WorldDraw.h"
+#include "engine/ui/UiDraw.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <algorithm>
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxSide = 16384;
+
+int DriverIndex(const char* name) {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && SDL_strcmp(info.name, name) == 0) return i;
+    }
+    return -1;
+}
+
+// The window keeps the configured shape and shrinks to fit a smaller display.
+void FitToDisplay(int* width, int* height) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    // Leave room for the title bar and the edges of the desktop.
+    float scale = std::min({1.0f, 0.95f * usable.w / *width, 0.9f * usable.h / *height});
+    *width = std::max(1, static_cast<int>(*width * scale));
+    *height = std::max(1, static_cast<int>(*height * scale));
+}
+
+std::string Error(const char* what) {
+    return std::string(what) + ": " + SDL_GetError();
+}
+
+} // namespace
+
+void SurfaceDeleter::operator()(SDL_Surface* surface) const {
+    SDL_FreeSurface(surface);
+}
+
+std::unique_ptr<Renderer> CreateSdlRenderer(const EngineConfig& config, std::string* error) {
+    return SdlRenderer::Create(config, error);
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::Create(const EngineConfig& config, std::string* error) {
+    std::string ignored;
+    std::string& message = error ? *error : ignored;
+    if (config.width <= 0 || config.height <= 0 || config.width > kMaxSide ||
+        config.height > kMaxSide) {
+        message = "screen size " + std::to_string(config.width) + "x" +
+                  std::to_string(config.height) + " is out of range (1 to 16384 a side)";
+        return nullptr;
+    }
+    std::unique_ptr<SdlRenderer> self(new SdlRenderer());
+    self->headless_ = config.headless;
+
+    if (config.headless) {
+        // No display is needed; an explicit choice in the environment is kept.
+        SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, kHeadlessDriver);
+    } else {
+        SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    }
+    // A mouse is not a finger: no made-up touches from clicks.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        message = Error("cannot start SDL video");
+        return nullptr;
+    }
+    self->videoStarted_ = true;
+    IMG_Init(IMG_INIT_PNG);
+
+    int width = config.width;
+    int height = config.height;
+    Uint32 windowFlags = SDL_WINDOW_HIDDEN;
+    if (!config.headless) {
+        FitToDisplay(&width, &height);
+        windowFlags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    }
+    self->window_ = SDL_CreateWindow("Sprintway", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     width, height, windowFlags);
+    if (!self->window_) {
+        message = Error("cannot open the window");
+        return nullptr;
+    }
+
+    if (config.headless) {
+        int index = DriverIndex(kHeadlessDriver);
+        if (index < 0) {
+            message = std::string("render driver \"") + kHeadlessDriver + "\" is not available";
+            return nullptr;
+        }
+        self->renderer_ = SDL_CreateRenderer(self->window_, index, SDL_RENDERER_TARGETTEXTURE);
+        if (!self->renderer_) {
+            message = Error("cannot create the offscreen renderer");
+            return nullptr;
+        }
+        self->targetWidth_ = config.width;
+        self->targetHeight_ = config.height;
+    } else {
+        self->renderer_ = SDL_CreateRenderer(self->window_, -1,
+                                             SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!self->renderer_) {
+            Log::Debug(Error("No accelerated renderer, drawing in software"));
+            self->renderer_ = SDL_CreateRenderer(self->window_, -1, 0);
+        }
+        if (!self->renderer_) {
+            message = Error("cannot create a renderer");
+            return nullptr;
+        }
+    }
+    if (!self->EnsureTarget()) {
+        message = Error("cannot create the drawing target");
+        return nullptr;
+    }
+    return self;
+}
+
+SdlRenderer::~SdlRenderer() {
+    if (renderer_) ClearTextureCache(renderer_);
+    if (target_) SDL_DestroyTexture(target_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::string SdlRenderer::DriverName() const {
+    SDL_RendererInfo info;
+    if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) return {};
+    return info.name;
+}
+
+Vec2 SdlRenderer::ScreenSize() const {
+    return {static_cast<float>(targetWidth_), static_cast<float>(targetHeight_)};
+}
+
+// Every frame is drawn into a texture first: a screenshot can then be read back at any time,
+// and the window only ever shows whole frames. A resized window gets a new texture.
+bool SdlRenderer::EnsureTarget() {
+    if (!headless_) {
+        int w = 0, h = 0;
+        if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+        if (target_ && (w != targetWidth_ || h != targetHeight_)) {
+            SDL_DestroyTexture(target_);
+            target_ = nullptr;
+            drawn_ = false;
+        }
+        targetWidth_ = w;
+        targetHeight_ = h;
+    }
+    if (!target_) {
+        target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    targetWidth_, targetHeight_);
+    }
+    return target_ != nullptr;
+}
+
+void SdlRenderer::DrawFrame(Scene& scene) {
+    if (!EnsureTarget()) return;
+    SDL_SetRenderTarget(renderer_, target_);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+
+    Vec2 size = ScreenSize();
+    DrawWorld(renderer_, scene, size);
+    DrawCanvases(renderer_, scene, size);
+    drawn_ = true;
+
+    if (!headless_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
+        SDL_RenderPresent(renderer_);
+    }
+}
+
+SurfacePtr SdlRenderer::CaptureFrame(std::string* error) {
+    if (!drawn_) {
+        if (error) *error = "no frame has been drawn yet";
+        return nullptr;
+    }
+    SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, targetWidth_, targetHeight_, 24, SDL_PIXELFORMAT_RGB24));
+    if (!surface) {
+        if (error) *error = Error("cannot make the screenshot image");
+        return nullptr;
+    }
+    SDL_SetRenderTarget(renderer_, target_);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels,
+                             surface->pitch) != 0) {
+        if (error) *error = Error("cannot read the frame back");
+        return nullptr;
+    }
+    return surface;
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& file, std::string* error) {
+    SurfacePtr frame = CaptureFrame(error);
+    if (!frame) return false;
+    // Written beside the target first, so a failed write never leaves half a picture under
+    // the real name.
+    std::string partial = file + ".part";
+    if (IMG_SavePNG(frame.get(), partial.c_str()) != 0) {
+        if (error) *error = "cannot write " + file + ": " + IMG_GetError();
+        std::remove(partial.c_str());
+        return false;
+    }
+    if (std::rename(partial.c_str(), file.c_str()) != 0) {
+        if (error) *error = "cannot write " + file;
+        std::remove(partial.c_str());
+        return false;
+    }
+    return true;
+}
+
+InputState& SdlRenderer::Input() {
+    if (Engine::Exists()) return Engine::Get().Input();
+    if (!ownInput_) ownInput_ = std::make_unique<InputState>();
+    return *ownInput_;
+}
+
+bool SdlRenderer::PumpEvents() {
+    if (!events_.onBackground) {
+        events_.onBackground = [] {
+            if (Engine::Exists()) Engine::Get().EnterBackground();
+        };
+    }
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    Vec2 windowSize{static_cast<float>(ww), static_cast<float>(wh)};
+    bool keepRunning = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        if (!events_.Handle(event, Input(), ScreenSize(), windowSize)) keepRunning = false;
+    return keepRunning;
+}
+
+} // namespace engine

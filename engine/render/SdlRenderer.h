@@ -1,0 +1,69 @@
+#pragma once
+// The SDL backend of the Renderer: a resizable landscape window with an accelerated renderer,
+// or, headless, an offscreen target of exactly the configured size drawn by SDL's software
+// renderer, the same on every machine, so screenshots can be compared.
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlEventTranslator.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace engine {
+
+struct EngineConfig;
+class InputState;
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const;
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+class SdlRenderer : public Renderer {
+public:
+    // The driver that draws headless frames.
+    static constexpr const char* kHeadlessDriver = "software";
+
+    // Null with a message when SDL cannot give a window or a renderer.
+    static std::unique_ptr<SdlRenderer> Create(const EngineConfig& config, std::string* error);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    Vec2 ScreenSize() const override;
+    void DrawFrame(Scene& scene) override;
+    bool SaveScreenshot(const std::string& file, std::string* error) override;
+    bool PumpEvents() override;
+
+    SDL_Renderer* Native() const { return renderer_; }
+    SDL_Window* Window() const { return window_; }
+    bool Headless() const { return headless_; }
+    // Name of the SDL render driver in use ("software", "opengl"...).
+    std::string DriverName() const;
+    // The last drawn frame as 24-bit RGB, or null with a message when nothing was drawn yet.
+    SurfacePtr CaptureFrame(std::string* error);
+    // The events go here; tests and the program may also reach it to feed their own.
+    SdlEventTranslator& Events() { return events_; }
+
+private:
+    SdlRenderer() = default;
+    bool EnsureTarget();
+    InputState& Input();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* target_ = nullptr;
+    int targetWidth_ = 0;
+    int targetHeight_ = 0;
+    bool headless_ = true;
+    bool drawn_ = false;
+    bool videoStarted_ = false;
+    SdlEventTranslator events_;
+    std::unique_ptr<InputState> ownInput_; // when no Engine exists (tools, tests)
+};
+
+} // namespace engine

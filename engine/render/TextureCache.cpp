@@ -1,0 +1,189 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxRasterSize = 4096;
+// The box an SVG is first rasterised in to learn its proportions.
+constexpr int kProbeBox = 256;
+
+struct Key {
+    SDL_Renderer* renderer;
+    std::string file;
+    int width; // raster width for SVGs, 0 for images loaded at their own size
+    bool operator<(const Key& o) const {
+        return std::tie(renderer, file, width) < std::tie(o.renderer, o.file, o.width);
+    }
+};
+
+struct CacheState {
+    std::map<Key, SDL_Texture*> textures;
+    std::map<std::string, float> svgAspect; // width / height
+    std::set<std::string> failed;           // logged once, never retried
+};
+
+CacheState& State() {
+    static CacheState state;
+    return state;
+}
+
+bool IsSvg(const std::string& file) {
+    if (file.size() < 4) return false;
+    std::string ext = file.substr(file.size() - 4);
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ext == ".svg";
+}
+
+void Fail(const std::string& file, const std::string& why) {
+    if (State().failed.insert(file).second) Log::Debug("Sprite \"" + file + "\" not drawn: " + why);
+}
+
+// Decodes with SDL_image from bytes already read through the asset root.
+SDL_Surface* Decode(const std::string& bytes, bool svg, int svgWidth) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* surface = svg ? IMG_LoadSizedSVG_RW(rw, svgWidth, 0) : IMG_Load_RW(rw, 0);
+    SDL_RWclose(rw);
+    return surface;
+}
+
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+// Width over height of an SVG, learnt once from a small rasterisation.
+bool SvgAspect(const std::string& file, const std::string& bytes, float* aspect) {
+    auto& known = State().svgAspect;
+    if (auto it = known.find(file); it != known.end()) {
+        *aspect = it->second;
+        return true;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* probe = rw ? IMG_LoadSizedSVG_RW(rw, kProbeBox, kProbeBox) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!probe) return false;
+    bool ok = probe->w > 0 && probe->h > 0;
+    if (ok) *aspect = known[file] = static_cast<float>(probe->w) / static_cast<float>(probe->h);
+    SDL_FreeSurface(probe);
+    return ok;
+}
+
+} // namespace
+
+int SvgRasterWidth(int wantedWidth) {
+    if (wantedWidth <= 1) return 1;
+    if (wantedWidth >= kMaxRasterSize) return kMaxRasterSize;
+    double step = std::ceil(std::log2(static_cast<double>(wantedWidth)) * 4.0 - 1e-9) / 4.0;
+    int width = static_cast<int>(std::ceil(std::pow(2.0, step) - 1e-6));
+    return std::clamp(std::max(width, wantedWidth), 1, kMaxRasterSize);
+}
+
+SDL_Texture* GetTexture(SDL_Renderer* renderer, const std::string& file, int pixelWidth,
+                        int pixelHeight) {
+    auto& state = State();
+    if (!renderer || file.empty() || state.failed.count(file)) return nullptr;
+    bool svg = IsSvg(file);
+
+    // Images at their own size are found without reading the file again.
+    if (!svg) {
+        if (auto it = state.textures.find({renderer, file, 0}); it != state.textures.end())
+            return it->second;
+    }
+    int rasterWidth = 0;
+    std::optional<std::string> bytes;
+    if (svg) {
+        float aspect = 1;
+        auto known = state.svgAspect.find(file);
+        if (known == state.svgAspect.end()) {
+            bytes = ReadAsset(file);
+            if (!bytes) {
+                Fail(file, "missing or unreadable");
+                return nullptr;
+            }
+            if (!SvgAspect(file, *bytes, &aspect)) {
+                Fail(file, std::string("cannot rasterise: ") + IMG_GetError());
+                return nullptr;
+            }
+        } else {
+            aspect = known->second;
+        }
+        // Wide enough that the height covers the drawn height too, even when stretched.
+        float wanted = std::max(static_cast<float>(std::max(pixelWidth, 1)),
+                                static_cast<float>(std::max(pixelHeight, 1)) * aspect);
+        rasterWidth = SvgRasterWidth(static_cast<int>(std::ceil(wanted)));
+        if (auto it = state.textures.find({renderer, file, rasterWidth});
+            it != state.textures.end())
+            return it->second;
+    }
+
+    if (!bytes) bytes = ReadAsset(file);
+    if (!bytes) {
+        Fail(file, "missing or unreadable");
+        return nullptr;
+    }
+    SDL_Surface* surface = Decode(*bytes, svg, rasterWidth);
+    if (!surface) {
+        Fail(file, std::string("cannot decode: ") + IMG_GetError());
+        return nullptr;
+    }
+    SDL_Texture* texture = MakeTexture(renderer, surface);
+    if (!texture) {
+        Fail(file, std::string("no texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    state.textures[{renderer, file, rasterWidth}] = texture;
+    return texture;
+}
+
+SDL_Texture* GetWhiteTexture(SDL_Renderer* renderer) {
+    if (!renderer) return nullptr;
+    // Picture files never have an empty name, so this key is free.
+    auto& textures = State().textures;
+    if (auto it = textures.find({renderer, "", 0}); it != textures.end()) return it->second;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return nullptr;
+    SDL_FillRect(surface, nullptr, 0xffffffffu);
+    SDL_Texture* texture = MakeTexture(renderer, surface);
+    if (texture) textures[{renderer, "", 0}] = texture;
+    return texture;
+}
+
+void ClearTextureCache() {
+    auto& state = State();
+    for (auto& [key, texture] : state.textures)
+        SDL_DestroyTexture(texture);
+    state.textures.clear();
+    state.failed.clear();
+}
+
+void ClearTextureCache(SDL_Renderer* renderer) {
+    auto& textures = State().textures;
+    for (auto it = textures.begin(); it != textures.end();) {
+        if (it->first.renderer == renderer) {
+            SDL_DestroyTexture(it->second);
+            it = textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+} // namespace engine

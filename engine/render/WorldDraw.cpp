@@ -1,0 +1,106 @@
+#include "engine/render/WorldDraw.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureCache.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+Uint8 Channel(float unit) {
+    return static_cast<Uint8>(std::lround(unit * 255.0f));
+}
+
+bool OffScreen(const SpriteQuad& quad, Vec2 screenSize) {
+    float reach = 0.5f * std::sqrt(quad.size.x * quad.size.x + quad.size.y * quad.size.y);
+    return quad.center.x + reach < 0 || quad.center.y + reach < 0 ||
+           quad.center.x - reach > screenSize.x || quad.center.y - reach > screenSize.y;
+}
+
+void DrawSprite(SDL_Renderer* renderer, const SpriteRenderer& sprite, const Camera& camera,
+                Vec2 screenSize) {
+    Color color = sprite.DrawnColor();
+    if (color.a <= 0) return;
+    SpriteQuad quad = PlaceSprite(sprite, camera, screenSize);
+    if (quad.size.x < 0.5f || quad.size.y < 0.5f || OffScreen(quad, screenSize)) return;
+
+    SDL_Texture* texture =
+        sprite.sprite.empty()
+            ? GetWhiteTexture(renderer)
+            : GetTexture(renderer, sprite.sprite, static_cast<int>(std::ceil(quad.size.x)),
+                         static_cast<int>(std::ceil(quad.size.y)));
+    if (!texture) return;
+    SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
+    SDL_SetTextureAlphaMod(texture, Channel(color.a));
+    SDL_FRect dst{quad.center.x - quad.size.x * 0.5f, quad.center.y - quad.size.y * 0.5f,
+                  quad.size.x, quad.size.y};
+    int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer, texture, nullptr, &dst, quad.screenAngle, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+} // namespace
+
+SpriteQuad PlaceSprite(const SpriteRenderer& sprite, const Camera& camera, Vec2 screenSize) {
+    const Transform& transform = sprite.GetTransform();
+    Vec2 scale = transform.LossyScale();
+    Vec3 position = transform.Position();
+    Vec2 center = camera.WorldToScreen(position.XY() + sprite.animOffset, screenSize);
+    float ppu = camera.PixelsPerUnit(screenSize);
+    float sx = sprite.size.x * scale.x * sprite.animScale.x;
+    float sy = sprite.size.y * scale.y * sprite.animScale.y;
+
+    SpriteQuad quad;
+    quad.center = center;
+    quad.size = {std::fabs(sx) * ppu, std::fabs(sy) * ppu};
+    // World rotation is counter-clockwise with y up; the screen turns clockwise with y down.
+    quad.screenAngle = -(transform.Rotation() + sprite.animRotation);
+    quad.flipX = sprite.flipX != (sx < 0);
+    quad.flipY = sprite.flipY != (sy < 0);
+    return quad;
+}
+
+std::vector<SpriteRenderer*> SpritesInDrawOrder(const Scene& scene) {
+    auto sprites = scene.FindComponents<SpriteRenderer>();
+    std::erase_if(sprites, [](SpriteRenderer* s) { return !s->visible; });
+    std::stable_sort(sprites.begin(), sprites.end(), [](SpriteRenderer* a, SpriteRenderer* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+    return sprites;
+}
+
+std::vector<Camera*> CamerasInDrawOrder(const Scene& scene) {
+    auto cameras = scene.FindComponents<Camera>();
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    return cameras;
+}
+
+void DrawWorld(SDL_Renderer* renderer, const Scene& scene, Vec2 screenSize) {
+    if (screenSize.x <= 0 || screenSize.y <= 0) return;
+    auto cameras = CamerasInDrawOrder(scene);
+    if (cameras.empty()) return;
+    auto sprites = SpritesInDrawOrder(scene);
+    for (Camera* camera : cameras) {
+        if (camera->clearBackground) {
+            Color bg = camera->background;
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, Channel(std::clamp(bg.r, 0.0f, 1.0f)),
+                                   Channel(std::clamp(bg.g, 0.0f, 1.0f)),
+                                   Channel(std::clamp(bg.b, 0.0f, 1.0f)), 255);
+            SDL_RenderClear(renderer);
+        }
+        if (!(camera->viewHeight > 0)) continue;
+        for (SpriteRenderer* sprite : sprites)
+            DrawSprite(renderer, *sprite, *camera, screenSize);
+    }
+}
+
+} // namespace engine
