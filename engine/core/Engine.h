@@ -34,7 +34,12 @@ struct EngineConfig {
     int width = 1920;
     int height = 1080;
     bool audio = false;
+    // Headless runs draw only frames asked for with RequestDraw (screenshots).
+    bool drawEveryFrame = true;
 };
+
+// The per-user store file (SDL_GetPrefPath), or "" when there is no such folder.
+std::string DefaultPrefsPath();
 
 class Engine {
 public:
@@ -58,12 +63,21 @@ public:
     void RunFrames(long frames);
 
     void RequestQuit() { quitRequested_ = true; }
+    // Draw this frame even when frames are not drawn by default.
+    void RequestDraw() { drawRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
+    // Stops the program with a message and status 2 (a scene that cannot be loaded).
+    void Fail(const std::string& message);
+    int ExitCode() const { return exitCode_; }
+    const std::string& FailureMessage() const { return failure_; }
+    long FramesRun() const { return framesRun_; }
 
     // Going to the background or losing focus: every held button is released, the run
     // pauses (through the handler the game installs) and the store is written at once.
     void EnterBackground();
-    void SetBackgroundHandler(std::function<void()> handler) { backgroundHandler_ = std::move(handler); }
+    void SetBackgroundHandler(std::function<void()> handler) {
+        backgroundHandler_ = std::move(handler);
+    }
 
     PrefStore& Prefs();
     Clock& GetClock();
@@ -78,11 +92,16 @@ public:
 
     // Hooks the frame runs between its steps; the program uses them for scripted presses,
     // the autopilot and screenshots. `before` runs before step 1, `after` after step 7.
-    void SetFrameHooks(std::function<void(long frame)> before, std::function<void(long frame)> after);
+    void SetFrameHooks(std::function<void(long frame)> before,
+                       std::function<void(long frame)> after);
 
 private:
     EngineConfig config_;
     bool quitRequested_ = false;
+    bool drawRequested_ = false;
+    int exitCode_ = 0;
+    std::string failure_;
+    long framesRun_ = 0;
     std::function<void()> backgroundHandler_;
     std::function<void(long)> beforeFrame_;
     std::function<void(long)> afterFrame_;

@@ -26,7 +26,7 @@ public:
 
     // Makes an empty object at the root (or under parent). It is built at once: components
     // added to it later get OnCreate as they are added.
-    SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+    SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr, bool built = true);
     // Makes a copy of a template at a world position and rotation (degrees); its components
     // get OnCreate before this returns, and OnStart on the next component pass.
     SceneObject& Instantiate(const ObjectTemplate& objectTemplate, Vec3 position,
@@ -65,8 +65,11 @@ public:
     void RunSequencePass(double gameTime);
     void RunRemovals();
 
-    // Called by the loader once an object's fields are set: runs OnCreate of its components.
+    // Runs creation (OnCreate, then OnEnable where active) over a finished object tree.
     void FinishBuilding(SceneObject& object);
+    // Creation for every object of a freshly loaded scene; done once, by SceneManager.
+    void FinishLoad();
+    bool Loaded() const { return loaded_; }
 
     // Bookkeeping used by Component and SceneObject; not for game code.
     void RegisterComponent(Component& component);
@@ -94,6 +97,7 @@ private:
     std::vector<Repeating> repeating_;
     std::unique_ptr<PhysicsWorld> physics_;
     bool destroying_ = false;
+    bool loaded_ = false;
 };
 
 } // namespace engine

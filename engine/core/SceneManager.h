@@ -33,6 +33,9 @@ public:
     // Installs a ready-made scene as the active one (tests build scenes by hand).
     static Scene& SetActiveScene(std::unique_ptr<Scene> scene);
     static void UnloadAll();
+    // Why the last load failed (unknown scene, malformed data); empty when it did not.
+    static const std::string& LastError();
+    static void ClearError();
     static bool LoadPending();
 };
 

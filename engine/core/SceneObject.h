@@ -76,7 +76,8 @@ public:
 
 private:
     friend class Scene;
-    void PropagateActiveChange(bool wasActive);
+    // Runs OnEnable/OnDisable over this subtree after its activity in the hierarchy changed.
+    void NotifyActivity(bool nowActive);
 
     Scene& scene_;
     std::string name_;
@@ -84,13 +85,16 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool pendingRemoval_ = false;
+    bool built_ = false; // creation has run; components added later are created at once
     Transform transform_;
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };
 
-template <class T> T* Component::GetComponent() const { return object_->GetComponent<T>(); }
+template <class T> T* Component::GetComponent() const {
+    return object_->GetComponent<T>();
+}
 
 } // namespace engine
 

@@ -71,17 +71,18 @@ public:
     explicit ComponentType(ComponentTypeInfo& info) : info_(info) {}
 
     template <class M> ComponentType& Field(std::string name, M T::*member) {
-        info_.fields.push_back({std::move(name),
-                                [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
-                                    return FieldCodec<M>::Read(j, ctx, static_cast<T&>(c).*member);
-                                }});
+        info_.fields.push_back(
+            {std::move(name), [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+                 return FieldCodec<M>::Read(j, ctx, static_cast<T&>(c).*member);
+             }});
         return *this;
     }
     // Operation with no argument or with one of int, float, bool, std::string (by value or
     // const reference). A result, if any, is ignored.
     template <class R> ComponentType& Operation(std::string name, R (T::*fn)()) {
-        info_.operations.push_back(
-            {std::move(name), [fn](Component& c, const OperationArg&) { (static_cast<T&>(c).*fn)(); }});
+        info_.operations.push_back({std::move(name), [fn](Component& c, const OperationArg&) {
+                                        (static_cast<T&>(c).*fn)();
+                                    }});
         return *this;
     }
     template <class R, class A> ComponentType& Operation(std::string name, R (T::*fn)(A)) {
@@ -135,11 +136,12 @@ template <class T> template <class B> ComponentType<T>& ComponentType<T>::Base()
 #define SPRINTWAY_CONCAT(a, b) SPRINTWAY_CONCAT_INNER(a, b)
 // Registers component type T under its own name; the braces that follow fill in `type`.
 #define SPRINTWAY_COMPONENT(T) SPRINTWAY_COMPONENT_NAMED(T, #T)
-#define SPRINTWAY_COMPONENT_NAMED(T, NAME)                                                        \
+#define SPRINTWAY_COMPONENT_NAMED(T, NAME)                                                         \
     static void SPRINTWAY_CONCAT(RegisterFields_, __LINE__)(::engine::ComponentType<T> & type);    \
-    [[maybe_unused]] static const bool SPRINTWAY_CONCAT(registered_, __LINE__) = [] {             \
-        auto type = ::engine::ComponentRegistry::Instance().Register<T>(NAME);                    \
-        SPRINTWAY_CONCAT(RegisterFields_, __LINE__)(type);                                        \
-        return true;                                                                              \
-    }();                                                                                          \
-    static void SPRINTWAY_CONCAT(RegisterFields_, __LINE__)([[maybe_unused]] ::engine::ComponentType<T> & type)
+    [[maybe_unused]] static const bool SPRINTWAY_CONCAT(registered_, __LINE__) = [] {              \
+        auto type = ::engine::ComponentRegistry::Instance().Register<T>(NAME);                     \
+        SPRINTWAY_CONCAT(RegisterFields_, __LINE__)(type);                                         \
+        return true;                                                                               \
+    }();                                                                                           \
+    static void SPRINTWAY_CONCAT(RegisterFields_,                                                  \
+                                 __LINE__)([[maybe_unused]] ::engine::ComponentType<T> & type)

@@ -40,6 +40,11 @@ public:
     std::function<SceneObject*(const std::string&)> resolveObject;
     std::function<const ObjectTemplate*(const std::string&, LoadContext&)> loadTemplate;
     std::function<int(const std::string&)> layerIndex; // -1 when unknown
+    // Checking a template on its own: paths into the scene ("/...") cannot be followed yet.
+    bool skipScenePaths = false;
+    bool SkipsPath(const std::string& path) const {
+        return skipScenePaths && !path.empty() && path[0] == '/';
+    }
 
     std::vector<std::function<bool(LoadContext&)>> fixups;
 };
@@ -48,7 +53,8 @@ template <class T, class = void> struct FieldCodec;
 
 bool ReadNumber(const nlohmann::json& j, LoadContext& ctx, double& out);
 
-template <class T> struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static bool Read(const nlohmann::json& j, LoadContext& ctx, T& out) {
         double v;
         if (!ReadNumber(j, ctx, v)) return false;
@@ -122,10 +128,12 @@ template <class C> struct FieldCodec<C*, std::enable_if_t<std::is_base_of_v<Comp
         C** target = &out;
         ctx.Defer([path, where, target](LoadContext& c) {
             c.pointer = where;
+            if (c.SkipsPath(path)) return true;
             SceneObject* object = c.resolveObject(path);
             if (!object) return c.Fail("no object at \"" + path + "\"");
             *target = object->GetComponent<C>();
-            if (!*target) return c.Fail("object \"" + path + "\" has no " + ComponentTypeNameOf(typeid(C)));
+            if (!*target)
+                return c.Fail("object \"" + path + "\" has no " + ComponentTypeNameOf(typeid(C)));
             return true;
         });
         return true;

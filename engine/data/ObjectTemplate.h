@@ -8,7 +8,8 @@ namespace engine {
 
 class ObjectTemplate {
 public:
-    ObjectTemplate(std::string file, nlohmann::json object) : file_(std::move(file)), object_(std::move(object)) {}
+    ObjectTemplate(std::string file, nlohmann::json object)
+        : file_(std::move(file)), object_(std::move(object)) {}
     const std::string& File() const { return file_; }
     const nlohmann::json& Json() const { return object_; }
 

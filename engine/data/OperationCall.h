@@ -21,6 +21,9 @@ struct OperationCall {
 
 void InvokeAll(const std::vector<OperationCall>& calls);
 
+// Whether the component is of the registered type, or of a type registered as derived from it.
+bool IsComponentOfType(const Component& component, const std::string& typeName);
+
 template <> struct FieldCodec<OperationCall> {
     static bool Read(const nlohmann::json& j, LoadContext& ctx, OperationCall& out);
 };

@@ -13,6 +13,8 @@
 // Every error names the file, the JSON pointer and what is wrong; nothing is half-built.
 #include "engine/core/Scene.h"
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,12 +30,14 @@ struct SceneLoadResult {
 SceneLoadResult BuildSceneFromText(std::string_view text, const std::string& file,
                                    const std::string& sceneName, int buildIndex);
 // Reads the file through the asset root.
-SceneLoadResult LoadSceneFile(const std::string& file, const std::string& sceneName, int buildIndex);
+SceneLoadResult LoadSceneFile(const std::string& file, const std::string& sceneName,
+                              int buildIndex);
 
 // Builds one object tree from template JSON into a scene at a position and rotation.
 // Returns null with a message in *error when the data is bad.
-SceneObject* BuildTemplateInstance(Scene& scene, const nlohmann::json& object, const std::string& file,
-                                   Vec3 position, float rotation, SceneObject* parent, std::string* error);
+SceneObject* BuildTemplateInstance(Scene& scene, const nlohmann::json& object,
+                                   const std::string& file, Vec3 position, float rotation,
+                                   SceneObject* parent, std::string* error);
 
 // Layer names from build.json, index = layer.
 void SetLayerNames(std::vector<std::string> names);

@@ -1,0 +1,142 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+bool ParseLong(const std::string& text, long& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc{} && end == text.data() + text.size();
+}
+
+bool ParseFloat(const std::string& text, float& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stof(text, &used);
+        return used == text.size() && std::isfinite(out);
+    } catch (...) {
+        return false;
+    }
+}
+
+engine::OperationArg ParseArg(const std::string& text) {
+    if (text == "true") return true;
+    if (text == "false") return false;
+    long l = 0;
+    if (ParseLong(text, l)) return static_cast<int>(l);
+    float f = 0;
+    if (ParseFloat(text, f)) return f;
+    return text;
+}
+
+// FRAME:OBJECT.COMPONENT.OPERATION[=ARG]; the object may be a path with '/'.
+bool ParsePress(const std::string& text, ScriptedPress& out) {
+    const auto colon = text.find(':');
+    if (colon == std::string::npos || !ParseLong(text.substr(0, colon), out.frame) || out.frame < 1)
+        return false;
+    std::string rest = text.substr(colon + 1);
+    if (auto eq = rest.find('='); eq != std::string::npos) {
+        out.arg = ParseArg(rest.substr(eq + 1));
+        rest = rest.substr(0, eq);
+    }
+    const auto lastDot = rest.rfind('.');
+    if (lastDot == std::string::npos || lastDot == 0) return false;
+    const auto midDot = rest.rfind('.', lastDot - 1);
+    if (midDot == std::string::npos || midDot == 0) return false;
+    out.object = rest.substr(0, midDot);
+    out.component = rest.substr(midDot + 1, lastDot - midDot - 1);
+    out.operation = rest.substr(lastDot + 1);
+    return !out.component.empty() && !out.operation.empty();
+}
+
+} // namespace
+
+const char* UsageText() {
+    return "usage: sprintway [flags]\n"
+           "  --headless                 no window and no sound\n"
+           "  --scene NAME|INDEX         first scene (default: the splash)\n"
+           "  --frames N                 stop after N frames\n"
+           "  --dt S                     fixed frame step in seconds (default 1/60 headless)\n"
+           "  --prefs FILE               preference file\n"
+           "  --press FRAME:OBJECT.COMPONENT.OPERATION[=ARG]\n"
+           "                             call a button operation at a frame (repeatable)\n"
+           "  --autoplay                 our own player presses jump and turbo\n"
+           "  --screenshot FILE@FRAME    write a PNG of that frame (repeatable)\n"
+           "  --size WxH                 window or offscreen size (default 1920x1080)\n"
+           "  --print-prefs              print every stored key=value, sorted, and exit\n"
+           "  --stats                    print frame figures at exit\n"
+           "  --assets DIR               asset folder\n"
+           "  --log FILE                 also write the debug log to FILE\n"
+           "  --help                     this text\n";
+}
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
+                                            std::string* error) {
+    CommandLine cl;
+    auto fail = [&](const std::string& what) -> std::optional<CommandLine> {
+        if (error) *error = what;
+        return std::nullopt;
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (flag == "--headless") {
+            cl.headless = true;
+        } else if (flag == "--autoplay") {
+            cl.autoplay = true;
+        } else if (flag == "--print-prefs") {
+            cl.printPrefs = true;
+        } else if (flag == "--stats") {
+            cl.stats = true;
+        } else if (flag == "--help" || flag == "-h") {
+            cl.help = true;
+        } else if (flag == "--scene") {
+            if (!value(cl.scene) || cl.scene.empty())
+                return fail("--scene needs a scene name or build index");
+        } else if (flag == "--frames") {
+            if (!value(v) || !ParseLong(v, cl.frames) || cl.frames < 0)
+                return fail("--frames needs a whole number >= 0");
+        } else if (flag == "--dt") {
+            float dt = 0;
+            if (!value(v) || !ParseFloat(v, dt) || dt <= 0 || dt > 1)
+                return fail("--dt needs seconds between 0 and 1");
+            cl.dt = dt;
+        } else if (flag == "--prefs") {
+            if (!value(cl.prefs) || cl.prefs.empty()) return fail("--prefs needs a file");
+        } else if (flag == "--assets") {
+            if (!value(cl.assets) || cl.assets.empty()) return fail("--assets needs a folder");
+        } else if (flag == "--log") {
+            if (!value(cl.logFile) || cl.logFile.empty()) return fail("--log needs a file");
+        } else if (flag == "--press") {
+            ScriptedPress press;
+            if (!value(v) || !ParsePress(v, press))
+                return fail("--press needs FRAME:OBJECT.COMPONENT.OPERATION[=ARG], frame from 1");
+            cl.presses.push_back(press);
+        } else if (flag == "--screenshot") {
+            ScheduledScreenshot shot;
+            const auto at = value(v) ? v.rfind('@') : std::string::npos;
+            if (at == std::string::npos || at == 0 || !ParseLong(v.substr(at + 1), shot.frame) ||
+                shot.frame < 1)
+                return fail("--screenshot needs FILE@FRAME, frame from 1");
+            shot.file = v.substr(0, at);
+            cl.screenshots.push_back(shot);
+        } else if (flag == "--size") {
+            long w = 0, h = 0;
+            const auto x = value(v) ? v.find('x') : std::string::npos;
+            if (x == std::string::npos || !ParseLong(v.substr(0, x), w) ||
+                !ParseLong(v.substr(x + 1), h) || w < 16 || h < 16 || w > 8192 || h > 8192)
+                return fail("--size needs WxH, each from 16 to 8192");
+            cl.width = static_cast<int>(w);
+            cl.height = static_cast<int>(h);
+        } else {
+            return fail("unknown flag " + flag + " (see --help)");
+        }
+    }
+    return cl;
+}

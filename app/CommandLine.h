@@ -1,0 +1,44 @@
+#pragma once
+// The sprintway program's flags. Tests, content checks and benchmarks drive the game through
+// them, so their spelling is part of the program's interface.
+#include "engine/data/ComponentRegistry.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ScriptedPress {
+    long frame = 0;
+    std::string object;    // path, as in scene data
+    std::string component; // registered type name
+    std::string operation;
+    engine::OperationArg arg;
+};
+
+struct ScheduledScreenshot {
+    std::string file;
+    long frame = 0;
+};
+
+struct CommandLine {
+    bool headless = false;
+    std::string scene; // name or build index; empty: the first scene of the build list
+    long frames = -1;  // negative: until quit
+    std::optional<float> dt;
+    std::string prefs;
+    std::string assets;
+    std::string logFile;
+    std::vector<ScriptedPress> presses;
+    std::vector<ScheduledScreenshot> screenshots;
+    int width = 1920;
+    int height = 1080;
+    bool printPrefs = false;
+    bool stats = false;
+    bool autoplay = false;
+    bool help = false;
+};
+
+// Parses argv; on a bad flag returns nothing and sets *error to one line.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
+                                            std::string* error);
+const char* UsageText();

@@ -1,0 +1,152 @@
+#include "app/Program.h"
+
+#include "app/Autopilot.h"
+#include "app/FrameStats.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/data/OperationCall.h"
+#include "engine/device/PrefStore.h"
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <charconv>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+
+namespace {
+
+int PrintPrefs(const CommandLine& cl) {
+    auto store = engine::PrefStore::Open(cl.prefs);
+    for (auto& [key, value] : store->Entries())
+        std::cout << key << '=' << value << '\n';
+    return 0;
+}
+
+// Calls a scripted press: the operation of the first component of that type on the object,
+// active or not, as a button bound to it would.
+bool RunPress(const ScriptedPress& press, std::string* error) {
+    engine::Scene* scene = engine::SceneManager::ActiveScene();
+    engine::SceneObject* object = scene ? scene->Find(press.object) : nullptr;
+    if (!object) {
+        *error = "press at frame " + std::to_string(press.frame) + ": no object \"" + press.object +
+                 "\"";
+        return false;
+    }
+    for (auto& c : object->Components()) {
+        if (!engine::IsComponentOfType(*c, press.component)) continue;
+        if (engine::ComponentRegistry::Instance().Call(*c, press.operation, press.arg)) return true;
+        *error = "press at frame " + std::to_string(press.frame) + ": " + press.component +
+                 " has no operation \"" + press.operation + "\"";
+        return false;
+    }
+    *error = "press at frame " + std::to_string(press.frame) + ": \"" + press.object +
+             "\" has no " + press.component;
+    return false;
+}
+
+bool StartScene(const std::string& scene, std::string* error) {
+    if (scene.empty()) {
+        engine::SceneManager::LoadScene(0);
+        return true;
+    }
+    long index = -1;
+    auto [end, ec] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
+    if (ec == std::errc{} && end == scene.data() + scene.size()) {
+        if (index < 0 || index >= static_cast<long>(engine::SceneManager::BuildList().size())) {
+            *error = "no scene with build index " + scene;
+            return false;
+        }
+        engine::SceneManager::LoadScene(static_cast<int>(index));
+        return true;
+    }
+    if (engine::SceneManager::BuildIndexOf(scene) < 0) {
+        *error = "no scene named \"" + scene + "\" in the build list";
+        return false;
+    }
+    engine::SceneManager::LoadScene(scene);
+    return true;
+}
+
+int Fail(const std::string& message) {
+    std::cerr << "sprintway: " << message << '\n';
+    return 2;
+}
+
+} // namespace
+
+int RunProgram(const CommandLine& cl) {
+    if (cl.help) {
+        std::cout << UsageText();
+        return 0;
+    }
+    if (cl.printPrefs) return PrintPrefs(cl);
+    if (!cl.logFile.empty()) engine::Log::SetFile(cl.logFile);
+
+    if (cl.headless) {
+        // No display, no sound card: the offscreen driver still gives a real renderer.
+        SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    engine::EngineConfig config;
+    config.headless = cl.headless;
+    config.fixedStep = cl.dt ? *cl.dt : (cl.headless ? 1.0f / 60.0f : 0.0f);
+    if (!cl.assets.empty()) config.assetRoot = cl.assets;
+    config.prefsPath = cl.prefs.empty() ? engine::DefaultPrefsPath() : cl.prefs;
+    config.width = cl.width;
+    config.height = cl.height;
+    config.audio = !cl.headless;
+    // Headless runs draw only the frames that are photographed, so long runs stay fast.
+    config.drawEveryFrame = !cl.headless;
+    engine::Engine engine(config);
+
+    std::string error;
+    if (!engine.LoadBuildList(&error)) return Fail(error);
+    if (!cl.headless || !cl.screenshots.empty()) {
+        auto renderer = engine::CreateSdlRenderer(config, &error);
+        if (!renderer) return Fail("cannot draw: " + error);
+        engine.SetRenderer(std::move(renderer));
+    }
+    if (!StartScene(cl.scene, &error)) return Fail(error);
+
+    Autopilot autopilot;
+    std::string pressError;
+    engine.SetFrameHooks(
+        [&](long frame) {
+            for (const auto& press : cl.presses)
+                if (press.frame == frame && pressError.empty() && !RunPress(press, &pressError))
+                    engine.Fail(pressError);
+            for (const auto& shot : cl.screenshots)
+                if (shot.frame == frame) engine.RequestDraw();
+            if (cl.autoplay)
+                if (engine::Scene* scene = engine::SceneManager::ActiveScene())
+                    autopilot.BeforeFrame(*scene);
+        },
+        [&](long frame) {
+            for (const auto& shot : cl.screenshots) {
+                if (shot.frame != frame) continue;
+                std::string shotError;
+                if (!engine.GetRenderer() ||
+                    !engine.GetRenderer()->SaveScreenshot(shot.file, &shotError))
+                    engine.Fail("screenshot " + shot.file + ": " + shotError);
+            }
+        });
+
+    FrameStats stats;
+    stats.BeginRun();
+    auto last = std::chrono::steady_clock::now();
+    for (long frame = 0; (cl.frames < 0 || frame < cl.frames) && !engine.QuitRequested(); ++frame) {
+        const auto begin = std::chrono::steady_clock::now();
+        // A window measures its real step; a long stall (a dragged window) counts as one tenth.
+        const float measured = std::min(std::chrono::duration<float>(begin - last).count(), 0.1f);
+        last = begin;
+        engine.RunFrame(measured);
+        stats.AddFrame(std::chrono::steady_clock::now() - begin, engine::Time::UnscaledDeltaTime());
+    }
+    if (engine.ExitCode() != 0) return Fail(engine.FailureMessage());
+    if (cl.stats) std::cout << stats.Line() << std::endl;
+    return 0;
+}

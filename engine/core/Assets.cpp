@@ -1,0 +1,51 @@
+#include "engine/core/Assets.h"
+
+#include <SDL.h>
+
+namespace engine {
+namespace {
+std::string& Root() {
+    static std::string root = SPRINTWAY_ASSET_DIR;
+    return root;
+}
+
+// Asset names come from scene data, so they must not reach outside the asset folder.
+bool IsSafeRelative(const std::string& path) {
+    if (path.empty() || path.front() == '/' || path.front() == '\\') return false;
+    if (path.find('\0') != std::string::npos || path.find('\\') != std::string::npos) return false;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        if (path.compare(start, end - start, "..") == 0) return false;
+        start = end + 1;
+    }
+    return true;
+}
+} // namespace
+
+void SetAssetRoot(std::string root) {
+    Root() = std::move(root);
+}
+const std::string& AssetRoot() {
+    return Root();
+}
+
+std::string AssetPath(const std::string& relative) {
+    return Root() + "/" + relative;
+}
+
+std::optional<std::string> ReadAsset(const std::string& relative) {
+    if (!IsSafeRelative(relative)) return std::nullopt;
+    SDL_RWops* rw = SDL_RWFromFile(AssetPath(relative).c_str(), "rb");
+    if (!rw) return std::nullopt;
+    std::string data;
+    Sint64 size = SDL_RWsize(rw);
+    if (size > 0) data.resize(static_cast<std::size_t>(size));
+    std::size_t got = size > 0 ? SDL_RWread(rw, data.data(), 1, data.size()) : 0;
+    SDL_RWclose(rw);
+    if (size > 0 && got != data.size()) return std::nullopt;
+    return data;
+}
+
+} // namespace engine

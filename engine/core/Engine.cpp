@@ -1,0 +1,205 @@
+#include "engine/core/Engine.h"
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/device/Clock.h"
+#include "engine/device/PrefStore.h"
+#include "engine/input/InputState.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UiInput.h"
+
+#include <SDL.h>
+#include <nlohmann/json.hpp>
+
+namespace engine {
+namespace {
+Engine* current = nullptr;
+} // namespace
+
+Engine::Engine(EngineConfig config) : config_(std::move(config)) {
+    current = this;
+    Time::Reset();
+    SetAssetRoot(config_.assetRoot);
+    prefs_ = PrefStore::Open(config_.prefsPath);
+    clock_ = std::make_unique<SystemClock>();
+    audio_ = CreateAudioDevice(config_.audio);
+    input_ = std::make_unique<InputState>();
+}
+
+Engine::~Engine() {
+    SceneManager::UnloadAll();
+    renderer_.reset();
+    if (prefs_) prefs_->Flush();
+    audio_.reset();
+    if (current == this) current = nullptr;
+}
+
+std::string DefaultPrefsPath() {
+    char* folder = SDL_GetPrefPath("Sprintway", "Sprintway");
+    if (!folder) return "";
+    std::string path = std::string(folder) + "prefs.sqlite";
+    SDL_free(folder);
+    return path;
+}
+
+Engine& Engine::Get() {
+    return *current;
+}
+bool Engine::Exists() {
+    return current != nullptr;
+}
+
+PrefStore& Engine::Prefs() {
+    return *prefs_;
+}
+Clock& Engine::GetClock() {
+    return *clock_;
+}
+void Engine::SetClock(std::unique_ptr<Clock> clock) {
+    clock_ = std::move(clock);
+}
+void Engine::SetRenderer(std::unique_ptr<Renderer> renderer) {
+    renderer_ = std::move(renderer);
+}
+AudioDevice& Engine::Audio() {
+    return *audio_;
+}
+void Engine::SetAudio(std::unique_ptr<AudioDevice> audio) {
+    audio_ = std::move(audio);
+}
+InputState& Engine::Input() {
+    return *input_;
+}
+
+void Engine::SetFrameHooks(std::function<void(long)> before, std::function<void(long)> after) {
+    beforeFrame_ = std::move(before);
+    afterFrame_ = std::move(after);
+}
+
+void Engine::Fail(const std::string& message) {
+    if (exitCode_ == 0) {
+        exitCode_ = 2;
+        failure_ = message;
+    }
+    quitRequested_ = true;
+}
+
+bool Engine::LoadBuildList(std::string* error) {
+    const std::string file = "build.json";
+    auto fail = [&](const std::string& pointer, const std::string& what) {
+        if (error) *error = file + ": " + pointer + ": " + what;
+        return false;
+    };
+    auto text = ReadAsset(file);
+    if (!text) return fail("", "cannot read " + AssetPath(file));
+    nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return fail("", "not a JSON object");
+    if (!j.contains("scenes") || !j["scenes"].is_array())
+        return fail("/scenes", "expected a list of scenes");
+    std::vector<SceneEntry> scenes;
+    for (std::size_t i = 0; i < j["scenes"].size(); ++i) {
+        const auto& s = j["scenes"][i];
+        const std::string at = "/scenes/" + std::to_string(i);
+        if (!s.is_object() || !s.contains("name") || !s["name"].is_string() ||
+            !s.contains("file") || !s["file"].is_string())
+            return fail(at, "expected {\"name\": text, \"file\": text}");
+        scenes.push_back({s["name"].get<std::string>(), s["file"].get<std::string>()});
+    }
+    std::vector<std::string> layers;
+    if (j.contains("layers")) {
+        if (!j["layers"].is_array() || j["layers"].size() > 32)
+            return fail("/layers", "expected up to 32 layer names");
+        for (std::size_t i = 0; i < j["layers"].size(); ++i) {
+            if (!j["layers"][i].is_string())
+                return fail("/layers/" + std::to_string(i), "expected a text");
+            layers.push_back(j["layers"][i].get<std::string>());
+        }
+    }
+    SetLayerNames(layers);
+    if (j.contains("layerCollisions")) {
+        const auto& lc = j["layerCollisions"];
+        if (!lc.is_object()) return fail("/layerCollisions", "expected an object of layer lists");
+        for (auto it = lc.begin(); it != lc.end(); ++it) {
+            const std::string at = "/layerCollisions/" + it.key();
+            const int layer = LayerIndex(it.key());
+            if (layer < 0) return fail(at, "unknown layer \"" + it.key() + "\"");
+            if (!it->is_array()) return fail(at, "expected a list of layer names");
+            LayerMask mask{0};
+            for (std::size_t i = 0; i < it->size(); ++i) {
+                const auto& name = (*it)[i];
+                const int other = name.is_string() ? LayerIndex(name.get<std::string>()) : -1;
+                if (other < 0) return fail(at + "/" + std::to_string(i), "unknown layer");
+                mask.bits |= 1u << other;
+            }
+            Physics2D::SetLayerCollisionMask(layer, mask);
+        }
+    }
+    SceneManager::SetBuildList(std::move(scenes));
+    return true;
+}
+
+void Engine::RunFrame(float realStep) {
+    const float step = config_.fixedStep > 0 ? config_.fixedStep : realStep;
+    Time::BeginFrame(step);
+    const long frame = Time::FrameCount();
+    if (beforeFrame_) beforeFrame_(frame);
+
+    // 1. Input and interface events.
+    if (renderer_ && !renderer_->PumpEvents()) RequestQuit();
+    Scene* scene = SceneManager::ActiveScene();
+    const Vec2 screen =
+        renderer_ ? renderer_->ScreenSize()
+                  : Vec2{static_cast<float>(config_.width), static_cast<float>(config_.height)};
+    if (scene) DispatchPointerEvents(*scene, *input_, screen);
+
+    if (scene) {
+        // 2. Physics in fixed steps of scaled time.
+        scene->Physics().Advance(Time::DeltaTime());
+        // 3. First-frame and every-frame steps.
+        scene->RunComponentPass();
+        // 4. Timed sequences and repeating invocations.
+        scene->RunSequencePass(Time::GameTime());
+        // 5. Removals.
+        scene->RunRemovals();
+    }
+    // 5. A requested load replaces the scene between frames.
+    if (SceneManager::PerformPendingLoad()) {
+        if (!SceneManager::LastError().empty()) {
+            Fail(SceneManager::LastError());
+            SceneManager::ClearError();
+        }
+        // Nothing waits on the disk between scenes: a good moment to checkpoint.
+        prefs_->Flush();
+    }
+    // 6. The frame's changes reach the store in one transaction.
+    prefs_->EndFrame();
+    // 7. Drawing.
+    if (renderer_ && (config_.drawEveryFrame || drawRequested_)) {
+        drawRequested_ = false;
+        if (Scene* drawn = SceneManager::ActiveScene()) renderer_->DrawFrame(*drawn);
+    }
+    input_->EndFrame();
+    ++framesRun_;
+    if (afterFrame_) afterFrame_(frame);
+}
+
+void Engine::RunFrames(long frames) {
+    for (long i = 0; (frames < 0 || i < frames) && !quitRequested_; ++i)
+        RunFrame();
+}
+
+void Engine::EnterBackground() {
+    if (Scene* scene = SceneManager::ActiveScene()) ReleaseAllWidgets(*scene);
+    input_->ReleaseAll();
+    if (backgroundHandler_) backgroundHandler_();
+    prefs_->Flush();
+}
+
+} // namespace engine

@@ -1,0 +1,58 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+namespace engine {
+namespace {
+struct LogState {
+    std::ofstream file;
+    bool capturing = false;
+    bool quiet = false;
+    std::vector<std::string> captured;
+};
+LogState& State() {
+    static LogState state;
+    return state;
+}
+} // namespace
+
+void Log::Debug(std::string_view line) {
+    auto& s = State();
+    if (s.capturing) s.captured.emplace_back(line);
+    if (!s.quiet) {
+        std::fwrite(line.data(), 1, line.size(), stderr);
+        std::fputc('\n', stderr);
+    }
+    if (s.file.is_open()) {
+        s.file << line << '\n';
+        s.file.flush();
+    }
+}
+
+void Log::SetFile(const std::string& path) {
+    auto& s = State();
+    if (s.file.is_open()) s.file.close();
+    if (!path.empty()) s.file.open(path, std::ios::app);
+}
+
+void Log::StartCapture() {
+    State().capturing = true;
+    State().captured.clear();
+}
+
+std::vector<std::string> Log::StopCapture() {
+    State().capturing = false;
+    return std::move(State().captured);
+}
+
+const std::vector<std::string>& Log::Captured() {
+    return State().captured;
+}
+
+void Log::SetQuiet(bool quiet) {
+    State().quiet = quiet;
+}
+
+} // namespace engine

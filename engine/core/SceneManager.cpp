@@ -1,0 +1,109 @@
+#include "engine/core/SceneManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/data/SceneLoader.h"
+
+#include <variant>
+
+namespace engine {
+namespace {
+struct SceneState {
+    std::vector<SceneEntry> buildList;
+    std::unique_ptr<Scene> active;
+    std::variant<std::monostate, std::string, int> pending;
+    std::string lastError;
+    std::string emptyName;
+};
+SceneState& State() {
+    static SceneState state;
+    return state;
+}
+} // namespace
+
+void SceneManager::SetBuildList(std::vector<SceneEntry> scenes) {
+    State().buildList = std::move(scenes);
+}
+const std::vector<SceneEntry>& SceneManager::BuildList() {
+    return State().buildList;
+}
+
+int SceneManager::BuildIndexOf(const std::string& name) {
+    const auto& list = State().buildList;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+void SceneManager::LoadScene(const std::string& name) {
+    State().pending = name;
+}
+void SceneManager::LoadScene(int buildIndex) {
+    State().pending = buildIndex;
+}
+bool SceneManager::LoadPending() {
+    return !std::holds_alternative<std::monostate>(State().pending);
+}
+
+Scene* SceneManager::ActiveScene() {
+    return State().active.get();
+}
+const std::string& SceneManager::ActiveSceneName() {
+    return State().active ? State().active->Name() : State().emptyName;
+}
+int SceneManager::ActiveSceneBuildIndex() {
+    return State().active ? State().active->BuildIndex() : -1;
+}
+
+const std::string& SceneManager::LastError() {
+    return State().lastError;
+}
+
+bool SceneManager::PerformPendingLoad() {
+    auto& s = State();
+    if (!LoadPending()) return false;
+    int index = -1;
+    if (auto* name = std::get_if<std::string>(&s.pending)) {
+        index = BuildIndexOf(*name);
+        if (index < 0) s.lastError = "no scene named \"" + *name + "\" in the build list";
+    } else {
+        index = std::get<int>(s.pending);
+        if (index < 0 || index >= static_cast<int>(s.buildList.size())) {
+            s.lastError = "no scene with build index " + std::to_string(index);
+            index = -1;
+        }
+    }
+    s.pending = std::monostate{};
+    if (index < 0) return true;
+    // The old scene goes first: a load replaces every object and component.
+    s.active.reset();
+    const SceneEntry& entry = s.buildList[static_cast<std::size_t>(index)];
+    SceneLoadResult result = LoadSceneFile(entry.file, entry.name, index);
+    if (!result.scene) {
+        s.lastError = result.error;
+        return true;
+    }
+    s.active = std::move(result.scene);
+    s.active->FinishLoad();
+    return true;
+}
+
+Scene& SceneManager::SetActiveScene(std::unique_ptr<Scene> scene) {
+    auto& s = State();
+    s.active.reset();
+    s.active = std::move(scene);
+    s.active->FinishLoad();
+    return *s.active;
+}
+
+void SceneManager::UnloadAll() {
+    State().active.reset();
+    State().pending = std::monostate{};
+    State().lastError.clear();
+}
+
+void SceneManager::ClearError() {
+    State().lastError.clear();
+}
+
+} // namespace engine
