@@ -2,6 +2,7 @@
 
 #include "app/Autopilot.h"
 #include "app/FrameStats.h"
+#include "app/KeyboardControls.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -111,6 +112,7 @@ int RunProgram(const CommandLine& cl) {
         engine.SetRenderer(std::move(renderer));
     }
     if (!StartScene(cl.scene, &error)) return Fail(error);
+    InstallKeyboardControls();
 
     Autopilot autopilot;
     std::string pressError;
