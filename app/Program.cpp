@@ -72,6 +72,19 @@ bool StartScene(const std::string& scene, std::string* error) {
     return true;
 }
 
+// Going to the background in the middle of a run opens the pause panel, so the player comes
+// back to a paused game rather than a lost one. Menus and a finished run have nothing to pause.
+void PauseRunOnBackground() {
+    if (engine::Time::TimeScale() == 0) return;
+    engine::Scene* scene = engine::SceneManager::ActiveScene();
+    if (!scene) return;
+    for (engine::Component* c : scene->AllComponents())
+        if (c->IsActiveAndEnabled() && engine::IsComponentOfType(*c, "PauseMenuBehaviour")) {
+            engine::ComponentRegistry::Instance().Call(*c, "PauseButtonOnClick");
+            return;
+        }
+}
+
 int Fail(const std::string& message) {
     std::cerr << "sprintway: " << message << '\n';
     return 2;
@@ -113,6 +126,7 @@ int RunProgram(const CommandLine& cl) {
     }
     if (!StartScene(cl.scene, &error)) return Fail(error);
     InstallKeyboardControls();
+    engine.SetBackgroundHandler(PauseRunOnBackground);
 
     Autopilot autopilot;
     std::string pressError;
