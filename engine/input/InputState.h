@@ -15,9 +15,20 @@ struct Pointer {
     bool releasedThisFrame = false;
 };
 
+// One pointer change as it arrived, so a tap that goes down and up within one frame still
+// reaches the widgets in the right order.
+struct PointerEvent {
+    enum class Kind { Down, Move, Up };
+    Kind kind = Kind::Down;
+    long id = 0;
+    Vec2 position; // screen pixels
+};
+
 class InputState {
 public:
     const std::vector<Pointer>& Pointers() const { return pointers_; }
+    // This frame's pointer changes in arrival order.
+    const std::vector<PointerEvent>& Events() const { return events_; }
     // Whether the primary pointer (first finger or the left mouse button) is held.
     bool PrimaryHeld() const;
     // Escape on a desktop, the back key on a phone.
@@ -34,7 +45,10 @@ public:
     void EndFrame();
 
 private:
+    Pointer* Find(long id);
+
     std::vector<Pointer> pointers_;
+    std::vector<PointerEvent> events_;
     bool backHeld_ = false;
 };
 

@@ -19,15 +19,23 @@ public:
 
     void SetInteractable(bool on) { interactable = on; }
     bool IsInteractable() const { return interactable; }
-    bool IsHeld() const { return heldBy_ >= 0; }
+    bool IsHeld() const { return heldBy_ >= 0 || heldByMouse_; }
+    // The finger holding it (the mouse is -1); meaningful only while held.
+    long HeldBy() const { return heldByMouse_ ? -1 : heldBy_; }
 
     // Called by the event system.
     void Press(long finger);
     void Release(long finger, bool over);
+    // Lets go without a click, whichever finger holds it (a drag took over, focus was lost).
+    void Cancel();
     void OnDisable() override;
+
+    // The colour its image is drawn in: tinted while held, greyed while not interactable.
+    Color Tint(Color base) const;
 
 protected:
     long heldBy_ = -1;
+    bool heldByMouse_ = false; // the mouse's id (-1) cannot share heldBy_'s "nobody" value
 };
 
 } // namespace engine

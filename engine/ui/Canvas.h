@@ -15,6 +15,17 @@ public:
     // Screen pixels per reference pixel and the canvas size in reference pixels for a screen.
     float ScaleFor(Vec2 screenSize) const;
     Vec2 SizeFor(Vec2 screenSize) const;
+    // The same for the screen the interface is currently shown on.
+    float Scale() const { return ScaleFor(ScreenSize()); }
+    Vec2 Size() const { return SizeFor(ScreenSize()); }
+
+    // The screen the interface is laid out for, in pixels. Drawing and pointer dispatch set it
+    // every frame; before that it is the engine's configured size (1920x1080 without one).
+    static Vec2 ScreenSize();
+    static void SetScreenSize(Vec2 screenSize);
 };
+
+// The canvas an object belongs to: its own or its nearest ancestor's. Null when none.
+Canvas* CanvasOf(const SceneObject& object);
 
 } // namespace engine

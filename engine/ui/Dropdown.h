@@ -3,25 +3,67 @@
 // chooses it and calls onValueChanged with its index as an int.
 #include "engine/core/Component.h"
 #include "engine/data/OperationCall.h"
+#include "engine/ui/RectTransform.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+struct SDL_Renderer;
+
 namespace engine {
+
+class TextRaster;
 
 class Dropdown : public Component {
 public:
     std::vector<std::string> options;
     int value = 0;
     std::vector<OperationCall> onValueChanged; // the argument is replaced by the new index
-    float optionHeight = 90; // reference pixels
+    float optionHeight = 90;                   // reference pixels
+    float fontSize = 44;                       // reference pixels
+    Color textColor{0.12f, 0.12f, 0.16f, 1};
+    Color listColor{0.96f, 0.96f, 0.98f, 1};
+    Color highlightColor{1.0f, 0.80f, 0.25f, 1};
 
-    void SetValue(int index, bool notify = true);
+    Dropdown();
+    ~Dropdown() override;
+
+    // Chooses an option (kept within the list); onValueChanged runs when it changes and
+    // notify is true.
+    void SetValue(int index) { SetValue(index, true); }
+    void SetValue(int index, bool notify);
     bool IsOpen() const { return open_; }
     void SetOpen(bool open) { open_ = open; }
+    void Show() { open_ = true; }
+    void Hide() { open_ = false; }
+    void OnDisable() override;
+
+    // The open list in reference pixels: below the box, or above it when the canvas has no
+    // room below. canvasHeight is the canvas's height in reference pixels.
+    Rect ListRect(float canvasHeight) const;
+    // The option under a point of the open list, or -1.
+    int OptionAt(Vec2 point, float canvasHeight) const;
+
+    // Called by the event system: a finger went down on the box (option -1) or on an option
+    // of the open list, and lifted over `overOption` (-1: the box, -2: elsewhere).
+    void Press(long finger, int option);
+    void Release(long finger, int overOption);
+    void Cancel() { pressedBy_.reset(); }
+
+    // Drawing: the chosen option in the box, and the open list (drawn over everything else
+    // on its canvas).
+    void DrawBox(SDL_Renderer* renderer, const Rect& screenRect, float scale);
+    void DrawList(SDL_Renderer* renderer, float scale, float canvasHeight);
 
 protected:
     bool open_ = false;
+    std::optional<long> pressedBy_;
+    int pressedOption_ = -1;
+    std::unique_ptr<TextRaster> caption_;
+    std::unique_ptr<TextRaster> arrow_;
+    std::vector<std::unique_ptr<TextRaster>> optionTexts_;
 };
 
 } // namespace engine

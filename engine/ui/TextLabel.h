@@ -3,31 +3,43 @@
 // its style changes, so a label rewritten every frame with the same text costs nothing.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/TextRaster.h"
 
+#include <memory>
 #include <string>
 
-namespace engine {
+struct SDL_Renderer;
 
-enum class TextAlign { Left = 0, Center = 1, Right = 2 };
+namespace engine {
 
 class TextLabel : public Component {
 public:
     std::string text;
-    float fontSize = 48;    // reference pixels
+    float fontSize = 48; // reference pixels
     Color color{1, 1, 1, 1};
     TextAlign align = TextAlign::Center;
     bool bold = true;
-    bool wrap = false;       // wrap at the rectangle's width
-    bool shrinkToFit = true; // reduce the size until the text fits the rectangle
+    bool wrap = false;         // wrap at the rectangle's width
+    bool shrinkToFit = true;   // reduce the size until the text fits the rectangle
     Color outline{0, 0, 0, 0}; // alpha 0: no outline
+
+    TextLabel();
+    ~TextLabel() override;
 
     void SetText(const std::string& t) { text = t; }
     const std::string& GetText() const { return text; }
     // How many times this label was rasterised (tests check that unchanged text is reused).
     int RasterCount() const { return rasterCount_; }
 
+    // Draws into a rectangle in screen pixels; scale is screen pixels per reference pixel.
+    void Draw(SDL_Renderer* renderer, const Rect& screenRect, float scale);
+    // The size the text was last drawn at, in reference pixels (after shrinking to fit).
+    float DrawnFontSize() const;
+
 protected:
     int rasterCount_ = 0;
+    std::unique_ptr<TextRaster> raster_;
+    float drawnScale_ = 1;
 };
 
 } // namespace engine

@@ -7,4 +7,7 @@ struct SDL_Renderer;
 namespace engine {
 class Scene;
 void DrawCanvases(SDL_Renderer* renderer, Scene& scene, Vec2 screenSize);
+// Frees the interface's own textures (rasterised text). Call before destroying the SDL
+// renderer they were made with; they are made again on the next draw.
+void ReleaseUiTextures();
 } // namespace engine

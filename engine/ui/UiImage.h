@@ -3,8 +3,11 @@
 // the left `fillAmount` (0 to 1) of it: the turbo gauge, progress bars.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/RectTransform.h"
 
 #include <string>
+
+struct SDL_Renderer;
 
 namespace engine {
 
@@ -17,8 +20,13 @@ public:
     bool raycastTarget = true; // whether it blocks touches to widgets under it
     float cornerRadius = 0;    // reference pixels, for flat rectangles
 
+    // Sets the visible fraction, kept within 0 to 1.
     void SetFill(float fraction);
     float Fill() const { return fillAmount; }
+
+    // Draws into a rectangle in screen pixels with a colour (the image's own, or a button's
+    // tinted one); scale is screen pixels per reference pixel.
+    void Draw(SDL_Renderer* renderer, const Rect& screenRect, float scale, Color tint) const;
 };
 
 } // namespace engine

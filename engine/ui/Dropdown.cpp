@@ -1,0 +1,151 @@
+#include "engine/ui/Dropdown.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/ShapeDraw.h"
+#include "engine/ui/TextRaster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+constexpr float padding = 24; // reference pixels between the box's edge and its text
+
+Rect Scaled(const Rect& r, float scale) {
+    return {r.x * scale, r.y * scale, r.w * scale, r.h * scale};
+}
+
+TextStyle Style(const std::string& text, float size, float scale, Color color, const Rect& box,
+                TextAlign align) {
+    TextStyle style;
+    style.text = text;
+    style.pixelSize = std::max(1, static_cast<int>(std::lround(size * scale)));
+    style.bold = true;
+    style.align = align;
+    style.shrinkToFit = true;
+    style.color = color;
+    style.boxWidth = static_cast<int>(std::lround(box.w));
+    style.boxHeight = static_cast<int>(std::lround(box.h));
+    return style;
+}
+} // namespace
+
+Dropdown::Dropdown()
+    : caption_(std::make_unique<TextRaster>()), arrow_(std::make_unique<TextRaster>()) {}
+Dropdown::~Dropdown() = default;
+
+void Dropdown::SetValue(int index, bool notify) {
+    if (!options.empty())
+        index = std::clamp(index, 0, static_cast<int>(options.size()) - 1);
+    else
+        index = std::max(index, 0);
+    bool changed = index != value;
+    value = index;
+    if (!changed || !notify) return;
+    for (OperationCall call : onValueChanged) {
+        call.arg = index;
+        call.Invoke();
+    }
+}
+
+void Dropdown::OnDisable() {
+    open_ = false;
+    pressedBy_.reset();
+}
+
+Rect Dropdown::ListRect(float canvasHeight) const {
+    Rect box = WidgetRect(Object());
+    float height = optionHeight * static_cast<float>(options.size());
+    float below = box.y + box.h;
+    if (below + height > canvasHeight && box.y - height >= 0)
+        return {box.x, box.y - height, box.w, height};
+    return {box.x, below, box.w, height};
+}
+
+int Dropdown::OptionAt(Vec2 point, float canvasHeight) const {
+    if (!open_ || options.empty() || optionHeight <= 0) return -1;
+    Rect list = ListRect(canvasHeight);
+    if (!list.Contains(point)) return -1;
+    int index = static_cast<int>((point.y - list.y) / optionHeight);
+    return std::clamp(index, 0, static_cast<int>(options.size()) - 1);
+}
+
+void Dropdown::Press(long finger, int option) {
+    if (pressedBy_) return;
+    pressedBy_ = finger;
+    pressedOption_ = option;
+}
+
+void Dropdown::Release(long finger, int overOption) {
+    if (pressedBy_ != finger) return;
+    pressedBy_.reset();
+    int pressed = pressedOption_;
+    pressedOption_ = -1;
+    if (pressed == -1) {
+        // The box: opens a closed list, closes an open one.
+        if (overOption == -1) open_ = !open_;
+        return;
+    }
+    if (overOption == pressed) {
+        open_ = false;
+        SetValue(pressed, true);
+    }
+}
+
+void Dropdown::DrawBox(SDL_Renderer* renderer, const Rect& screenRect, float scale) {
+    if (!renderer) return;
+    const std::string& chosen =
+        value >= 0 && value < static_cast<int>(options.size()) ? options[value] : std::string();
+    float pad = padding * scale;
+    float arrowWidth = screenRect.h;
+    Rect textRect{screenRect.x + pad, screenRect.y,
+                  std::max(0.f, screenRect.w - 2 * pad - arrowWidth), screenRect.h};
+    caption_->Update(renderer,
+                     Style(chosen, fontSize, scale, textColor, textRect, TextAlign::Left));
+    caption_->Draw(renderer, textRect, textColor.a);
+    Rect arrowRect{screenRect.x + screenRect.w - arrowWidth - pad * 0.5f, screenRect.y, arrowWidth,
+                   screenRect.h};
+    arrow_->Update(renderer, Style(open_ ? "\xE2\x96\xB2" : "\xE2\x96\xBC", fontSize * 0.7f, scale,
+                                   textColor, arrowRect, TextAlign::Center));
+    arrow_->Draw(renderer, arrowRect, textColor.a);
+}
+
+void Dropdown::DrawList(SDL_Renderer* renderer, float scale, float canvasHeight) {
+    if (!renderer || !open_ || options.empty()) return;
+    Rect list = Scaled(ListRect(canvasHeight), scale);
+    FillRoundedRect(renderer, list, 12 * scale, listColor, list.x + list.w);
+    while (optionTexts_.size() < options.size())
+        optionTexts_.push_back(std::make_unique<TextRaster>());
+    optionTexts_.resize(options.size());
+    float rowHeight = optionHeight * scale;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        Rect row{list.x, list.y + rowHeight * static_cast<float>(i), list.w, rowHeight};
+        if (static_cast<int>(i) == value || static_cast<int>(i) == pressedOption_)
+            FillRoundedRect(
+                renderer,
+                {row.x + 6 * scale, row.y + 4 * scale, row.w - 12 * scale, row.h - 8 * scale},
+                10 * scale, highlightColor, row.x + row.w);
+        float pad = padding * scale;
+        Rect textRect{row.x + pad, row.y, std::max(0.f, row.w - 2 * pad), row.h};
+        optionTexts_[i]->Update(
+            renderer, Style(options[i], fontSize, scale, textColor, textRect, TextAlign::Left));
+        optionTexts_[i]->Draw(renderer, textRect, textColor.a);
+    }
+}
+
+SPRINTWAY_COMPONENT(Dropdown) {
+    type.Field("options", &Dropdown::options)
+        .Field("value", &Dropdown::value)
+        .Field("onValueChanged", &Dropdown::onValueChanged)
+        .Field("optionHeight", &Dropdown::optionHeight)
+        .Field("fontSize", &Dropdown::fontSize)
+        .Field("textColor", &Dropdown::textColor)
+        .Field("listColor", &Dropdown::listColor)
+        .Field("highlightColor", &Dropdown::highlightColor)
+        .Operation("SetValue", static_cast<void (Dropdown::*)(int)>(&Dropdown::SetValue))
+        .Operation("Show", &Dropdown::Show)
+        .Operation("Hide", &Dropdown::Hide);
+}
+
+} // namespace engine

@@ -1,0 +1,53 @@
+#include "engine/ui/TextLabel.h"
+
+#include "engine/data/ComponentRegistry.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+
+namespace engine {
+
+template <> struct EnumNames<TextAlign> {
+    static constexpr std::array<std::string_view, 3> names{"Left", "Center", "Right"};
+};
+
+TextLabel::TextLabel() : raster_(std::make_unique<TextRaster>()) {}
+TextLabel::~TextLabel() = default;
+
+void TextLabel::Draw(SDL_Renderer* renderer, const Rect& screenRect, float scale) {
+    if (!renderer) return;
+    TextStyle style;
+    style.text = text;
+    style.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
+    style.bold = bold;
+    style.align = align;
+    style.wrap = wrap;
+    style.shrinkToFit = shrinkToFit;
+    style.color = color;
+    style.outline = outline;
+    style.boxWidth = static_cast<int>(std::lround(screenRect.w));
+    style.boxHeight = static_cast<int>(std::lround(screenRect.h));
+    if (raster_->Update(renderer, style)) ++rasterCount_;
+    drawnScale_ = scale > 0 ? scale : 1;
+    raster_->Draw(renderer, screenRect, color.a);
+}
+
+float TextLabel::DrawnFontSize() const {
+    return static_cast<float>(raster_->FittedPixelSize()) / drawnScale_;
+}
+
+SPRINTWAY_COMPONENT(TextLabel) {
+    type.Field("text", &TextLabel::text)
+        .Field("fontSize", &TextLabel::fontSize)
+        .Field("color", &TextLabel::color)
+        .Field("align", &TextLabel::align)
+        .Field("bold", &TextLabel::bold)
+        .Field("wrap", &TextLabel::wrap)
+        .Field("shrinkToFit", &TextLabel::shrinkToFit)
+        .Field("outline", &TextLabel::outline)
+        .Operation("SetText", &TextLabel::SetText);
+}
+
+} // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+// One piece of interface text rasterised into a texture, kept until its text or style changes.
+// Labels rewrite their text every frame; this is what makes that cheap.
+#include "engine/core/Math.h"
+#include "engine/ui/RectTransform.h"
+
+#include <cstdint>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+enum class TextAlign { Left = 0, Center = 1, Right = 2 };
+
+// Everything the pixels depend on. The box is the rectangle's size in screen pixels; where
+// the rectangle sits does not change the pixels.
+struct TextStyle {
+    std::string text;
+    int pixelSize = 48;
+    bool bold = true;
+    TextAlign align = TextAlign::Center;
+    bool wrap = false;
+    bool shrinkToFit = false;
+    Color color{1, 1, 1, 1}; // alpha is applied when drawing, so fades do not rasterise
+    Color outline{0, 0, 0, 0};
+    int boxWidth = 0;
+    int boxHeight = 0;
+
+    bool SamePixels(const TextStyle& o) const;
+};
+
+class TextRaster {
+public:
+    TextRaster();
+    ~TextRaster();
+    TextRaster(const TextRaster&) = delete;
+    TextRaster& operator=(const TextRaster&) = delete;
+
+    // Makes the texture match the style. Returns true when it had to rasterise.
+    bool Update(SDL_Renderer* renderer, const TextStyle& style);
+    // Draws the texture in a screen rectangle: aligned sideways, centred vertically.
+    void Draw(SDL_Renderer* renderer, const Rect& screenRect, float alpha) const;
+    // Frees the texture; the next Update rasterises again.
+    void Release();
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // The pixel size the text was drawn at after shrinking to fit.
+    int FittedPixelSize() const { return fittedSize_; }
+
+private:
+    bool RendererAlive() const;
+
+    SDL_Texture* texture_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::uint32_t windowId_ = 0;
+    TextStyle style_;
+    bool valid_ = false;
+    int width_ = 0, height_ = 0;
+    int fittedSize_ = 0;
+};
+
+// Frees every text texture (before the SDL renderer they belong to is destroyed).
+void ReleaseAllTextRasters();
+
+} // namespace engine

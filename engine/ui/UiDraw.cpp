@@ -1,0 +1,93 @@
+#include "engine/ui/UiDraw.h"
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/TextRaster.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiTraversal.h"
+
+#include <SDL.h>
+#include <cmath>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+struct Painter {
+    SDL_Renderer* renderer;
+    float scale;
+    std::vector<Dropdown*> openLists;
+
+    Rect ToScreen(const Rect& r) const {
+        return {r.x * scale, r.y * scale, r.w * scale, r.h * scale};
+    }
+
+    void DrawObject(SceneObject& object, const Canvas& canvas) {
+        if (!object.ActiveSelf() || object.PendingRemoval()) return;
+        if (auto* own = object.GetComponent<Canvas>(); own && own != &canvas) return;
+        Rect rect = ToScreen(WidgetRect(object));
+        auto* button = object.GetComponent<Button>();
+        for (const auto& component : object.Components()) {
+            if (!component->Enabled()) continue;
+            if (auto* image = dynamic_cast<UiImage*>(component.get())) {
+                Color tint =
+                    button && button->Enabled() ? button->Tint(image->color) : image->color;
+                image->Draw(renderer, rect, scale, tint);
+            } else if (auto* label = dynamic_cast<TextLabel*>(component.get())) {
+                label->Draw(renderer, rect, scale);
+            } else if (auto* dropdown = dynamic_cast<Dropdown*>(component.get())) {
+                dropdown->DrawBox(renderer, rect, scale);
+                if (dropdown->IsOpen()) openLists.push_back(dropdown);
+            }
+        }
+        auto* view = object.GetComponent<ScrollView>();
+        if (view && view->Enabled()) {
+            DrawClipped(object, canvas, rect);
+        } else {
+            for (SceneObject* child : object.Children())
+                DrawObject(*child, canvas);
+        }
+    }
+
+    // Scrolled content shows only inside its view.
+    void DrawClipped(SceneObject& object, const Canvas& canvas, const Rect& rect) {
+        SDL_Rect previous{};
+        bool hadClip = SDL_RenderIsClipEnabled(renderer);
+        if (hadClip) SDL_RenderGetClipRect(renderer, &previous);
+        SDL_Rect clip{static_cast<int>(std::floor(rect.x)), static_cast<int>(std::floor(rect.y)),
+                      static_cast<int>(std::ceil(rect.w)), static_cast<int>(std::ceil(rect.h))};
+        if (hadClip && !SDL_IntersectRect(&previous, &clip, &clip)) clip = {0, 0, 0, 0};
+        if (clip.w > 0 && clip.h > 0) {
+            SDL_RenderSetClipRect(renderer, &clip);
+            for (SceneObject* child : object.Children())
+                DrawObject(*child, canvas);
+        }
+        SDL_RenderSetClipRect(renderer, hadClip ? &previous : nullptr);
+    }
+};
+
+} // namespace
+
+void DrawCanvases(SDL_Renderer* renderer, Scene& scene, Vec2 screenSize) {
+    Canvas::SetScreenSize(screenSize);
+    if (!renderer) return;
+    for (Canvas* canvas : CanvasesInDrawOrder(scene)) {
+        Painter painter{renderer, canvas->ScaleFor(screenSize), {}};
+        painter.DrawObject(canvas->Object(), *canvas);
+        float height = canvas->SizeFor(screenSize).y;
+        for (Dropdown* dropdown : painter.openLists)
+            dropdown->DrawList(renderer, painter.scale, height);
+    }
+}
+
+void ReleaseUiTextures() {
+    ReleaseAllTextRasters();
+}
+
+} // namespace engine
