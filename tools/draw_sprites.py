@@ -13,7 +13,13 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "spr
 
 import characters  # noqa: E402
 
-MODULES = [characters.runner_sprites, characters.ninja_sprites]
+import items  # noqa: E402
+import obstacles  # noqa: E402
+import roads  # noqa: E402
+import ui  # noqa: E402
+
+MODULES = [characters.runner_sprites, characters.ninja_sprites, roads.road_sprites,
+           obstacles.obstacle_sprites, items.item_sprites, ui.ui_sprites]
 
 
 def main():

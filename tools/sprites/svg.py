@@ -106,10 +106,10 @@ def rounded_star_path(cx, cy, outer, inner, count=5, rotation=-90):
     return "M" + " L".join(f"{fmt(x)},{fmt(y)}" for x, y in p) + " Z"
 
 
-def wave_points(width, base, terms, step=20):
+def wave_points(width, base, terms, step=20, bleed=0):
     """A seamless silhouette edge: sums of sines whose periods divide the width."""
     points = []
-    for x in range(0, width + step, step):
+    for x in range(-bleed, width + step + bleed, step):
         y = base
         for amplitude, periods, phase in terms:
             y += amplitude * math.sin(2 * math.pi * periods * x / width + phase)
@@ -118,5 +118,6 @@ def wave_points(width, base, terms, step=20):
 
 
 def silhouette(width, height, base, terms, fill, step=20, **kw):
-    edge = wave_points(width, base, terms, step)
-    return polygon(edge + [(width, height), (0, height)], fill, **kw)
+    # Reaches a little past the box so no transparent seam shows when it is drawn scaled.
+    edge = wave_points(width, base, terms, step, bleed=step)
+    return polygon(edge + [(edge[-1][0], height + 8), (edge[0][0], height + 8)], fill, **kw)
