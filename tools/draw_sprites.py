@@ -9,6 +9,8 @@ render the results with tools/render_svg or tools/contact_sheet to look at them.
 import os
 import sys
 
+sys.dont_write_bytecode = True
+
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "sprites"))
 
 import characters  # noqa: E402
