@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -14,7 +15,14 @@ SceneObject* CheckTemplate(Scene& scratch, const nlohmann::json& object, const s
 namespace {
 struct TemplateCache {
     std::map<std::string, std::unique_ptr<ObjectTemplate>> loaded;
-    std::map<std::string, bool> loading; // a template that places itself
+    // Templates being checked, already allocated so that a field may refer to one of them
+    // (a road tile followed by itself); placing one inside itself is still refused.
+    std::map<std::string, std::unique_ptr<ObjectTemplate>> loading;
+    // Loaded while an outer check was running: they may refer to a template that fails.
+    std::vector<std::string> provisional;
+    // Templates that failed, or referred to one that did, kept alive because another
+    // template may already hold a pointer to them; never handed out again.
+    std::vector<std::unique_ptr<ObjectTemplate>> discarded;
 };
 TemplateCache& Cache() {
     static TemplateCache cache;
@@ -25,7 +33,7 @@ TemplateCache& Cache() {
 const ObjectTemplate* LoadTemplate(const std::string& file, std::string* error) {
     auto& cache = Cache();
     if (auto it = cache.loaded.find(file); it != cache.loaded.end()) return it->second.get();
-    if (cache.loading[file]) {
+    if (cache.loading.count(file)) {
         if (error) *error = file + ": /: the template places itself";
         return nullptr;
     }
@@ -42,21 +50,45 @@ const ObjectTemplate* LoadTemplate(const std::string& file, std::string* error) 
         return nullptr;
     }
     // Check it whole now, so that instantiating it mid-run can never meet bad data.
-    cache.loading[file] = true;
+    const bool outermost = cache.loading.empty();
+    auto& pending = cache.loading[file];
+    pending = std::make_unique<ObjectTemplate>(file, std::move(j));
+    ObjectTemplate* checked = pending.get();
     std::string problem;
     bool ok = false;
     {
         Scene scratch("(template check)", -1);
-        ok = CheckTemplate(scratch, j, file, &problem) != nullptr;
+        ok = CheckTemplate(scratch, checked->Json(), file, &problem) != nullptr;
     }
-    cache.loading.erase(file);
+    auto node = cache.loading.extract(file);
     if (!ok) {
+        cache.discarded.push_back(std::move(node.mapped()));
+        // Whatever was loaded during this check may refer to the failed one: check it again
+        // next time.
+        if (outermost) {
+            for (const auto& name : cache.provisional) {
+                auto it = cache.loaded.find(name);
+                if (it == cache.loaded.end()) continue;
+                cache.discarded.push_back(std::move(it->second));
+                cache.loaded.erase(it);
+            }
+        }
+        if (outermost) cache.provisional.clear();
         if (error) *error = problem;
         return nullptr;
     }
-    auto& slot = cache.loaded[file];
-    slot = std::make_unique<ObjectTemplate>(file, std::move(j));
-    return slot.get();
+    cache.loaded[file] = std::move(node.mapped());
+    if (outermost)
+        cache.provisional.clear();
+    else
+        cache.provisional.push_back(file);
+    return checked;
+}
+
+const ObjectTemplate* ReferenceTemplate(const std::string& file, std::string* error) {
+    auto& cache = Cache();
+    if (auto it = cache.loading.find(file); it != cache.loading.end()) return it->second.get();
+    return LoadTemplate(file, error);
 }
 
 } // namespace engine

@@ -21,5 +21,9 @@ private:
 // Loads (once, then cached for the program's life) the template at an asset-relative path.
 // Null with a message "file: pointer: what" when it is missing or malformed.
 const ObjectTemplate* LoadTemplate(const std::string& file, std::string* error);
+// The same for a template named by a field (a road tile's successor). Such references may form
+// a cycle (a tile followed by itself): a template still being checked is returned as it is,
+// and the check that is running decides whether it is good.
+const ObjectTemplate* ReferenceTemplate(const std::string& file, std::string* error);
 
 } // namespace engine

@@ -212,7 +212,7 @@ LoadContext MakeContext(const std::string& file) {
     ctx.loadTemplate = [](const std::string& templateFile,
                           LoadContext& c) -> const ObjectTemplate* {
         std::string error;
-        const ObjectTemplate* t = LoadTemplate(templateFile, &error);
+        const ObjectTemplate* t = ReferenceTemplate(templateFile, &error);
         if (!t) c.Fail("template \"" + templateFile + "\": " + error);
         return t;
     };
