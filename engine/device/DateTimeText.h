@@ -18,8 +18,15 @@ std::optional<WallTime> ParseDateTime(const std::string& text);
 // The game's reading: an empty or unreadable text means the current time; an unreadable
 // one is logged once.
 WallTime ReadDateTimeOrNow(const std::string& text);
+// The same with the current time taken from `clock` instead of the engine's.
+WallTime ReadDateTimeOrNow(const std::string& text, const Clock& clock);
 
 // Locale name such as "de_DE.UTF-8"; returns false (and keeps the old one) if missing.
 bool SetDateTimeLocale(const std::string& name);
+// The locale the texts are written in now.
+std::string DateTimeLocale();
+// The player's locale as the environment names it (LC_ALL, then LC_TIME, then LANG), or "C"
+// when none is set or the one named is not installed.
+std::string DateTimeLocaleFromEnvironment();
 
 } // namespace engine

@@ -10,12 +10,22 @@
 
 namespace engine {
 
+// Where the file's commits run. A worker thread keeps the disk out of every frame; the main
+// thread form is for builds without threads (a browser) and is chosen by itself when no
+// thread can be started.
+enum class PrefDiskWrites { Worker, MainThread };
+
+struct PrefStoreOptions {
+    PrefDiskWrites diskWrites = PrefDiskWrites::Worker;
+};
+
 class PrefStore {
 public:
     // Opens (or creates) the store file. An empty path keeps the store in memory only.
     // A damaged or foreign file is moved aside (never deleted), logged, and the store
     // starts empty.
     static std::unique_ptr<PrefStore> Open(const std::string& path);
+    static std::unique_ptr<PrefStore> Open(const std::string& path, PrefStoreOptions options);
     virtual ~PrefStore() = default;
 
     virtual int GetInt(const std::string& key) const = 0;
@@ -32,6 +42,10 @@ public:
     virtual void EndFrame() = 0;
     // Pause, background, quit: write now and checkpoint the journal.
     virtual void Flush() = 0;
+
+    // Transactions committed to the file so far (after Flush: all of them). For diagnostics,
+    // tests and benchmarks; a store without a file says 0.
+    virtual long CommittedTransactions() const { return 0; }
 };
 
 // The engine's store, for game code.

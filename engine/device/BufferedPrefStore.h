@@ -1,0 +1,47 @@
+#pragma once
+// The store as the game sees it: every key in memory, so reads and writes never touch the disk
+// during a frame. The keys changed since the last frame end go to the writer as one batch, and
+// only those whose value differs from what the file holds.
+#include "engine/device/PrefBatch.h"
+#include "engine/device/PrefStore.h"
+#include "engine/device/PrefValue.h"
+#include "engine/device/PrefWriter.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class BufferedPrefStore final : public PrefStore {
+public:
+    // `writer` may be null: the store then lives in memory only.
+    BufferedPrefStore(std::map<std::string, PrefValue> values, std::unique_ptr<PrefWriter> writer);
+    ~BufferedPrefStore() override;
+
+    int GetInt(const std::string& key) const override;
+    void SetInt(const std::string& key, int value) override;
+    std::string GetString(const std::string& key) const override;
+    void SetString(const std::string& key, const std::string& value) override;
+    bool HasKey(const std::string& key) const override;
+    void DeleteKey(const std::string& key) override;
+    std::vector<std::pair<std::string, std::string>> Entries() const override;
+    void EndFrame() override;
+    void Flush() override;
+    long CommittedTransactions() const override { return writer_ ? writer_->Commits() : 0; }
+
+private:
+    const PrefValue* Find(const std::string& key) const;
+    void Change(const std::string& key, std::optional<PrefValue> value);
+    void HandOver();
+    void LogProblems();
+
+    std::map<std::string, PrefValue> values_;
+    // For each key changed since the last hand-over, what the file holds for it (nothing: the
+    // key is not in the file). A key set back to that value is not written.
+    std::map<std::string, std::optional<PrefValue>> fileValues_;
+    std::unique_ptr<PrefWriter> writer_;
+};
+
+} // namespace engine

@@ -1,0 +1,120 @@
+#include "engine/device/DateTimeText.h"
+
+#include "engine/core/Log.h"
+#include "engine/device/PrintableText.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <iomanip>
+#include <locale>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+// The locale's short date, a space, its time with seconds.
+constexpr const char* kPattern = "%x %X";
+// Texts already reported as unreadable; a bound keeps a stream of odd texts from growing it.
+constexpr size_t kMaxRemembered = 64;
+
+std::optional<std::locale> TryLocale(const std::string& name) {
+    try {
+        return std::locale(name);
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+}
+
+struct DateTimeState {
+    std::string name;
+    // Given to the date streams only: the program's global locale stays "C" so numbers keep
+    // their dots.
+    std::locale locale;
+    std::set<std::string> reported;
+};
+
+DateTimeState& State() {
+    static DateTimeState state = [] {
+        DateTimeState s;
+        s.name = DateTimeLocaleFromEnvironment();
+        s.locale = TryLocale(s.name).value_or(std::locale::classic());
+        return s;
+    }();
+    return state;
+}
+
+} // namespace
+
+std::string DateTimeLocaleFromEnvironment() {
+    for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (!value || !*value) continue;
+        // The first one set decides, as it does for the C library.
+        return TryLocale(value) ? std::string(value) : std::string("C");
+    }
+    return "C";
+}
+
+bool SetDateTimeLocale(const std::string& name) {
+    auto locale = TryLocale(name);
+    if (!locale) return false;
+    State().name = name;
+    State().locale = *locale;
+    return true;
+}
+
+std::string DateTimeLocale() {
+    return State().name;
+}
+
+std::string FormatDateTime(WallTime time) {
+    std::time_t seconds =
+        std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(time));
+    std::tm local{};
+    if (!localtime_r(&seconds, &local)) return {};
+    std::ostringstream out;
+    out.imbue(State().locale);
+    out << std::put_time(&local, kPattern);
+    return out.str();
+}
+
+std::optional<WallTime> ParseDateTime(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    std::istringstream in(text);
+    in.imbue(State().locale);
+    std::tm local{};
+    in >> std::get_time(&local, kPattern);
+    // The parser stops quietly where the pattern ends, so what is left must be nothing: a
+    // "PM" left over means the text is from a 12-hour locale and its hour would be misread.
+    if (in.fail() || in.rdbuf()->sgetc() != std::char_traits<char>::eof()) return std::nullopt;
+    local.tm_isdst = -1;
+    std::time_t seconds = std::mktime(&local);
+    if (seconds == static_cast<std::time_t>(-1)) return std::nullopt;
+    WallTime time = std::chrono::system_clock::from_time_t(seconds);
+    // The parser also takes a text cut short or a 31 February (which mktime moves into March):
+    // only a text that this locale writes back unchanged is a plausible date and time.
+    if (FormatDateTime(time) != text) return std::nullopt;
+    return time;
+}
+
+WallTime ReadDateTimeOrNow(const std::string& text, const Clock& clock) {
+    if (text.empty()) return clock.Now();
+    if (auto time = ParseDateTime(text)) return *time;
+    auto& reported = State().reported;
+    if (reported.size() >= kMaxRemembered) reported.clear();
+    if (reported.insert(text).second)
+        Log::Debug("Unreadable date-time text \"" + PrintableText(text) + "\" in locale " +
+                   State().name + ", taken as now");
+    return clock.Now();
+}
+
+WallTime ReadDateTimeOrNow(const std::string& text) {
+    struct EngineClock final : Clock {
+        WallTime Now() const override { return engine::Now(); }
+    };
+    return ReadDateTimeOrNow(text, EngineClock{});
+}
+
+} // namespace engine

@@ -1,0 +1,406 @@
+#include "engine/device/PrefFile.h"
+
+#include "engine/core/Log.h"
+#include "engine/device/DamagedFile.h"
+#include "engine/device/PrintableText.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+namespace engine {
+namespace {
+
+// Marks the file as ours in its header ("Sprw"), so a foreign database is told apart from an
+// empty one before anything in it is touched.
+constexpr int kApplicationId = 0x53707277;
+constexpr int kSchemaVersion = 1;
+// Another process holding the file (a second copy of the game) must not make us call it
+// damaged; waiting a little longer than a write takes is enough.
+constexpr int kBusyTimeoutMs = 1000;
+// About 4 MB of journal: a game that changes a key every frame still keeps a small journal,
+// and the worker folds it in where no frame waits.
+constexpr int kJournalPagesBeforeCheckpoint = 1000;
+
+constexpr const char* kCreateTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL,"
+                                     " kind TEXT NOT NULL CHECK(kind IN ('int','text')),"
+                                     " int_value INTEGER, text_value TEXT) WITHOUT ROWID";
+constexpr const char* kColumns[] = {"key", "kind", "int_value", "text_value"};
+constexpr const char* kUpsert =
+    "INSERT INTO prefs(key, kind, int_value, text_value) VALUES(?1, ?2, ?3, ?4)"
+    " ON CONFLICT(key) DO UPDATE SET kind = excluded.kind,"
+    " int_value = excluded.int_value, text_value = excluded.text_value";
+constexpr const char* kErase = "DELETE FROM prefs WHERE key = ?1";
+
+enum class Verdict { Usable, Damaged, Unavailable };
+
+bool IsDamage(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+}
+
+// A statement that finalizes itself.
+class Query {
+public:
+    Query(sqlite3* db, const char* sql) { rc_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
+    ~Query() { sqlite3_finalize(stmt_); }
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    // True while there is a row; afterwards Rc() tells whether the query ended well.
+    bool Next() {
+        if (rc_ != SQLITE_OK && rc_ != SQLITE_ROW) return false;
+        rc_ = sqlite3_step(stmt_);
+        return rc_ == SQLITE_ROW;
+    }
+    bool Ok() const { return rc_ == SQLITE_OK || rc_ == SQLITE_DONE || rc_ == SQLITE_ROW; }
+    int Rc() const { return rc_; }
+    std::string Text(int column) const {
+        auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+        return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt_, column)))
+                    : std::string();
+    }
+    long long Int(int column) const { return sqlite3_column_int64(stmt_, column); }
+    int Type(int column) const { return sqlite3_column_type(stmt_, column); }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+    int rc_ = SQLITE_OK;
+};
+
+struct Probe {
+    Verdict verdict = Verdict::Usable;
+    std::string reason;
+    sqlite3* db = nullptr;
+    std::map<std::string, PrefValue> values;
+};
+
+std::string Describe(sqlite3* db, int rc) {
+    std::string text = sqlite3_errstr(rc);
+    if (db) {
+        std::string detail = sqlite3_errmsg(db);
+        if (!detail.empty() && detail != text) text += ": " + detail;
+    }
+    return text;
+}
+
+// Sets the verdict from a failed SQLite call: damage codes mean the file is not ours to use,
+// anything else (busy, no permission, disk full) means it cannot be used now.
+void Failed(Probe& probe, int rc, const std::string& step) {
+    probe.verdict = IsDamage(rc) ? Verdict::Damaged : Verdict::Unavailable;
+    probe.reason = step + ": " + Describe(probe.db, rc);
+}
+
+bool Exec(Probe& probe, const char* sql) {
+    int rc = sqlite3_exec(probe.db, sql, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) return true;
+    Failed(probe, rc, sql);
+    return false;
+}
+
+// Runs a query of one row and one column.
+bool QueryOne(Probe& probe, const char* sql, std::string* text, long long* number) {
+    Query query(probe.db, sql);
+    if (!query.Next()) {
+        Failed(probe, query.Rc() == SQLITE_DONE ? SQLITE_CORRUPT : query.Rc(), sql);
+        return false;
+    }
+    if (text) *text = query.Text(0);
+    if (number) *number = query.Int(0);
+    return true;
+}
+
+bool PassesQuickCheck(Probe& probe) {
+    Query query(probe.db, "PRAGMA quick_check");
+    std::vector<std::string> lines;
+    while (query.Next())
+        lines.push_back(query.Text(0));
+    if (!query.Ok()) {
+        Failed(probe, query.Rc(), "quick_check");
+        return false;
+    }
+    if (lines.size() == 1 && lines[0] == "ok") return true;
+    probe.verdict = Verdict::Damaged;
+    probe.reason = "quick_check: " + (lines.empty() ? std::string("no answer") : lines[0]);
+    return false;
+}
+
+// Ours: our mark and exactly our one table with its columns. Fresh: no mark and no tables
+// (a new or empty file). Anything else belongs to someone else.
+bool HasOurSchema(Probe& probe, bool* fresh) {
+    long long applicationId = 0;
+    long long version = 0;
+    if (!QueryOne(probe, "PRAGMA application_id", nullptr, &applicationId)) return false;
+    if (!QueryOne(probe, "PRAGMA user_version", nullptr, &version)) return false;
+
+    std::vector<std::string> objects;
+    {
+        Query query(probe.db, "SELECT type || ' ' || name FROM sqlite_schema"
+                              " WHERE substr(name, 1, 7) <> 'sqlite_'");
+        while (query.Next())
+            objects.push_back(query.Text(0));
+        if (!query.Ok()) {
+            Failed(probe, query.Rc(), "reading the schema");
+            return false;
+        }
+    }
+    *fresh = applicationId == 0 && version == 0 && objects.empty();
+    if (*fresh) return true;
+
+    probe.verdict = Verdict::Damaged;
+    if (applicationId != kApplicationId) {
+        probe.reason = "not a preference file (application id " + std::to_string(applicationId) +
+                       (objects.empty() ? std::string() : ", holds " + objects[0]) + ")";
+        return false;
+    }
+    if (version != kSchemaVersion) {
+        probe.reason = "unknown preference file version " + std::to_string(version);
+        return false;
+    }
+    if (objects.size() != 1 || objects[0] != "table prefs") {
+        probe.reason = "unexpected tables in the preference file";
+        return false;
+    }
+    std::vector<std::string> columns;
+    {
+        Query query(probe.db, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid");
+        while (query.Next())
+            columns.push_back(query.Text(0));
+        if (!query.Ok()) {
+            Failed(probe, query.Rc(), "reading the columns");
+            return false;
+        }
+    }
+    if (columns != std::vector<std::string>(std::begin(kColumns), std::end(kColumns))) {
+        probe.reason = "the prefs table has other columns";
+        return false;
+    }
+    probe.verdict = Verdict::Usable;
+    return true;
+}
+
+bool CreateSchema(Probe& probe) {
+    const std::string sql = std::string("BEGIN IMMEDIATE; ") + kCreateTable +
+                            "; PRAGMA application_id = " + std::to_string(kApplicationId) +
+                            "; PRAGMA user_version = " + std::to_string(kSchemaVersion) +
+                            "; COMMIT";
+    if (Exec(probe, sql.c_str())) return true;
+    sqlite3_exec(probe.db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+}
+
+bool SetJournal(Probe& probe) {
+    std::string mode;
+    if (!QueryOne(probe, "PRAGMA journal_mode = WAL", &mode, nullptr)) return false;
+    if (mode != "wal") {
+        // Some file systems cannot share memory for the journal's index; the store still
+        // works with the rollback journal, only slower.
+        Log::Debug("Preference file keeps journal mode " + mode);
+    }
+    return Exec(probe, "PRAGMA synchronous = NORMAL") &&
+           Exec(probe, "PRAGMA wal_autocheckpoint = 0");
+}
+
+void LoadValues(Probe& probe, const std::string& path) {
+    Query query(probe.db, "SELECT key, kind, int_value, text_value FROM prefs");
+    while (query.Next()) {
+        std::string key = query.Text(0);
+        std::string kind = query.Text(1);
+        if (kind == "int" && query.Type(2) == SQLITE_INTEGER && query.Int(2) >= INT_MIN &&
+            query.Int(2) <= INT_MAX) {
+            probe.values[key] = PrefValue::Int(static_cast<int>(query.Int(2)));
+        } else if (kind == "text" && query.Type(3) == SQLITE_TEXT) {
+            probe.values[key] = PrefValue::Text(query.Text(3));
+        } else {
+            // Left in the file untouched; the game sees the key as never written until it
+            // writes it again.
+            Log::Debug("Preference file " + path + ": key \"" + PrintableText(key) +
+                       "\" holds an unreadable value, ignored");
+        }
+    }
+    if (!query.Ok()) {
+        Failed(probe, query.Rc(), "reading the keys");
+        probe.values.clear();
+    }
+}
+
+// SQLite itself deletes a journal it finds beside a file it cannot read as a database, so a
+// file that is plainly not one is judged before SQLite sees it: it and its companions go aside
+// untouched.
+bool LooksLikeSqlite(const std::string& path, Probe& probe) {
+    static constexpr char kMagic[] = "SQLite format 3";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return true; // missing: SQLite creates it; unreadable: SQLite says why
+    char header[sizeof kMagic] = {};
+    in.read(header, sizeof header);
+    const auto got = in.gcount();
+    if (got == 0 || (got == sizeof header && std::equal(header, header + sizeof header, kMagic)))
+        return true;
+    probe.verdict = Verdict::Damaged;
+    probe.reason = "not an SQLite file";
+    return false;
+}
+
+Probe ProbeFile(const std::string& path) {
+    Probe probe;
+    if (!LooksLikeSqlite(path, probe)) return probe;
+    int rc = sqlite3_open_v2(path.c_str(), &probe.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             nullptr);
+    if (rc != SQLITE_OK) {
+        Failed(probe, rc, "opening");
+        // A file that cannot even be opened is not set aside: it may be a folder or a file
+        // we may not touch.
+        probe.verdict = Verdict::Unavailable;
+        return probe;
+    }
+    sqlite3_extended_result_codes(probe.db, 1);
+    sqlite3_busy_timeout(probe.db, kBusyTimeoutMs);
+
+    bool fresh = false;
+    if (!PassesQuickCheck(probe) || !HasOurSchema(probe, &fresh)) return probe;
+    if (fresh && !CreateSchema(probe)) return probe;
+    if (!SetJournal(probe)) return probe;
+    LoadValues(probe, path);
+    return probe;
+}
+
+void CreateFolderFor(const std::string& path) {
+    std::error_code ec;
+    auto folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+}
+
+int CountJournalPages(void* self, sqlite3*, const char*, int pages) {
+    *static_cast<int*>(self) = pages;
+    return SQLITE_OK;
+}
+
+} // namespace
+
+PrefFile::Opened PrefFile::Open(const std::string& path) {
+    CreateFolderFor(path);
+    // A second round only if the first file was damaged and set aside.
+    for (int round = 0; round < 2; ++round) {
+        Probe probe = ProbeFile(path);
+        if (probe.verdict == Verdict::Usable) {
+            std::unique_ptr<PrefFile> file(new PrefFile(path, probe.db));
+            std::string error;
+            if (!file->Prepare(&error)) {
+                Log::Debug("Preference file " + path + " cannot be used (" + error +
+                           "); preferences stay in memory only");
+                return {};
+            }
+            return {std::move(file), std::move(probe.values)};
+        }
+        sqlite3_close_v2(probe.db);
+        if (probe.verdict == Verdict::Unavailable) {
+            Log::Debug("Preference file " + path + " cannot be used (" + probe.reason +
+                       "); preferences stay in memory only");
+            return {};
+        }
+        std::string error;
+        auto aside = MoveDamagedFileAside(path, &error);
+        if (!aside) {
+            Log::Debug("Preference file " + path + " is damaged (" + probe.reason +
+                       ") and cannot be set aside (" + error +
+                       "); preferences stay in memory only");
+            return {};
+        }
+        Log::Debug("Preference file " + path + " is damaged (" + probe.reason + "); moved to " +
+                   *aside + ", starting empty");
+    }
+    Log::Debug("Preference file " + path +
+               " is damaged again after setting it aside; preferences stay in memory only");
+    return {};
+}
+
+PrefFile::PrefFile(std::string path, sqlite3* db) : path_(std::move(path)), db_(db) {
+    sqlite3_wal_hook(db_, &CountJournalPages, &journalPages_);
+}
+
+PrefFile::~PrefFile() {
+    for (sqlite3_stmt* statement : {begin_, commit_, rollback_, upsert_, erase_})
+        sqlite3_finalize(statement);
+    sqlite3_close_v2(db_);
+}
+
+bool PrefFile::Prepare(std::string* error) {
+    struct {
+        sqlite3_stmt** statement;
+        const char* sql;
+    } statements[] = {{&begin_, "BEGIN IMMEDIATE"},
+                      {&commit_, "COMMIT"},
+                      {&rollback_, "ROLLBACK"},
+                      {&upsert_, kUpsert},
+                      {&erase_, kErase}};
+    for (auto& s : statements) {
+        int rc =
+            sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.statement, nullptr);
+        if (rc != SQLITE_OK) {
+            *error = std::string(s.sql) + ": " + Describe(db_, rc);
+            return false;
+        }
+    }
+    return true;
+}
+
+void PrefFile::Fail(std::string* error, const char* what) {
+    if (error) *error = std::string(what) + ": " + Describe(db_, sqlite3_extended_errcode(db_));
+}
+
+bool PrefFile::Step(sqlite3_stmt* statement, std::string* error) {
+    int rc = sqlite3_step(statement);
+    bool ok = rc == SQLITE_DONE || rc == SQLITE_ROW;
+    if (!ok && error) *error = Describe(db_, rc);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return ok;
+}
+
+bool PrefFile::Write(const PrefBatch& batch, std::string* error) {
+    if (batch.empty()) return true;
+    if (!Step(begin_, error)) return false;
+    bool ok = true;
+    for (const auto& [key, value] : batch) {
+        sqlite3_stmt* statement = value ? upsert_ : erase_;
+        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (value && value->kind == PrefValue::Kind::Int) {
+            sqlite3_bind_text(statement, 2, "int", 3, SQLITE_STATIC);
+            sqlite3_bind_int(statement, 3, value->intValue);
+        } else if (value) {
+            sqlite3_bind_text(statement, 2, "text", 4, SQLITE_STATIC);
+            sqlite3_bind_text(statement, 4, value->text.data(),
+                              static_cast<int>(value->text.size()), SQLITE_STATIC);
+        }
+        if (!Step(statement, error)) {
+            ok = false;
+            break;
+        }
+    }
+    if (ok) ok = Step(commit_, error);
+    if (!ok) {
+        // A failed statement or commit can leave the transaction open; none of the batch stays.
+        if (!sqlite3_get_autocommit(db_)) Step(rollback_, nullptr);
+        return false;
+    }
+    commits_.fetch_add(1, std::memory_order_relaxed);
+    if (journalPages_ >= kJournalPagesBeforeCheckpoint) return Checkpoint(error);
+    return true;
+}
+
+bool PrefFile::Checkpoint(std::string* error) {
+    int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        Fail(error, "checkpoint");
+        return false;
+    }
+    journalPages_ = 0;
+    return true;
+}
+
+} // namespace engine

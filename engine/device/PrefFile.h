@@ -1,0 +1,62 @@
+#pragma once
+// The store's SQLite file: one table of keys with an integer or a text each, WAL journal,
+// synchronous NORMAL and no automatic checkpoint (a checkpoint stalls the commit that
+// triggers it, so we fold the journal in ourselves where no frame waits).
+#include "engine/device/PrefBatch.h"
+#include "engine/device/PrefValue.h"
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class PrefFile {
+public:
+    struct Opened {
+        // Null when the file cannot be used at all: the store then keeps to memory.
+        std::unique_ptr<PrefFile> file;
+        std::map<std::string, PrefValue> values;
+    };
+
+    // Opens or creates the file and reads every key. A damaged or foreign file is moved aside
+    // to "<path>.damaged-<n>" and a fresh one takes its place. Logs what it had to do.
+    static Opened Open(const std::string& path);
+
+    ~PrefFile();
+    PrefFile(const PrefFile&) = delete;
+    PrefFile& operator=(const PrefFile&) = delete;
+
+    // Writes the batch in one transaction; on failure nothing of it is written and `error`
+    // says why. May run on a worker thread (one thread at a time).
+    bool Write(const PrefBatch& batch, std::string* error);
+    // Folds the journal into the file and syncs it.
+    bool Checkpoint(std::string* error);
+
+    const std::string& Path() const { return path_; }
+    // Committed transactions since opening; any thread may ask.
+    long Commits() const { return commits_.load(std::memory_order_relaxed); }
+
+private:
+    PrefFile(std::string path, sqlite3* db);
+    bool Prepare(std::string* error);
+    bool Step(sqlite3_stmt* statement, std::string* error);
+    void Fail(std::string* error, const char* what);
+
+    std::string path_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    sqlite3_stmt* rollback_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* erase_ = nullptr;
+    // Pages in the journal since the last checkpoint, as SQLite reports after each commit.
+    int journalPages_ = 0;
+    std::atomic<long> commits_{0};
+};
+
+} // namespace engine

@@ -1,0 +1,200 @@
+// The store on a real file, in both forms: commits on a worker and commits on the main thread.
+#include "engine/core/Log.h"
+#include "engine/device/PrefStore.h"
+#include "tests/engine/device/FileProbe.h"
+#include "tests/engine/device/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+
+namespace {
+
+using device_tests::FileProbe;
+using device_tests::TempFolder;
+using engine::PrefDiskWrites;
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+bool LogHas(const std::vector<std::string>& lines, const std::string& part) {
+    for (const auto& line : lines)
+        if (line.find(part) != std::string::npos) return true;
+    return false;
+}
+
+class PrefStoreFile : public testing::TestWithParam<PrefDiskWrites> {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder.Ok()); }
+    std::unique_ptr<engine::PrefStore> Open() {
+        return engine::PrefStore::Open(path, engine::PrefStoreOptions{GetParam()});
+    }
+
+    TempFolder folder;
+    std::string path = folder.File("prefs.sqlite");
+};
+
+TEST_P(PrefStoreFile, EveryValueSurvivesReopening) {
+    // Keys and values that would break a statement spliced together from text.
+    const std::string sneaky = "x'); DROP TABLE prefs; --";
+    const std::string withZero("a\0b", 3);
+    {
+        auto store = Open();
+        store->SetInt("numberOfCoins", 4000);
+        store->SetInt("min", INT_MIN);
+        store->SetInt("max", INT_MAX);
+        store->SetString("nextEnergyTime", "05.03.2024 14:07:09");
+        store->SetString("word", "TÜRKÇE ğüşıöç РУССКИЙ");
+        store->SetString("empty", "");
+        store->SetString(sneaky, sneaky);
+        store->SetString("zero", withZero);
+        store->SetInt("gone", 1);
+        store->EndFrame();
+        store->DeleteKey("gone");
+        store->SetInt("numberOfCoins", 4001);
+        // No frame end and no flush: closing must still write the last changes.
+    }
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("numberOfCoins"), 4001);
+    EXPECT_EQ(store->GetInt("min"), INT_MIN);
+    EXPECT_EQ(store->GetInt("max"), INT_MAX);
+    EXPECT_EQ(store->GetString("word"), "TÜRKÇE ğüşıöç РУССКИЙ");
+    EXPECT_EQ(store->GetString(sneaky), sneaky);
+    EXPECT_EQ(store->GetString("zero"), withZero);
+    EXPECT_TRUE(store->HasKey("empty"));
+    EXPECT_FALSE(store->HasKey("gone"));
+    EXPECT_EQ(store->Entries(), (Entries{{"empty", ""},
+                                         {"max", "2147483647"},
+                                         {"min", "-2147483648"},
+                                         {"nextEnergyTime", "05.03.2024 14:07:09"},
+                                         {"numberOfCoins", "4001"},
+                                         {"word", "TÜRKÇE ğüşıöç РУССКИЙ"},
+                                         {sneaky, sneaky},
+                                         {"zero", withZero}}));
+}
+
+TEST_P(PrefStoreFile, FrameEndsCommitOnlyWhenSomethingChangedAndThenOnce) {
+    auto store = Open();
+    store->SetInt("numberOfHealths", 3);
+    store->SetString("lastAddedTime", "05.03.2024 14:07:09");
+    store->Flush();
+    const long start = store->CommittedTransactions();
+    EXPECT_EQ(start, 1);
+
+    // The heart timer rewrites its keys every frame with the values they already hold.
+    for (int frame = 0; frame < 5; ++frame) {
+        store->SetInt("numberOfHealths", 3);
+        store->SetString("lastAddedTime", "05.03.2024 14:07:09");
+        store->EndFrame();
+    }
+    store->Flush();
+    EXPECT_EQ(store->CommittedTransactions(), start);
+
+    // Three frames of several changed keys each: one transaction per frame, or fewer where the
+    // worker took frames that had piled up together.
+    for (int frame = 1; frame <= 3; ++frame) {
+        store->SetInt("numberOfHealths", 3 + frame);
+        store->SetString("lastAddedTime", "05.03.2024 14:07:1" + std::to_string(frame));
+        store->SetInt("numberOfCoins", frame);
+        store->EndFrame();
+    }
+    store->Flush();
+    const long frames = store->CommittedTransactions() - start;
+    if (GetParam() == PrefDiskWrites::MainThread)
+        EXPECT_EQ(frames, 3);
+    else
+        EXPECT_TRUE(frames >= 1 && frames <= 3) << frames;
+
+    FileProbe probe(path);
+    EXPECT_EQ(probe.QueryInt("SELECT int_value FROM prefs WHERE key = 'numberOfHealths'"), 6);
+    EXPECT_EQ(probe.QueryInt("SELECT int_value FROM prefs WHERE key = 'numberOfCoins'"), 3);
+}
+
+TEST_P(PrefStoreFile, FlushLeavesNoJournalBehind) {
+    auto store = Open();
+    for (int frame = 0; frame < 50; ++frame) {
+        store->SetInt("distance", frame);
+        store->EndFrame();
+    }
+    store->Flush();
+    std::error_code ec;
+    auto journal = std::filesystem::file_size(path + "-wal", ec);
+    EXPECT_TRUE(ec || journal == 0) << journal << " bytes left in the journal";
+    FileProbe probe(path);
+    EXPECT_EQ(probe.QueryInt("SELECT int_value FROM prefs WHERE key = 'distance'"), 49);
+}
+
+TEST_P(PrefStoreFile, ChangesWaitInMemoryWhileTheFileIsLockedAndReachItAfterwards) {
+    auto store = Open();
+    store->SetInt("numberOfCoins", 1);
+    store->Flush();
+
+    FileProbe otherProgram(path);
+    ASSERT_TRUE(otherProgram.Exec("BEGIN IMMEDIATE"));
+    engine::Log::StartCapture();
+    store->SetInt("numberOfCoins", 2);
+    store->EndFrame();
+    store->Flush();
+    auto whileLocked = engine::Log::StopCapture();
+    EXPECT_EQ(store->GetInt("numberOfCoins"), 2);
+    EXPECT_TRUE(LogHas(whileLocked, "cannot be written")) << testing::PrintToString(whileLocked);
+
+    ASSERT_TRUE(otherProgram.Exec("COMMIT"));
+    engine::Log::StartCapture();
+    store->Flush();
+    auto afterwards = engine::Log::StopCapture();
+    EXPECT_TRUE(LogHas(afterwards, "written again")) << testing::PrintToString(afterwards);
+    store.reset();
+    EXPECT_EQ(Open()->GetInt("numberOfCoins"), 2);
+}
+
+TEST_P(PrefStoreFile, AnEmptyFileIsANewStore) {
+    device_tests::WriteBytes(path, "");
+    engine::Log::StartCapture();
+    Open()->SetInt("initialisedId", 2001);
+    auto lines = engine::Log::StopCapture();
+    EXPECT_FALSE(LogHas(lines, "damaged")) << testing::PrintToString(lines);
+    EXPECT_EQ(Open()->GetInt("initialisedId"), 2001);
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged-1"));
+}
+
+TEST_P(PrefStoreFile, AMissingFolderIsCreated) {
+    path = folder.File("player/one/prefs.sqlite");
+    Open()->SetInt("language", 2);
+    EXPECT_EQ(Open()->GetInt("language"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, PrefStoreFile,
+                         testing::Values(PrefDiskWrites::Worker, PrefDiskWrites::MainThread),
+                         [](const testing::TestParamInfo<PrefDiskWrites>& info) {
+                             return info.param == PrefDiskWrites::Worker ? "Worker" : "MainThread";
+                         });
+
+TEST(PrefStoreWithoutFile, AnUnusablePathKeepsTheStoreInMemoryAndTouchesNothing) {
+    TempFolder folder;
+    ASSERT_TRUE(folder.Ok());
+    // A folder where the file should be: not damaged, just not ours to replace.
+    const std::string path = folder.File("prefs.sqlite");
+    std::filesystem::create_directory(path);
+    engine::Log::StartCapture();
+    auto store = engine::PrefStore::Open(path);
+    auto lines = engine::Log::StopCapture();
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(LogHas(lines, "memory only")) << testing::PrintToString(lines);
+    store->SetInt("numberOfCoins", 9);
+    store->EndFrame();
+    store->Flush();
+    EXPECT_EQ(store->GetInt("numberOfCoins"), 9);
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged-1"));
+}
+
+TEST(PrefStoreWithoutFile, AnEmptyPathIsAStoreInMemory) {
+    auto store = engine::PrefStore::Open("");
+    store->SetString("nextTime", "03/05/24 14:07:09");
+    store->EndFrame();
+    store->Flush();
+    EXPECT_EQ(store->GetString("nextTime"), "03/05/24 14:07:09");
+    EXPECT_EQ(engine::PrefStore::Open("")->GetString("nextTime"), "");
+}
+
+} // namespace
