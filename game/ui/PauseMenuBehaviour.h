@@ -10,11 +10,15 @@ class SceneObject;
 namespace game {
 
 class GameController;
+class SettingsMenuBehaviour;
 
 class PauseMenuBehaviour : public engine::Component {
 public:
     GameController* controller = nullptr;          // found on the first frame; not owned
     engine::SceneObject* pauseMenuPanel = nullptr; // scene-set: the pause panel
+    // Scene-set, optional: the settings panel opened from the pause panel. A button cannot
+    // reach the panel's own operations while the panel is switched off, so it goes through here.
+    SettingsMenuBehaviour* settingsMenu = nullptr;
 
     void OnStart() override;
 
@@ -25,6 +29,8 @@ public:
     void RestartButtonOnClick();
     // Back to the main menu; in a level run an unused free ticket is lost.
     void ExitOnClick();
+    // Opens the settings panel over the pause panel.
+    void SettingsButtonOnClick();
 
 private:
     bool FindController();

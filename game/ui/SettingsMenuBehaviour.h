@@ -3,6 +3,7 @@
 // pages on three social networks. Every change is written to the progress record at once.
 // The page addresses are settings read from assets/settings/social.json.
 #include "engine/core/Component.h"
+#include "game/ui/SettingsSocialPages.h"
 
 #include <string>
 
@@ -25,6 +26,7 @@ public:
     // The settings file holding the three page addresses, asset-relative.
     std::string socialSettings = "settings/social.json";
 
+    void OnCreate() override;
     void OnStart() override;
 
     void setLanguage();
@@ -38,7 +40,9 @@ public:
 
 private:
     bool FindController();
-    void OpenPage(const std::string& key);
+    void OpenPage(const std::string& address, const char* network);
+
+    SocialPages pages_;
 };
 
 } // namespace game

@@ -1,0 +1,36 @@
+#include "game/i18n/LocalizedText.h"
+
+#include "engine/core/Scene.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/ui/TextLabel.h"
+#include "game/core/GameController.h"
+
+namespace game {
+
+LocalizedText::language LocalizedText::setLanguage = TÜRKÇE;
+
+void LocalizedText::SetCurrentLanguage(int32_t val) {
+    // One unsigned comparison: negative values wrap to huge ones and fall back as well.
+    setLanguage = static_cast<uint32_t>(val) < static_cast<uint32_t>(i18n::NumberOfLanguages)
+                      ? static_cast<language>(val)
+                      : TÜRKÇE;
+}
+
+void LocalizedText::OnStart() {
+    controller = GetScene().FindComponent<GameController>(true);
+}
+
+void LocalizedText::OnUpdate() {
+    // Without the game state there is no language to read: the label keeps what it has.
+    if (!controller) return;
+    SetCurrentLanguage(controller->GetLanguage());
+    if (static_cast<uint32_t>(setWord) >= static_cast<uint32_t>(i18n::NumberOfWords)) return;
+    if (auto* label = GetComponent<engine::TextLabel>())
+        label->SetText(std::string(i18n::WordText(setLanguage, setWord)));
+}
+
+SPRINTWAY_COMPONENT(LocalizedText) {
+    type.Field("setWord", &LocalizedText::setWord);
+}
+
+} // namespace game

@@ -1,0 +1,34 @@
+#include "game/ui/BackgroundMusicController.h"
+
+#include "engine/audio/SoundSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/data/ComponentRegistry.h"
+#include "game/core/GameController.h"
+
+namespace game {
+
+void BackgroundMusicController::OnStart() {
+    controller = GetScene().FindComponent<GameController>(true);
+    musicContact = false;
+    if (!music)
+        engine::Log::Debug("BackgroundMusicController on \"" + Object().Name() + "\" has no music");
+}
+
+void BackgroundMusicController::OnUpdate() {
+    if (!music) return;
+    const bool switchedOn = controller && controller->GetAudioState();
+    if (!musicContact && switchedOn) {
+        // Also restarts a clip that has run to its end.
+        if (!music->IsPlaying()) music->Play();
+    } else {
+        music->Stop();
+    }
+}
+
+SPRINTWAY_COMPONENT(BackgroundMusicController) {
+    type.Field("music", &BackgroundMusicController::music)
+        .Field("musicContact", &BackgroundMusicController::musicContact);
+}
+
+} // namespace game

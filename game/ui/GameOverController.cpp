@@ -1,0 +1,102 @@
+#include "game/ui/GameOverController.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/ui/TextLabel.h"
+#include "game/core/GameController.h"
+
+#include <string>
+
+namespace game {
+
+namespace {
+void SetActive(engine::SceneObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+void SetText(engine::TextLabel* label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+} // namespace
+
+bool GameOverController::FindController() {
+    if (!controller) controller = GetScene().FindComponent<GameController>(true);
+    return controller != nullptr;
+}
+
+void GameOverController::OnStart() {
+    FindController();
+    resNum = 0;
+    // A screen put together without one of its parts still opens what it has; say which part
+    // is missing so the scene gets fixed rather than the game failing at the first death.
+    std::string missing;
+    if (!necroPayment) missing += " necroPayment";
+    if (!CoinCounter) missing += " CoinCounter";
+    if (!DistanceCounter) missing += " DistanceCounter";
+    if (!gameOverMenu) missing += " gameOverMenu";
+    if (!gameOverContent) missing += " gameOverContent";
+    if (!gameOverConfirm) missing += " gameOverConfirm";
+    if (!contin) missing += " contin";
+    if (!controller) missing += " controller";
+    if (!missing.empty())
+        engine::Log::Debug("GameOverController on \"" + Object().Name() +
+                           "\" is missing:" + missing);
+}
+
+int32_t GameOverController::Healths() const {
+    return controller ? controller->GetNumberOfHealths() : 0;
+}
+
+bool GameOverController::ContinueOffered() const {
+    return Healths() > resNum && resNum <= 2;
+}
+
+void GameOverController::Show(int distance, int coins) {
+    FindController();
+    DokiText();
+    SetText(DistanceCounter, std::to_string(distance) + "M");
+    SetText(CoinCounter, std::to_string(coins));
+    if (ContinueOffered()) {
+        SetActive(gameOverConfirm, true);
+        SetActive(gameOverContent, false);
+    } else {
+        SetActive(contin, false);
+        SetActive(gameOverConfirm, false);
+        SetActive(gameOverContent, true);
+    }
+    SetActive(gameOverMenu, true);
+}
+
+void GameOverController::ExpenRes() {
+    if (!FindController()) return;
+    // One heart per call, each saved as it is taken.
+    for (int32_t i = 0; i < resNum + 1; ++i)
+        controller->PlayerDecreaseHealth();
+    ++resNum;
+}
+
+void GameOverController::DokiText() {
+    if (dokiText) dokiText->SetText(std::to_string(Healths()));
+    SetText(necroPayment, std::to_string(resNum + 1));
+}
+
+void GameOverController::Close() {
+    SetActive(gameOverMenu, false);
+}
+
+SPRINTWAY_COMPONENT(GameOverController) {
+    type.Field("necroPayment", &GameOverController::necroPayment)
+        .Field("CoinCounter", &GameOverController::CoinCounter)
+        .Field("DistanceCounter", &GameOverController::DistanceCounter)
+        .Field("gameOverMenu", &GameOverController::gameOverMenu)
+        .Field("gameOverContent", &GameOverController::gameOverContent)
+        .Field("gameOverConfirm", &GameOverController::gameOverConfirm)
+        .Field("contin", &GameOverController::contin)
+        .Field("dokiText", &GameOverController::dokiText)
+        .Field("resNum", &GameOverController::resNum)
+        .Operation("ExpenRes", &GameOverController::ExpenRes)
+        .Operation("DokiText", &GameOverController::DokiText)
+        .Operation("Close", &GameOverController::Close);
+}
+
+} // namespace game

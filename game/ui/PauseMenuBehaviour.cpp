@@ -1,0 +1,81 @@
+#include "game/ui/PauseMenuBehaviour.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/device/PrefStore.h"
+#include "game/core/GameController.h"
+#include "game/ui/SettingsMenuBehaviour.h"
+
+namespace game {
+
+namespace {
+constexpr int LevelRun = 1;
+
+void SetActive(engine::SceneObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+} // namespace
+
+bool PauseMenuBehaviour::FindController() {
+    if (!controller) controller = GetScene().FindComponent<GameController>(true);
+    return controller != nullptr;
+}
+
+void PauseMenuBehaviour::OnStart() {
+    if (!FindController())
+        engine::Log::Debug("PauseMenuBehaviour on \"" + Object().Name() +
+                           "\" found no GameController");
+    if (!pauseMenuPanel)
+        engine::Log::Debug("PauseMenuBehaviour on \"" + Object().Name() +
+                           "\" is missing: pauseMenuPanel");
+}
+
+void PauseMenuBehaviour::PauseButtonOnClick() {
+    SetActive(pauseMenuPanel, true);
+    if (FindController()) controller->PauseGame();
+}
+
+void PauseMenuBehaviour::ContinueButtonOnClick() {
+    SetActive(pauseMenuPanel, false);
+    if (FindController()) controller->ResumeGame();
+}
+
+void PauseMenuBehaviour::PauseMenuClose() {
+    ContinueButtonOnClick();
+}
+
+void PauseMenuBehaviour::RestartButtonOnClick() {
+    if (!FindController()) return;
+    SetActive(pauseMenuPanel, false);
+    controller->ResumeGame();
+    controller->LoadScene(engine::SceneManager::ActiveSceneName());
+}
+
+void PauseMenuBehaviour::ExitOnClick() {
+    if (!FindController()) return;
+    controller->ProbQuitSet(1);
+    SetActive(pauseMenuPanel, false);
+    // Leaving a level gives up the free ticket it was entered with, if it is still unused.
+    if (controller->GetRoadType() == LevelRun) engine::Prefs().SetInt("Ticket", 0);
+    controller->StartSequence(controller->LoadingScreen());
+    controller->LoadMainMenu();
+}
+
+void PauseMenuBehaviour::SettingsButtonOnClick() {
+    if (settingsMenu) settingsMenu->viewSettingsMenu();
+}
+
+SPRINTWAY_COMPONENT(PauseMenuBehaviour) {
+    type.Field("pauseMenuPanel", &PauseMenuBehaviour::pauseMenuPanel)
+        .Field("settingsMenu", &PauseMenuBehaviour::settingsMenu)
+        .Operation("PauseButtonOnClick", &PauseMenuBehaviour::PauseButtonOnClick)
+        .Operation("ContinueButtonOnClick", &PauseMenuBehaviour::ContinueButtonOnClick)
+        .Operation("PauseMenuClose", &PauseMenuBehaviour::PauseMenuClose)
+        .Operation("RestartButtonOnClick", &PauseMenuBehaviour::RestartButtonOnClick)
+        .Operation("ExitOnClick", &PauseMenuBehaviour::ExitOnClick)
+        .Operation("SettingsButtonOnClick", &PauseMenuBehaviour::SettingsButtonOnClick);
+}
+
+} // namespace game
