@@ -71,6 +71,8 @@ void Animator::Step(float dt) {
         auto parsed = LoadAnimationController(controller);
         loaded_ = parsed.controller;
         stateIndex_ = -1;
+        state_.clear();
+        pose_ = {};
         // The cache keeps failures too, so each bad file is reported once.
         static std::map<std::string, bool> reported;
         if (!loaded_ && !reported[controller]) {

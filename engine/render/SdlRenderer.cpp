@@ -125,7 +125,11 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const EngineConfig& config, std
 }
 
 SdlRenderer::~SdlRenderer() {
-    if (renderer_) ClearTextureCache(renderer_);
+    // Textures die with their renderer; nothing may keep pointers to them.
+    if (renderer_) {
+        ClearTextureCache(renderer_);
+        ReleaseUiTextures();
+    }
     if (target_) SDL_DestroyTexture(target_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);

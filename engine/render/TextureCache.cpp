@@ -91,9 +91,12 @@ bool SvgAspect(const std::string& file, const std::string& bytes, float* aspect)
 int SvgRasterWidth(int wantedWidth) {
     if (wantedWidth <= 1) return 1;
     if (wantedWidth >= kMaxRasterSize) return kMaxRasterSize;
-    double step = std::ceil(std::log2(static_cast<double>(wantedWidth)) * 4.0 - 1e-9) / 4.0;
-    int width = static_cast<int>(std::ceil(std::pow(2.0, step) - 1e-6));
-    return std::clamp(std::max(width, wantedWidth), 1, kMaxRasterSize);
+    // Steps of a quarter octave: 2^(k/4) rounded up, the first one that is wide enough.
+    auto step = static_cast<int>(std::floor(std::log2(static_cast<double>(wantedWidth)) * 4.0));
+    auto width = [](int k) { return static_cast<int>(std::ceil(std::pow(2.0, k / 4.0) - 1e-9)); };
+    while (width(step) < wantedWidth)
+        ++step;
+    return std::min(width(step), kMaxRasterSize);
 }
 
 SDL_Texture* GetTexture(SDL_Renderer* renderer, const std::string& file, int pixelWidth,

@@ -1,0 +1,122 @@
+// The offscreen backend: one fixed software renderer at exactly the asked size, screenshots
+// that hold what was drawn, and clear refusals instead of crashes or half-written files.
+#include "engine/core/Engine.h"
+#include "engine/render/TextureCache.h"
+#include "tests/engine/render/RenderFixture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <filesystem>
+
+namespace render_test {
+namespace {
+
+using SdlRendererTest = RenderFixture;
+
+TEST_F(SdlRendererTest, HeadlessDrawsWithOneFixedDriverAtTheAskedSize) {
+    EXPECT_EQ(renderer->DriverName(), engine::SdlRenderer::kHeadlessDriver);
+    EXPECT_EQ(renderer->ScreenSize(), (engine::Vec2{kWidth, kHeight}));
+    EXPECT_TRUE(renderer->Headless());
+    EXPECT_TRUE(renderer->PumpEvents());
+}
+
+TEST_F(SdlRendererTest, ImpossibleSizesAreRefusedWithAMessage) {
+    for (auto [w, h] : {std::pair{0, 180}, {320, -1}, {20000, 100}}) {
+        engine::EngineConfig config;
+        config.headless = true;
+        config.width = w;
+        config.height = h;
+        std::string error;
+        EXPECT_EQ(engine::CreateSdlRenderer(config, &error), nullptr);
+        EXPECT_NE(error.find("out of range"), std::string::npos) << error;
+    }
+}
+
+TEST_F(SdlRendererTest, AScreenshotHoldsTheLastFrame) {
+    std::string error;
+    auto file = (assets / "shot.png").string();
+    EXPECT_FALSE(renderer->SaveScreenshot(file, &error)) << "nothing drawn yet";
+    EXPECT_NE(error.find("no frame"), std::string::npos) << error;
+
+    Load(R"({"objects": [
+        {"name": "Cam", "components": [{"type": "Camera", "background": [0, 0, 1]}]},
+        {"name": "Box", "position": [-2, 0, 0], "components": [
+            {"type": "SpriteRenderer", "size": [2, 2], "color": [1, 0.5, 0]}]}]})");
+    Draw();
+    ASSERT_TRUE(renderer->SaveScreenshot(file, &error)) << error;
+
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(rgb, nullptr);
+    EXPECT_EQ(rgb->w, kWidth);
+    EXPECT_EQ(rgb->h, kHeight);
+    for (auto [x, y] : {std::pair{0, 0}, {124, 90}, {160, 90}, {319, 179}}) {
+        const auto* p = static_cast<const Uint8*>(rgb->pixels) + y * rgb->pitch + x * 3;
+        Rgb saved{p[0], p[1], p[2]};
+        EXPECT_TRUE(Near(saved, Pixel(x, y), 0)) << saved << " vs " << Pixel(x, y);
+    }
+    EXPECT_TRUE(Near(Pixel(124, 90), {255, 128, 0}));
+    SDL_FreeSurface(rgb);
+}
+
+TEST_F(SdlRendererTest, AScreenshotThatCannotBeWrittenSaysWhyAndLeavesNothing) {
+    Load(R"({"objects": [{"name": "Cam", "components": [{"type": "Camera"}]}]})");
+    Draw();
+    auto file = (assets / "no-such-folder" / "shot.png").string();
+    std::string error;
+    EXPECT_FALSE(renderer->SaveScreenshot(file, &error));
+    EXPECT_NE(error.find(file), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(assets / "no-such-folder"));
+}
+
+TEST_F(SdlRendererTest, SvgsAreRasterisedInStepsAtLeastAsLargeAsDrawn) {
+    struct Case {
+        int wanted, raster;
+    } steps[] = {{0, 1},     {1, 1},     {2, 2},     {3, 3},       {100, 108},
+                 {108, 108}, {109, 128}, {129, 153}, {4000, 4096}, {9000, 4096}};
+    for (auto c : steps)
+        EXPECT_EQ(engine::SvgRasterWidth(c.wanted), c.raster) << c.wanted;
+
+    WriteAsset("sprites/wide.svg",
+               R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="50">)"
+               R"(<rect width="200" height="50" fill="#fff"/></svg>)");
+    struct Draw {
+        int w, h, minW, minH;
+    } draws[] = {{100, 25, 100, 25}, {100, 100, 400, 100}, {30, 60, 240, 60}};
+    for (auto d : draws) {
+        SDL_Texture* texture = engine::GetTexture(renderer->Native(), "sprites/wide.svg", d.w, d.h);
+        ASSERT_NE(texture, nullptr);
+        int w = 0, h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        EXPECT_GE(w, d.minW);
+        EXPECT_GE(h, d.minH);
+        EXPECT_LT(w, d.minW * 5 / 4 + 2) << "a step, not a leap";
+    }
+    // Sizes within one step share a texture.
+    EXPECT_EQ(engine::GetTexture(renderer->Native(), "sprites/wide.svg", 101, 20),
+              engine::GetTexture(renderer->Native(), "sprites/wide.svg", 105, 26));
+    EXPECT_NE(engine::GetTexture(renderer->Native(), "sprites/wide.svg", 101, 20),
+              engine::GetTexture(renderer->Native(), "sprites/wide.svg", 300, 20));
+}
+
+TEST_F(SdlRendererTest, PngsLoadOnceAtTheirOwnSize) {
+    SDL_Surface* dot = SDL_CreateRGBSurfaceWithFormat(0, 6, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(dot, nullptr, SDL_MapRGBA(dot->format, 255, 0, 0, 255));
+    std::filesystem::create_directories(assets / "sprites");
+    ASSERT_EQ(IMG_SavePNG(dot, (assets / "sprites/dot.png").string().c_str()), 0);
+    SDL_FreeSurface(dot);
+
+    SDL_Texture* small = engine::GetTexture(renderer->Native(), "sprites/dot.png", 3, 3);
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(engine::GetTexture(renderer->Native(), "sprites/dot.png", 300, 300), small);
+    int w = 0, h = 0;
+    SDL_QueryTexture(small, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, 6);
+    EXPECT_EQ(h, 4);
+    EXPECT_EQ(engine::GetTexture(renderer->Native(), "../dot.png", 3, 3), nullptr);
+}
+
+} // namespace
+} // namespace render_test
