@@ -43,10 +43,11 @@ void Dropdown::SetValue(int index, bool notify) {
     bool changed = index != value;
     value = index;
     if (!changed || !notify) return;
-    for (OperationCall call : onValueChanged) {
+    // A handler may change the list: call through a copy that carries the new value.
+    std::vector<OperationCall> calls = onValueChanged;
+    for (OperationCall& call : calls)
         call.arg = index;
-        call.Invoke();
-    }
+    InvokeAll(calls);
 }
 
 void Dropdown::OnDisable() {
@@ -98,12 +99,13 @@ void Dropdown::DrawBox(SDL_Renderer* renderer, const Rect& screenRect, float sca
     const std::string& chosen =
         value >= 0 && value < static_cast<int>(options.size()) ? options[value] : std::string();
     float pad = padding * scale;
-    float arrowWidth = screenRect.h;
+    float arrowWidth = arrow ? screenRect.h : 0;
     Rect textRect{screenRect.x + pad, screenRect.y,
                   std::max(0.f, screenRect.w - 2 * pad - arrowWidth), screenRect.h};
     caption_->Update(renderer,
                      Style(chosen, fontSize, scale, textColor, textRect, TextAlign::Left));
     caption_->Draw(renderer, textRect, textColor.a);
+    if (!arrow) return;
     Rect arrowRect{screenRect.x + screenRect.w - arrowWidth - pad * 0.5f, screenRect.y, arrowWidth,
                    screenRect.h};
     arrow_->Update(renderer, Style(open_ ? "\xE2\x96\xB2" : "\xE2\x96\xBC", fontSize * 0.7f, scale,
@@ -143,6 +145,7 @@ SPRINTWAY_COMPONENT(Dropdown) {
         .Field("textColor", &Dropdown::textColor)
         .Field("listColor", &Dropdown::listColor)
         .Field("highlightColor", &Dropdown::highlightColor)
+        .Field("arrow", &Dropdown::arrow)
         .Operation("SetValue", static_cast<void (Dropdown::*)(int)>(&Dropdown::SetValue))
         .Operation("Show", &Dropdown::Show)
         .Operation("Hide", &Dropdown::Hide);

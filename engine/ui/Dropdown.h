@@ -26,6 +26,7 @@ public:
     Color textColor{0.12f, 0.12f, 0.16f, 1};
     Color listColor{0.96f, 0.96f, 0.98f, 1};
     Color highlightColor{1.0f, 0.80f, 0.25f, 1};
+    bool arrow = true; // draw a chevron (off when the box's picture has its own)
 
     Dropdown();
     ~Dropdown() override;

@@ -9,10 +9,11 @@ void Toggle::SetIsOn(bool on, bool notify) {
     isOn = on;
     ShowCheckmark();
     if (!changed || !notify) return;
-    for (OperationCall call : onValueChanged) {
+    // A handler may change the list: call through a copy that carries the new value.
+    std::vector<OperationCall> calls = onValueChanged;
+    for (OperationCall& call : calls)
         call.arg = on;
-        call.Invoke();
-    }
+    InvokeAll(calls);
 }
 
 void Toggle::ShowCheckmark() {
