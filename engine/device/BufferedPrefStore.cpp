@@ -83,6 +83,7 @@ void BufferedPrefStore::HandOver() {
 
 void BufferedPrefStore::EndFrame() {
     HandOver();
+    if (writer_) writer_->EndFrame();
     LogProblems();
 }
 

@@ -5,7 +5,11 @@ namespace {
 constexpr std::chrono::seconds kRetryPause{1};
 }
 
-InlinePrefWriter::InlinePrefWriter(std::unique_ptr<PrefFile> file) : file_(std::move(file)) {}
+InlinePrefWriter::InlinePrefWriter(std::unique_ptr<PrefFile> file) : file_(std::move(file)) {
+    // Folding the journal in stalls the frame that commits, so it happens rarely: about 4 MB
+    // of journal, a few minutes of a key changing every frame.
+    file_->CheckpointEvery(1000);
+}
 
 InlinePrefWriter::~InlinePrefWriter() {
     Flush();
@@ -13,6 +17,10 @@ InlinePrefWriter::~InlinePrefWriter() {
 
 void InlinePrefWriter::Submit(PrefBatch batch) {
     FoldLater(pending_, std::move(batch));
+}
+
+void InlinePrefWriter::EndFrame() {
+    if (pending_.empty()) return;
     if (health_.Failing() && std::chrono::steady_clock::now() < retryAfter_) return;
     WritePending();
 }

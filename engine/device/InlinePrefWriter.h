@@ -16,6 +16,7 @@ public:
     ~InlinePrefWriter() override;
 
     void Submit(PrefBatch batch) override;
+    void EndFrame() override;
     void Flush() override;
     std::vector<std::string> TakeProblems() override;
     long Commits() const override { return file_->Commits(); }
@@ -24,7 +25,7 @@ private:
     void WritePending();
 
     std::unique_ptr<PrefFile> file_;
-    // What failed to reach the file, kept for the next attempt.
+    // The frame's changes, and what failed to reach the file, kept for the next attempt.
     PrefBatch pending_;
     WriteHealth health_;
     // After a failure the frames do not retry before this (a busy or full disk must not cost

@@ -23,9 +23,6 @@ constexpr int kSchemaVersion = 1;
 // Another process holding the file (a second copy of the game) must not make us call it
 // damaged; waiting a little longer than a write takes is enough.
 constexpr int kBusyTimeoutMs = 1000;
-// About 4 MB of journal: a game that changes a key every frame still keeps a small journal,
-// and the worker folds it in where no frame waits.
-constexpr int kJournalPagesBeforeCheckpoint = 1000;
 
 constexpr const char* kCreateTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL,"
                                      " kind TEXT NOT NULL CHECK(kind IN ('int','text')),"
@@ -389,7 +386,7 @@ bool PrefFile::Write(const PrefBatch& batch, std::string* error) {
         return false;
     }
     commits_.fetch_add(1, std::memory_order_relaxed);
-    if (journalPages_ >= kJournalPagesBeforeCheckpoint) return Checkpoint(error);
+    if (journalPages_ >= checkpointPages_) return Checkpoint(error);
     return true;
 }
 

@@ -36,6 +36,8 @@ public:
     bool Write(const PrefBatch& batch, std::string* error);
     // Folds the journal into the file and syncs it.
     bool Checkpoint(std::string* error);
+    // A commit that leaves at least this many pages in the journal folds it in at once.
+    void CheckpointEvery(int pages) { checkpointPages_ = pages; }
 
     const std::string& Path() const { return path_; }
     // Committed transactions since opening; any thread may ask.
@@ -56,6 +58,7 @@ private:
     sqlite3_stmt* erase_ = nullptr;
     // Pages in the journal since the last checkpoint, as SQLite reports after each commit.
     int journalPages_ = 0;
+    int checkpointPages_ = 1000;
     std::atomic<long> commits_{0};
 };
 

@@ -14,6 +14,9 @@ public:
     // One frame's changes; they reach the file in one transaction (possibly together with
     // neighbouring frames, never split).
     virtual void Submit(PrefBatch batch) = 0;
+    // Every frame end, after the frame's Submit if it changed anything: the writer passes on
+    // what it holds, without ever waiting for the disk.
+    virtual void EndFrame() = 0;
     // Returns once everything submitted is committed (or has failed) and the journal is
     // folded into the file.
     virtual void Flush() = 0;

@@ -19,12 +19,17 @@ std::unique_ptr<ThreadedPrefWriter> ThreadedPrefWriter::Start(std::unique_ptr<Pr
     return writer;
 }
 
-ThreadedPrefWriter::ThreadedPrefWriter(std::unique_ptr<PrefFile> file) : file_(std::move(file)) {}
+ThreadedPrefWriter::ThreadedPrefWriter(std::unique_ptr<PrefFile> file) : file_(std::move(file)) {
+    // No frame waits for the worker's checkpoints, but a flush (pause, quit) does wait for the
+    // journal left over: keep it short.
+    file_->CheckpointEvery(100);
+}
 
 ThreadedPrefWriter::~ThreadedPrefWriter() {
     if (!thread_.joinable()) return;
     {
         std::lock_guard lock(mutex_);
+        FoldLater(queued_, std::move(held_));
         stop_ = true;
     }
     wake_.notify_one();
@@ -32,15 +37,24 @@ ThreadedPrefWriter::~ThreadedPrefWriter() {
 }
 
 void ThreadedPrefWriter::Submit(PrefBatch batch) {
+    FoldLater(held_, std::move(batch));
+}
+
+void ThreadedPrefWriter::EndFrame() {
+    if (held_.empty()) return;
     {
-        std::lock_guard lock(mutex_);
-        FoldLater(queued_, std::move(batch));
+        std::unique_lock lock(mutex_, std::try_to_lock);
+        if (!lock) return;
+        FoldLater(queued_, std::move(held_));
     }
+    held_.clear();
     wake_.notify_one();
 }
 
 void ThreadedPrefWriter::Flush() {
     std::unique_lock lock(mutex_);
+    FoldLater(queued_, std::move(held_));
+    held_.clear();
     unsigned long ticket = ++flushWanted_;
     wake_.notify_one();
     flushed_.wait(lock, [&] { return flushDone_ >= ticket; });
@@ -48,7 +62,8 @@ void ThreadedPrefWriter::Flush() {
 
 std::vector<std::string> ThreadedPrefWriter::TakeProblems() {
     if (!hasProblems_.load(std::memory_order_acquire)) return {};
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_, std::try_to_lock);
+    if (!lock) return {};
     hasProblems_.store(false, std::memory_order_relaxed);
     return health_.TakeProblems();
 }

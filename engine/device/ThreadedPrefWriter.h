@@ -23,6 +23,7 @@ public:
     ~ThreadedPrefWriter() override;
 
     void Submit(PrefBatch batch) override;
+    void EndFrame() override;
     void Flush() override;
     std::vector<std::string> TakeProblems() override;
     long Commits() const override { return file_->Commits(); }
@@ -32,6 +33,9 @@ private:
     void Run();
 
     std::unique_ptr<PrefFile> file_;
+    // Main thread only: batches not yet handed over, because the worker held the lock at that
+    // moment (a frame never waits for it; the next frame end tries again).
+    PrefBatch held_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable flushed_;

@@ -22,6 +22,7 @@ class RecordingWriter final : public engine::PrefWriter {
 public:
     explicit RecordingWriter(Recorded& out) : out_(out) {}
     void Submit(PrefBatch batch) override { out_.batches.push_back(std::move(batch)); }
+    void EndFrame() override {}
     void Flush() override { ++out_.flushes; }
     std::vector<std::string> TakeProblems() override { return {}; }
     long Commits() const override { return static_cast<long>(out_.batches.size()); }
