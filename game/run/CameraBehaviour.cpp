@@ -1,0 +1,55 @@
+#include "game/run/CameraBehaviour.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/data/ComponentRegistry.h"
+
+#include <algorithm>
+
+namespace game {
+
+void CameraBehaviour::OnStart() {
+    normalPosition = GetTransform().Position().y;
+    lowPosition = normalPosition - cameraLowGap;
+    saveIsPositionLow = isCameraStateLow;
+}
+
+void CameraBehaviour::OnUpdate() {
+    auto& transform = GetTransform();
+    if (target) {
+        const engine::Vec3 p = transform.Position();
+        transform.SetPosition({target->GetTransform().Position().x + cameraOffset, p.y, p.z});
+    }
+    const engine::Vec3 p = transform.Position();
+    const float step = verticalMoveSpeed * engine::Time::DeltaTime();
+    float y = p.y;
+    // Glide towards the current state's height from one side, snap to it from the other:
+    // a dip in the road is followed gently, a climb back out at once.
+    if (isCameraStateLow) {
+        if (y > lowPosition)
+            y = std::max(y - step, lowPosition);
+        else if (y < lowPosition)
+            y = lowPosition;
+    } else {
+        if (y < normalPosition)
+            y = std::min(y + step, normalPosition);
+        else if (y > normalPosition)
+            y = normalPosition;
+    }
+    if (y != p.y) transform.SetPosition({p.x, y, p.z});
+}
+
+SPRINTWAY_COMPONENT(CameraBehaviour) {
+    using C = CameraBehaviour;
+    type.Field("target", &C::target)
+        .Field("cameraOffset", &C::cameraOffset)
+        .Field("isCameraStateLow", &C::isCameraStateLow)
+        .Field("cameraLowGap", &C::cameraLowGap)
+        .Field("verticalMoveSpeed", &C::verticalMoveSpeed)
+        .Operation("SetCameraSateLow", &C::SetCameraSateLow)
+        .Operation("SetCameraStateNormal", &C::SetCameraStateNormal)
+        .Operation("SavePosition", &C::SavePosition)
+        .Operation("ReturnToSavedPosition", &C::ReturnToSavedPosition);
+}
+
+} // namespace game

@@ -1,0 +1,18 @@
+#include "game/run/FinCamBehaviour.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/data/ComponentRegistry.h"
+
+namespace game {
+
+void FinCamBehaviour::OnTriggerEnter(engine::Collider2D& /*other*/) {
+    if (partyCamera) partyCamera->SetActive(true);
+    if (mainCamera) mainCamera->SetActive(true);
+}
+
+SPRINTWAY_COMPONENT(FinCamBehaviour) {
+    type.Field("mainCamera", &FinCamBehaviour::mainCamera)
+        .Field("partyCamera", &FinCamBehaviour::partyCamera);
+}
+
+} // namespace game

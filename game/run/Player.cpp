@@ -1,0 +1,332 @@
+#include "game/run/Player.h"
+
+#include "engine/audio/SoundSource.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Animator.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UiImage.h"
+#include "game/core/GameController.h"
+#include "game/run/CameraBehaviour.h"
+#include "game/ui/BackgroundMusicController.h"
+#include "game/ui/GameOverController.h"
+#include "game/world/NinjaBehaviour.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+
+namespace {
+// The knock-back of a death, to the left, as an impulse (N·s).
+constexpr engine::Vec2 kDeathImpulse{-4, 0};
+constexpr float kDeathWait = 2.0f;
+// After a respawn the runner drops quickly onto the road, then falls normally again.
+constexpr float kRespawnFallMultiplier = 5.0f;
+constexpr float kRespawnFallTime = 0.5f;
+constexpr float kSettledFallMultiplier = 1.7f;
+
+std::string Metres(int units) {
+    return std::to_string(units) + "M";
+}
+} // namespace
+
+void Player::OnCreate() {
+    velocityInXDir = velocityX;
+}
+
+void Player::OnStart() {
+    auto& scene = GetScene();
+    body = GetComponent<engine::Rigidbody2D>();
+    animator = GetComponent<engine::Animator>();
+    auto colliders = Object().GetComponents<engine::Collider2D>();
+    mainCollider = colliders.empty() ? nullptr : colliders.front();
+    for (auto* c : colliders)
+        if (c != mainCollider && dynamic_cast<engine::CircleCollider2D*>(c)) {
+            circleCollider = c;
+            break;
+        }
+    if (!deathsound) deathsound = GetComponent<engine::SoundSource>();
+    // The circular body is only for rolling while dying.
+    if (circleCollider) circleCollider->SetEnabled(false);
+    gameController = scene.FindComponent<GameController>(true);
+    cameraBehaviour = scene.FindComponent<CameraBehaviour>(true);
+    gameOverController = scene.FindComponent<GameOverController>(true);
+    musicController = scene.FindComponent<BackgroundMusicController>(true);
+
+    if (groundCheck && mainCollider) {
+        const engine::Bounds b = mainCollider->GetBounds();
+        auto& probe = groundCheck->GetTransform();
+        probe.SetPosition({b.Center().x, b.min.y + groundCheckOffset, probe.Position().z});
+    }
+    SetRespawnPoint(GetTransform().Position());
+    startPos = GetTransform().Position().x;
+    startCoin = gameController ? gameController->GetNumberOfCoins() : 0;
+    ShowTurbo();
+    UpdateHUDHeart();
+    UpdateHUDCoins();
+}
+
+void Player::OnUpdate() {
+    auto& transform = GetTransform();
+    engine::Vec3 position = transform.Position();
+    if (position.x < startPos) transform.SetPosition({startPos, position.y, position.z});
+
+    if (inStopMode) {
+        if (body) body->SetVelocity({0, 0});
+        return;
+    }
+    if (inDieMode) {
+        SetRunning(false);
+        return;
+    }
+    if (groundCheck) {
+        const engine::Vec3 probe = groundCheck->GetTransform().Position();
+        onGround = engine::Physics2D::OverlapCircle(
+                       probe.XY(), groundCheckRadius + groundCheckOffset, whatIsGround) != nullptr;
+    } else {
+        onGround = false;
+    }
+    if (!body) return;
+
+    Jump2();
+    if (!onGround)
+        SetRunning(false);
+    else if (body->Velocity().x > 0)
+        SetRunning(true);
+
+    if (isTurboOn)
+        TurboMode();
+    else
+        body->SetVelocity({velocityInXDir, body->Velocity().y});
+    CollectTurbo();
+    UpdateHUDCoins();
+    UpdateHUDDistance();
+}
+
+void Player::Jump2() {
+    const float dt = engine::Time::DeltaTime();
+    if (!isJumpButtonDown) {
+        isJumpStarted = false;
+    } else if (!isJumpStarted) {
+        // A press in the air never starts a jump; a held button starts one on landing.
+        if (onGround) {
+            isJumpStarted = true;
+            jumpTimeCounter = jumpTime;
+            body->SetVelocity({0, velocityY});
+        }
+    } else if (jumpTimeCounter > 0) {
+        body->SetVelocity({0, velocityY});
+        jumpTimeCounter -= dt;
+    } else {
+        isJumpStarted = false;
+    }
+
+    // Falling is heavier than rising, and letting go early cuts the rise short.
+    engine::Vec2 v = body->Velocity();
+    const float g = engine::Physics2D::Gravity().y;
+    if (v.y < 0)
+        v.y += g * (fallMultiplier - 1) * dt;
+    else if (v.y > 0 && !isJumpButtonDown)
+        v.y += g * (lowJumpMultiplier - 1) * dt;
+    else
+        return;
+    body->SetVelocity(v);
+}
+
+void Player::TurboButtonDown() {
+    isTurboOn = true;
+    isTurboInUse = true;
+}
+
+void Player::TurboButtonUp() {
+    isTurboOn = false;
+    isTurboInUse = false;
+}
+
+void Player::TurboMode() {
+    turbo += (-1.0f / turboSpendRate) * engine::Time::DeltaTime();
+    if (turbo > 0) {
+        body->SetVelocity({turboVelocity, body->Velocity().y});
+        ShowTurbo();
+    } else {
+        body->SetVelocity({velocityInXDir, body->Velocity().y});
+        turbo = 0;
+        ShowTurbo();
+    }
+}
+
+void Player::CollectTurbo() {
+    if (isTurboInUse) return;
+    const float x = GetTransform().Position().x;
+    if (!isTurboCollectStarted) {
+        turboCollectStartPos = x;
+        isTurboCollectStarted = true;
+    } else if (x - turboCollectStartPos >= turboCollectDistance) {
+        turbo = std::min(turbo + turboCollectUnit, 1.0f);
+        ShowTurbo();
+        isTurboCollectStarted = false;
+    }
+}
+
+void Player::ShowTurbo() {
+    if (turboIndicator) turboIndicator->SetFill(turbo * 0.8f + 0.1f);
+}
+
+void Player::SetRunning(bool running) {
+    if (animator) animator->SetBool("isRunning", running);
+}
+
+void Player::setPlayerStop(bool inStop) {
+    inStopMode = inStop;
+    if (mainCollider) mainCollider->SetEnabled(!inStop);
+}
+
+void Player::FinishStop() {
+    if (body) body->SetVelocity({0, 0});
+    inStopMode = true;
+    SetRunning(false);
+}
+
+void Player::UpdateHUDDistance() {
+    if (inStopMode) return;
+    // Halves go to the even neighbour (the default rounding mode).
+    distanceCounter = static_cast<int>(std::nearbyint(GetTransform().Position().x - startPos));
+    if (hudDistance) hudDistance->SetText(Metres(distanceCounter));
+    if (!gameController) return;
+    if (gameController->GetRoadBest(currentRoad) < distanceCounter)
+        gameController->SetRoadBest(currentRoad, distanceCounter);
+    if (hudDistanceBest) hudDistanceBest->SetText(Metres(gameController->GetRoadBest(currentRoad)));
+}
+
+void Player::UpdateHUDCoins() {
+    if (!gameController) return;
+    const int balance = gameController->GetNumberOfCoins();
+    if (hudCoin) hudCoin->SetText(std::to_string(balance));
+    coinCounter = balance - startCoin;
+}
+
+void Player::UpdateHUDHeart() {
+    if (gameController && hudHeart)
+        hudHeart->SetText(std::to_string(gameController->GetNumberOfHealths()));
+}
+
+std::string Player::CoinCounter() {
+    UpdateHUDCoins();
+    return std::to_string(coinCounter);
+}
+
+void Player::ResetBodyAfterDeath() {
+    if (mainCollider) mainCollider->SetEnabled(true);
+    if (circleCollider) circleCollider->SetEnabled(false);
+    GetTransform().SetRotation(0);
+    if (body) body->SetFreezeRotation(true);
+}
+
+void Player::Die() {
+    if (inStopMode) {
+        // Caught while frozen (an obstacle reaching the runner at the finish line): the
+        // runner simply leaves the road, without a death scene.
+        inStopMode = false;
+        if (body) body->SetVelocity({0, 0});
+        Object().SetActive(false);
+        inDieMode = false;
+        ResetBodyAfterDeath();
+        return;
+    }
+    if (inDieMode) return;
+    inDieMode = true;
+    if (body) body->SetVelocity({0, 0});
+    if (deathsound) deathsound->Play();
+    if (circleCollider) circleCollider->SetEnabled(true);
+    if (mainCollider) mainCollider->SetEnabled(false);
+    if (body) {
+        body->SetFreezeRotation(false);
+        body->AddImpulse(kDeathImpulse);
+    }
+    StartSequence(myPlay());
+}
+
+engine::Sequence Player::myPlay() {
+    if (musicController) musicController->musicContact = true;
+    co_await engine::WaitSeconds{kDeathWait};
+    Object().SetActive(false);
+    inDieMode = false;
+    ResetBodyAfterDeath();
+    if (gameOverController) gameOverController->Show(distanceCounter, coinCounter);
+}
+
+void Player::DisappearDie() {
+    Object().SetActive(false);
+    inDieMode = false;
+    ResetBodyAfterDeath();
+    if (gameOverController) gameOverController->Show(distanceCounter, coinCounter);
+}
+
+void Player::SetRespawnPoint(engine::Vec3 position) {
+    if (inDieMode) return;
+    savePoint = position;
+}
+
+void Player::RespawnPlayer() {
+    ResetAllNinjaPositions();
+    GetTransform().SetPosition(savePoint);
+    Object().SetActive(true);
+    UpdateHUDHeart();
+    if (cameraBehaviour) cameraBehaviour->ReturnToSavedPosition();
+    if (musicController) musicController->musicContact = false;
+    StartSequence(FallRest());
+}
+
+engine::Sequence Player::FallRest() {
+    fallMultiplier = kRespawnFallMultiplier;
+    co_await engine::WaitSeconds{kRespawnFallTime};
+    fallMultiplier = kSettledFallMultiplier;
+}
+
+void Player::ResetAllNinjaPositions() {
+    for (auto* ninja : GetScene().FindComponents<NinjaBehaviour>(true))
+        if (ninja->Object().ActiveInHierarchy()) ninja->ResetNinjaPosition();
+}
+
+SPRINTWAY_COMPONENT(Player) {
+    type.Field("velocityX", &Player::velocityX)
+        .Field("velocityY", &Player::velocityY)
+        .Field("jumpTime", &Player::jumpTime)
+        .Field("groundCheck", &Player::groundCheck)
+        .Field("groundCheckRadius", &Player::groundCheckRadius)
+        .Field("whatIsGround", &Player::whatIsGround)
+        .Field("turboVelocity", &Player::turboVelocity)
+        .Field("turboCollectDistance", &Player::turboCollectDistance)
+        .Field("turboCollectUnit", &Player::turboCollectUnit)
+        .Field("fallMultiplier", &Player::fallMultiplier)
+        .Field("lowJumpMultiplier", &Player::lowJumpMultiplier)
+        .Field("turboIndicator", &Player::turboIndicator)
+        .Field("hudDistance", &Player::hudDistance)
+        .Field("hudDistanceBest", &Player::hudDistanceBest)
+        .Field("hudCoin", &Player::hudCoin)
+        .Field("hudHeart", &Player::hudHeart)
+        .Field("currentRoad", &Player::currentRoad)
+        .Field("deathsound", &Player::deathsound)
+        .Operation("JumpButtonDown", &Player::JumpButtonDown)
+        .Operation("JumpButtonUp", &Player::JumpButtonUp)
+        .Operation("TurboButtonDown", &Player::TurboButtonDown)
+        .Operation("TurboButtonUp", &Player::TurboButtonUp)
+        .Operation("setVelocityInXDir", &Player::setVelocityInXDir)
+        .Operation("setPlayerStop", &Player::setPlayerStop)
+        .Operation("FinishStop", &Player::FinishStop)
+        .Operation("UpdateHUDDistance", &Player::UpdateHUDDistance)
+        .Operation("UpdateHUDCoins", &Player::UpdateHUDCoins)
+        .Operation("UpdateHUDHeart", &Player::UpdateHUDHeart)
+        .Operation("Die", &Player::Die)
+        .Operation("DisappearDie", &Player::DisappearDie)
+        .Operation("RespawnPlayer", &Player::RespawnPlayer)
+        .Operation("ResetAllNinjaPositions", &Player::ResetAllNinjaPositions);
+}
+
+} // namespace game
