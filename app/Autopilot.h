@@ -1,13 +1,109 @@
 #pragma once
 // A player of our own for headless runs (--autoplay): before every frame it looks at what
-// lies ahead of the runner (ground, gaps, hazards) through physics queries and presses and
-// releases the HUD's jump and turbo buttons, exactly as a thumb would. It never reads or
-// changes the game's state directly.
+// lies ahead of the runner (ground, gaps, hazards) through the scene's colliders and presses
+// and releases the HUD's jump and turbo buttons, exactly as a thumb would. It never reads or
+// changes the game's state directly: what it knows of the runner's jump it learns by watching
+// the runner's body move, as a player learns the feel of a game.
+#include "engine/core/Math.h"
+
+#include <map>
+#include <vector>
+
 namespace engine {
+class Button;
+class Collider2D;
+class Component;
+class Rigidbody2D;
 class Scene;
-}
+class SceneObject;
+} // namespace engine
 
 class Autopilot {
 public:
     void BeforeFrame(engine::Scene& scene);
+
+    // What a plan is made of, exposed for tests and benchmarks.
+    struct Box {
+        float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    };
+    // Something deadly ahead, with where it will be: it moves at `velocity` and, once its
+    // swing has been seen, turns back at the ends of it.
+    struct Hazard {
+        Box box;
+        engine::Vec2 velocity;
+        Box swing; // the range its centre was seen in
+        bool knownSwing = false;
+    };
+    struct Course {
+        std::vector<Box> solids;
+        std::vector<Hazard> hazards;
+        float lowestGround = 0;
+    };
+    // The runner's feel, learned while watching; starts from a typical runner.
+    struct Feel {
+        float runSpeed = 6.5f;    // units/s on the ground, without turbo
+        float jumpSpeed = 9;      // units/s while a jump rises
+        int jumpFrames = 15;      // frames a held jump keeps rising at jumpSpeed
+        float riseAccel = -24.5f; // units/s² rising with the button held
+        float lowAccel = -34.3f;  // rising with the button released
+        float fallAccel = -36.3f; // falling
+    };
+    struct Plan {
+        bool safe = false;
+        float score = -1;
+        int failFrame = -1; // first frame of trouble, when not safe
+        int hold = 0;
+    };
+
+    // Runs the runner's path: run for `delay` frames, then hold the jump for `hold` frames
+    // (0: no jump at all) and see what it meets. Pure: depends only on its arguments.
+    static Plan Simulate(const Course& course, const Feel& feel, Box runner, float speed, int delay,
+                         int hold, int horizonFrames);
+
+    const Feel& LearnedFeel() const { return feel_; }
+    int JumpsStarted() const { return jumpsStarted_; }
+
+private:
+    struct Controls {
+        engine::Button* jump = nullptr;
+        engine::Button* turbo = nullptr;
+        engine::Component* player = nullptr; // only when the HUD has no buttons
+        engine::SceneObject* runner = nullptr;
+    };
+    struct Seen {
+        engine::Vec2 centre;
+        Box swing;
+        long firstFrame = 0;
+        long lastFrame = 0;
+        engine::Vec2 velocity;
+    };
+
+    void FindControls(engine::Scene& scene);
+    void SetJump(bool down);
+    void SetTurbo(bool down);
+    void ReleaseAll();
+    engine::Collider2D* RunnerCollider() const;
+    bool Grounded(const Box& runner) const;
+    void Learn(float vy, bool grounded);
+    Course LookAhead(engine::Scene& scene, const Box& runner, float speed);
+    void Decide(const Course& course, const Box& runner, float speed);
+    void DriveTurbo(bool clearAhead, bool grounded, float vx);
+
+    engine::Scene* scene_ = nullptr;
+    Controls controls_;
+    Feel feel_;
+    std::map<const engine::Collider2D*, Seen> seen_;
+    long frame_ = 0;
+    bool jumpDown_ = false;
+    bool turboDown_ = false;
+    int holdFrames_ = 0;  // frames the jump has been held
+    int planHold_ = 0;    // frames to hold it for
+    int boostFrames_ = 0; // frames of this jump seen rising at the jump speed
+    long nextLook_ = 0;
+    long turboSince_ = 0;
+    long turboRestUntil_ = 0;
+    float lastVy_ = 0;
+    bool lastAirborne_ = false;
+    bool lastBoost_ = false;
+    int jumpsStarted_ = 0;
 };

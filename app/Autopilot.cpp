@@ -1,0 +1,451 @@
+#include "app/Autopilot.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/OperationCall.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Button.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+// Fingers of our own, far from any real one, so the buttons treat us like a thumb.
+constexpr long kJumpFinger = 70001;
+constexpr long kTurboFinger = 70002;
+
+constexpr float kFrame = 1.0f / 60.0f;
+// Extra room kept around anything deadly.
+constexpr float kHazardMargin = 0.12f;
+// How close a step up may be and still be walked onto, and how far a foot may be from a
+// surface and still stand on it.
+constexpr float kStepTolerance = 0.12f;
+constexpr float kStandTolerance = 0.1f;
+// Frames after a landing that must be free of trouble for a jump to count as safe.
+constexpr int kSettleFrames = 8;
+// How far ahead to look, in frames of running.
+constexpr int kRunHorizon = 100;
+constexpr int kPlanWindow = 78;
+// Hold times tried, in frames, from a tap to a full jump.
+constexpr int kHolds[] = {1, 4, 7, 10, 14, 18, 24, 32};
+// Turbo: at most this long at a time, then a rest.
+constexpr long kTurboFrames = 240;
+constexpr long kTurboRest = 180;
+// A ninja standing still is about to wake and run at us.
+constexpr float kNinjaSpeed = -3.0f;
+
+using Box = Autopilot::Box;
+
+bool Overlap(const Box& a, const Box& b) {
+    return a.minX < b.maxX && b.minX < a.maxX && a.minY < b.maxY && b.minY < a.maxY;
+}
+
+float Gap(const Box& a, const Box& b) {
+    const float dx = std::max({0.0f, b.minX - a.maxX, a.minX - b.maxX});
+    const float dy = std::max({0.0f, b.minY - a.maxY, a.minY - b.maxY});
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+Box Grow(Box b, float by) {
+    return {b.minX - by, b.minY - by, b.maxX + by, b.maxY + by};
+}
+
+// A centre moving at v from c, bouncing between lo and hi.
+float Swing(float c, float v, float t, float lo, float hi) {
+    const float span = hi - lo;
+    float p = c + v * t;
+    if (span < 0.05f) return p;
+    float u = std::fmod(p - lo, 2 * span);
+    if (u < 0) u += 2 * span;
+    if (u > span) u = 2 * span - u;
+    return lo + u;
+}
+
+Box HazardAt(const Autopilot::Hazard& h, float t) {
+    const float cx = (h.box.minX + h.box.maxX) / 2, cy = (h.box.minY + h.box.maxY) / 2;
+    float nx = cx + h.velocity.x * t, ny = cy + h.velocity.y * t;
+    if (h.knownSwing) {
+        nx = Swing(cx, h.velocity.x, t, h.swing.minX, h.swing.maxX);
+        ny = Swing(cy, h.velocity.y, t, h.swing.minY, h.swing.maxY);
+    }
+    return {h.box.minX + nx - cx, h.box.minY + ny - cy, h.box.maxX + nx - cx, h.box.maxY + ny - cy};
+}
+
+enum class Kind { Harmless, Deadly, Ninja };
+
+// What an object is to a runner, judged as a player judges it: by what it is, not by what
+// it is doing inside.
+Kind KindOf(const engine::SceneObject& object) {
+    if (object.Tag() == "Obstacle") return Kind::Deadly;
+    for (const auto& c : object.Components()) {
+        const std::string& type = c->TypeName();
+        if (type == "NinjaBehaviour") return Kind::Ninja;
+        if (type == "ObstacleBehaviour" || type == "DisappearTrigger") return Kind::Deadly;
+    }
+    return Kind::Harmless;
+}
+
+bool IsPartOf(const engine::SceneObject* object, const engine::SceneObject* root) {
+    for (; object; object = object->Parent())
+        if (object == root) return true;
+    return false;
+}
+
+} // namespace
+
+Autopilot::Plan Autopilot::Simulate(const Course& course, const Feel& feel, Box runner, float speed,
+                                    int delay, int hold, int horizonFrames) {
+    Plan plan;
+    plan.hold = hold;
+    const float width = runner.maxX - runner.minX;
+    const float height = runner.maxY - runner.minY;
+    float x = runner.minX;
+    float feet = runner.minY;
+    float vy = 0;
+    bool grounded = true;
+    bool jumpStarted = false;
+    bool jumped = false;
+    int boostLeft = 0;
+    int landedFor = -1;
+    float clearance = 1.0f;
+    float edgeRoom = 1.0f;
+    const int limit = hold > 0 ? delay + hold + 150 : horizonFrames;
+
+    auto fail = [&](int frame) {
+        plan.safe = false;
+        plan.failFrame = frame;
+        plan.score = -1;
+        return plan;
+    };
+
+    for (int f = 0; f < limit; ++f) {
+        const bool pressed = hold > 0 && f >= delay && f < delay + hold;
+        bool boosting = false;
+        if (!pressed) {
+            jumpStarted = false;
+        } else if (!jumpStarted) {
+            if (grounded) {
+                jumpStarted = jumped = true;
+                grounded = false;
+                boostLeft = feel.jumpFrames - 1;
+                vy = feel.jumpSpeed;
+                boosting = true;
+                landedFor = -1;
+            }
+        } else if (boostLeft > 0) {
+            vy = feel.jumpSpeed;
+            --boostLeft;
+            boosting = true;
+        } else {
+            jumpStarted = false;
+        }
+        if (!grounded && !boosting)
+            vy += (vy < 0 ? feel.fallAccel : (pressed ? feel.riseAccel : feel.lowAccel)) * kFrame;
+
+        x += speed * kFrame;
+        float next = grounded ? feet : feet + vy * kFrame;
+        const float left = x + 0.02f, right = x + width - 0.02f;
+        if (grounded) {
+            // Walking on: stay on whatever is under the feet, or start falling off its end.
+            float support = -1e9f;
+            for (const Box& s : course.solids)
+                if (s.minX < right && left < s.maxX && std::fabs(s.maxY - feet) <= kStandTolerance)
+                    support = std::max(support, s.maxY);
+            if (support > -1e9f) {
+                next = support;
+            } else {
+                grounded = false;
+                vy = 0;
+            }
+        } else if (vy <= 0) {
+            float landing = -1e9f;
+            const Box* landedOn = nullptr;
+            for (const Box& s : course.solids)
+                if (s.minX < right && left < s.maxX && feet >= s.maxY - 0.06f && next <= s.maxY &&
+                    s.maxY > landing) {
+                    landing = s.maxY;
+                    landedOn = &s;
+                }
+            if (landedOn) {
+                next = landing;
+                grounded = true;
+                vy = 0;
+                if (jumped && landedFor < 0) {
+                    landedFor = 0;
+                    edgeRoom = std::min({1.0f, left - landedOn->minX, landedOn->maxX - right});
+                }
+            }
+        }
+        feet = next;
+        const Box body{x, feet, x + width, feet + height};
+
+        for (const Box& s : course.solids)
+            if (s.minX < right && left < s.maxX && s.maxY > feet + kStepTolerance &&
+                s.minY < feet + height - 0.05f)
+                return fail(f); // a wall or a ceiling: the run would stall or the jump bonk
+        const float t = (f + 1) * kFrame;
+        for (const Hazard& h : course.hazards) {
+            const Box at = HazardAt(h, t);
+            if (Overlap(body, Grow(at, kHazardMargin))) return fail(f);
+            clearance = std::min(clearance, Gap(body, at) - kHazardMargin);
+        }
+        if (feet < course.lowestGround - 1.5f) return fail(f);
+
+        if (landedFor >= 0 && grounded && !pressed) {
+            if (++landedFor >= kSettleFrames) break;
+        }
+    }
+    if (hold > 0 && landedFor < kSettleFrames) return fail(limit);
+    plan.safe = true;
+    plan.score = std::min(clearance, 0.5f) + 0.3f * std::max(0.0f, edgeRoom) - 0.002f * hold;
+    return plan;
+}
+
+void Autopilot::FindControls(engine::Scene& scene) {
+    controls_ = {};
+    for (auto* button : scene.FindComponents<engine::Button>(true)) {
+        for (const auto& call : button->onPress) {
+            if (call.operation == "JumpButtonDown") {
+                controls_.jump = button;
+                controls_.runner = call.target;
+            } else if (call.operation == "TurboButtonDown") {
+                controls_.turbo = button;
+            }
+        }
+    }
+    if (controls_.jump) return;
+    // No HUD: press the runner's controls by their names, as the buttons would.
+    for (auto* component : scene.AllComponents())
+        if (engine::IsComponentOfType(*component, "Player")) {
+            controls_.player = component;
+            controls_.runner = &component->Object();
+            return;
+        }
+}
+
+void Autopilot::SetJump(bool down) {
+    if (down == jumpDown_) return;
+    jumpDown_ = down;
+    if (controls_.jump) {
+        if (down)
+            controls_.jump->Press(kJumpFinger);
+        else
+            controls_.jump->Release(kJumpFinger, true);
+    } else if (controls_.player) {
+        engine::ComponentRegistry::Instance().Call(*controls_.player,
+                                                   down ? "JumpButtonDown" : "JumpButtonUp");
+    }
+    if (down) {
+        holdFrames_ = 0;
+        boostFrames_ = 0;
+        ++jumpsStarted_;
+    }
+}
+
+void Autopilot::SetTurbo(bool down) {
+    if (down == turboDown_) return;
+    turboDown_ = down;
+    if (controls_.turbo) {
+        if (down)
+            controls_.turbo->Press(kTurboFinger);
+        else
+            controls_.turbo->Release(kTurboFinger, true);
+    } else if (controls_.player) {
+        engine::ComponentRegistry::Instance().Call(*controls_.player,
+                                                   down ? "TurboButtonDown" : "TurboButtonUp");
+    }
+    if (down) turboSince_ = frame_;
+}
+
+void Autopilot::ReleaseAll() {
+    SetJump(false);
+    SetTurbo(false);
+    lastAirborne_ = false;
+}
+
+engine::Collider2D* Autopilot::RunnerCollider() const {
+    for (auto* c : controls_.runner->GetComponents<engine::Collider2D>())
+        if (c->Enabled() && !c->isTrigger) return c;
+    return nullptr;
+}
+
+bool Autopilot::Grounded(const Box& runner) const {
+    engine::LayerMask mask = engine::Physics2D::LayerCollisionMask(controls_.runner->Layer());
+    mask.bits &= ~(1u << controls_.runner->Layer());
+    for (float x : {runner.minX + 0.05f, runner.maxX - 0.05f})
+        if (engine::Physics2D::Linecast({x, runner.minY + 0.05f}, {x, runner.minY - 0.15f}, mask))
+            return true;
+    return false;
+}
+
+void Autopilot::Learn(float vy, bool grounded) {
+    const float dt = engine::Time::DeltaTime();
+    // The first look after a press sees the speed the jump rises at.
+    if (jumpDown_ && holdFrames_ == 0 && vy > feel_.jumpSpeed * 0.5f) feel_.jumpSpeed = vy;
+    const bool boost = jumpDown_ && std::fabs(vy - feel_.jumpSpeed) < 0.02f;
+    if (boost) ++boostFrames_;
+    // The rise ended while the button was still held: that was the whole jump time.
+    if (jumpDown_ && lastBoost_ && !boost && boostFrames_ >= 2) feel_.jumpFrames = boostFrames_;
+
+    if (dt > 0 && lastAirborne_ && !grounded && !lastBoost_ && !boost) {
+        const float a = (vy - lastVy_) / dt;
+        auto blend = [a](float& value) {
+            if (a < 0 && a > -200) value += (a - value) * 0.1f;
+        };
+        if (lastVy_ < 0)
+            blend(feel_.fallAccel);
+        else if (lastVy_ > 0 && jumpDown_)
+            blend(feel_.riseAccel);
+        else if (lastVy_ > 0)
+            blend(feel_.lowAccel);
+    }
+    lastVy_ = vy;
+    lastAirborne_ = !grounded;
+    lastBoost_ = boost;
+}
+
+Autopilot::Course Autopilot::LookAhead(engine::Scene& scene, const Box& runner, float speed) {
+    Course course;
+    course.lowestGround = runner.minY;
+    const Box window{runner.minX - 3, runner.minY - 12, runner.maxX + speed * 1.8f + 4,
+                     runner.maxY + 8};
+    const int runnerLayer = controls_.runner->Layer();
+    const engine::LayerMask solidMask = engine::Physics2D::LayerCollisionMask(runnerLayer);
+    for (auto* collider : scene.FindComponents<engine::Collider2D>()) {
+        const engine::SceneObject& object = collider->Object();
+        if (IsPartOf(&object, controls_.runner)) continue;
+        const engine::Bounds b = collider->GetBounds();
+        const Box box{b.min.x, b.min.y, b.max.x, b.max.y};
+        if (!Overlap(box, window)) continue;
+        const Kind kind = KindOf(object);
+        if (kind == Kind::Harmless) {
+            if (collider->isTrigger || !solidMask.Contains(object.Layer())) continue;
+            course.solids.push_back(box);
+            if (box.maxY <= runner.minY + kStandTolerance)
+                course.lowestGround = std::min(course.lowestGround, box.maxY);
+            continue;
+        }
+        if (kind == Kind::Ninja && collider->isTrigger) continue; // its waking area
+        Hazard hazard;
+        hazard.box = box;
+        const engine::Vec2 centre = b.Center();
+        auto& seen = seen_[collider];
+        if (seen.lastFrame == 0 || seen.lastFrame < frame_ - 10) {
+            seen = {};
+            seen.firstFrame = frame_;
+            seen.swing = {centre.x, centre.y, centre.x, centre.y};
+        } else if (frame_ > seen.lastFrame) {
+            const float elapsed = static_cast<float>(frame_ - seen.lastFrame) * kFrame;
+            seen.velocity = (centre - seen.centre) * (1.0f / elapsed);
+        }
+        seen.centre = centre;
+        seen.lastFrame = frame_;
+        seen.swing = {std::min(seen.swing.minX, centre.x), std::min(seen.swing.minY, centre.y),
+                      std::max(seen.swing.maxX, centre.x), std::max(seen.swing.maxY, centre.y)};
+        hazard.velocity = seen.velocity;
+        if (auto* body = collider->AttachedBody()) {
+            const engine::Vec2 v = body->Velocity();
+            if (std::fabs(v.x) + std::fabs(v.y) > 0.01f) hazard.velocity = v;
+        }
+        const bool swung = (seen.swing.maxX - seen.swing.minX > 0.3f) ||
+                           (seen.swing.maxY - seen.swing.minY > 0.3f);
+        if (swung && frame_ - seen.firstFrame > 90) {
+            hazard.knownSwing = true;
+            hazard.swing = seen.swing;
+        }
+        if (kind == Kind::Ninja) {
+            if (std::fabs(hazard.velocity.x) < 0.3f) hazard.velocity.x = kNinjaSpeed;
+            hazard.box.maxY += 0.8f; // it may leap at an obstacle
+            hazard.knownSwing = false;
+        }
+        course.hazards.push_back(hazard);
+    }
+    std::erase_if(seen_,
+                  [this](const auto& entry) { return entry.second.lastFrame < frame_ - 30; });
+    return course;
+}
+
+void Autopilot::Decide(const Course& course, const Box& runner, float speed) {
+    const Plan run = Simulate(course, feel_, runner, speed, 0, 0, kRunHorizon);
+    const bool clearAhead = run.safe;
+    if (clearAhead || run.failFrame > kPlanWindow) {
+        nextLook_ = frame_ + (clearAhead ? 3 : 1);
+        DriveTurbo(clearAhead, true, speed);
+        return;
+    }
+    DriveTurbo(false, true, speed);
+    // Jump now, or wait two frames? Whichever leaves more room; ties go to now.
+    Plan now, later, bestEffort;
+    for (int hold : kHolds) {
+        const Plan p = Simulate(course, feel_, runner, speed, 0, hold, kRunHorizon);
+        if (p.safe && p.score > now.score) now = p;
+        if (!p.safe && p.failFrame > bestEffort.failFrame) bestEffort = p;
+        const Plan q = Simulate(course, feel_, runner, speed, 2, hold, kRunHorizon);
+        if (q.safe && q.score > later.score) later = q;
+    }
+    nextLook_ = frame_ + 1;
+    if (now.safe && (!later.safe || now.score >= later.score)) {
+        planHold_ = now.hold;
+        SetJump(true);
+    } else if (!now.safe && !later.safe && run.failFrame <= 3 &&
+               bestEffort.failFrame > run.failFrame) {
+        // Nothing is safe and trouble is here: the jump that lasts longest.
+        planHold_ = bestEffort.hold;
+        SetJump(true);
+    }
+}
+
+void Autopilot::DriveTurbo(bool clearAhead, bool grounded, float vx) {
+    if (!controls_.turbo && !controls_.player) return;
+    if (turboDown_) {
+        const long held = frame_ - turboSince_;
+        const bool empty = held > 20 && vx <= feel_.runSpeed + 0.1f;
+        if (!clearAhead || held > kTurboFrames || empty) {
+            SetTurbo(false);
+            turboRestUntil_ = frame_ + kTurboRest;
+        }
+    } else if (clearAhead && grounded && frame_ >= turboRestUntil_) {
+        SetTurbo(true);
+    }
+}
+
+void Autopilot::BeforeFrame(engine::Scene& scene) {
+    if (scene_ != &scene) {
+        scene_ = &scene;
+        jumpDown_ = turboDown_ = false;
+        seen_.clear();
+        nextLook_ = 0;
+        FindControls(scene);
+    }
+    ++frame_;
+    if (!controls_.runner) return;
+    engine::SceneObject* runner = controls_.runner;
+    auto* body = runner->GetComponent<engine::Rigidbody2D>();
+    engine::Collider2D* collider = runner->ActiveInHierarchy() ? RunnerCollider() : nullptr;
+    if (!collider || !body) {
+        // Gone (dying, the game-over screen) or held by a trap: let go of everything.
+        ReleaseAll();
+        return;
+    }
+    const engine::Bounds b = collider->GetBounds();
+    const Box box{b.min.x, b.min.y, b.max.x, b.max.y};
+    const engine::Vec2 v = body->Velocity();
+    const bool grounded = Grounded(box);
+    Learn(v.y, grounded);
+    if (grounded && !turboDown_ && !jumpDown_ && v.x > 0.5f) feel_.runSpeed = v.x;
+
+    if (jumpDown_) {
+        ++holdFrames_;
+        if (holdFrames_ >= planHold_) SetJump(false);
+        return;
+    }
+    if (!grounded || frame_ < nextLook_) return;
+    const float speed = v.x > 0.5f ? v.x : (turboDown_ ? v.x : feel_.runSpeed);
+    Decide(LookAhead(scene, box, std::max(speed, 0.0f)), box, std::max(speed, 0.0f));
+}
