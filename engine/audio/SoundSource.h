@@ -1,6 +1,11 @@
 #pragma once
 // A sound source playing one clip (assets/audio/*.wav). With no sound device it stays silent
-// but keeps its state, so the game behaves the same.
+// but keeps its state, so the game behaves the same: a clip played once "plays" for its
+// length in game time, a looping clip until it is stopped (see SilentAudioDevice.h).
+//
+// Play always starts the clip from its beginning (stopping this source's earlier playing).
+// The clip stops when the source is disabled, its object deactivated or removed, or its
+// scene unloaded. Changing `volume` while it plays takes effect on the next frame.
 #include "engine/core/Component.h"
 
 #include <string>
@@ -9,9 +14,9 @@ namespace engine {
 
 class SoundSource : public Component {
 public:
-    std::string clip;
+    std::string clip; // asset-relative, e.g. "audio/coin.wav"
     bool loop = false;
-    float volume = 1.0f;
+    float volume = 1.0f; // 0 to 1
     bool playOnStart = false;
 
     virtual void Play();
@@ -19,13 +24,14 @@ public:
     virtual bool IsPlaying() const;
 
     void OnStart() override;
+    void OnUpdate() override;
     void OnDisable() override;
     ~SoundSource() override;
 
 protected:
-    int channel_ = -1;
-    bool playing_ = false; // tracked for the silent backend
-    double startedAt_ = 0;
+    int channel_ = -1; // the device's handle for the current playing, -1 when none
+    float playingVolume_ = 1.0f;
+    bool reportedNoClip_ = false;
 };
 
 } // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// Sound through SDL_mixer. Clips are read through the asset root (so they come out of a
+// phone's package too), converted to the device's format by Mix_LoadWAV_RW and kept for the
+// life of the device. Channels are added when every one is busy, so no sound is dropped.
+#include "engine/audio/AudioDevice.h"
+
+#include <map>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace engine {
+
+class MixerAudioDevice final : public AudioDevice {
+public:
+    // Opens the default sound device; null with the reason in `error` when none opens.
+    static std::unique_ptr<MixerAudioDevice> Open(std::string* error);
+    ~MixerAudioDevice() override;
+    MixerAudioDevice(const MixerAudioDevice&) = delete;
+    MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
+
+    bool IsSilent() const override { return false; }
+    int Play(const std::string& clip, bool loop, float volume) override;
+    void Stop(int handle) override;
+    bool IsPlaying(int handle) const override;
+    void SetVolume(int handle, float volume) override;
+    void StopAll() override;
+    double ClipSeconds(const std::string& clip) override;
+
+private:
+    MixerAudioDevice() = default;
+    // The decoded clip, or null when it cannot be read (logged once, remembered).
+    Mix_Chunk* Load(const std::string& clip);
+    // The channel the handle still plays on, or -1.
+    int ChannelOf(int handle) const;
+    int FreeChannel();
+
+    std::map<std::string, Mix_Chunk*, std::less<>> chunks_;
+    std::vector<int> handleOnChannel_; // 0: none
+    std::map<int, int> channelOfHandle_;
+    int nextHandle_ = 1;
+    int frequency_ = 0;
+    int bytesPerFrame_ = 0;
+};
+
+// 0..1 to the mixer's 0..128; anything else (negative, NaN) is silence or full volume.
+int MixerVolume(float volume);
+
+} // namespace engine

@@ -1,0 +1,154 @@
+// The SDL_mixer device, run on SDL's "dummy" driver (no sound card needed): clips of any WAV
+// format load at their true length, handles never mix up two clips, there is always a
+// channel for one more sound, and without any device the game falls back to silence.
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/audio/WavFile.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "tests/engine/audio/ClipFolder.h"
+#include "tests/support/TestEngine.h"
+
+#include <SDL_mixer.h>
+#include <algorithm>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <optional>
+#include <set>
+
+namespace {
+
+// Sets an environment variable for the length of one test.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) previous_ = old;
+        setenv(name, value, 1);
+    }
+    ~ScopedEnv() {
+        if (previous_)
+            setenv(name_, previous_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> previous_;
+};
+
+class Mixer : public ::testing::Test {
+protected:
+    ScopedEnv driver{"SDL_AUDIODRIVER", "dummy"};
+    audio_tests::ClipFolder clips;
+    std::unique_ptr<engine::AudioDevice> audio = engine::CreateAudioDevice(true);
+
+    void SetUp() override { ASSERT_FALSE(audio->IsSilent()) << "the dummy driver should open"; }
+};
+
+TEST_F(Mixer, ClipsOfOtherFormatsAreConvertedAndKeepTheirLength) {
+    EXPECT_NEAR(audio->ClipSeconds("audio/half.wav"), 0.5, 0.001) << "22.05 kHz 8-bit mono";
+    EXPECT_NEAR(audio->ClipSeconds("audio/quarter.wav"), 0.25, 0.001) << "44.1 kHz 16-bit stereo";
+}
+
+TEST_F(Mixer, AHandleOnlyEverMeansItsOwnPlaying) {
+    int first = audio->Play("audio/half.wav", false, 1.0f);
+    ASSERT_GE(first, 0);
+    EXPECT_TRUE(audio->IsPlaying(first));
+    // The clip ends by itself, as every clip does, without the device being told...
+    Mix_HaltChannel(-1);
+    EXPECT_FALSE(audio->IsPlaying(first));
+    // ...and its channel goes to the next clip. The old handle must not see that clip.
+    int second = audio->Play("audio/quarter.wav", true, 0.5f);
+    ASSERT_GE(second, 0);
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(audio->IsPlaying(first));
+    audio->Stop(first);
+    audio->SetVolume(first, 0.0f);
+    EXPECT_TRUE(audio->IsPlaying(second)) << "a stale handle cannot stop the new clip";
+    // A fresh device hands out channel 0 first, and again once it is free.
+    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 2) << "nor change its volume";
+    audio->Stop(second);
+    EXPECT_FALSE(audio->IsPlaying(second));
+}
+
+TEST_F(Mixer, MoreSoundsThanChannelsStillAllPlay) {
+    std::set<int> handles;
+    for (int i = 0; i < 40; ++i) {
+        int handle = audio->Play(i % 2 ? "audio/half.wav" : "audio/quarter.wav", true, 0.1f);
+        ASSERT_GE(handle, 0) << "sound " << i;
+        handles.insert(handle);
+    }
+    EXPECT_EQ(handles.size(), 40u);
+    for (int handle : handles)
+        EXPECT_TRUE(audio->IsPlaying(handle));
+    audio->StopAll();
+    for (int handle : handles)
+        EXPECT_FALSE(audio->IsPlaying(handle));
+}
+
+TEST_F(Mixer, AnUnreadableClipIsLoggedOnceAndGetsNoHandle) {
+    engine::Log::StartCapture();
+    for (const char* clip :
+         {"audio/missing.wav", "audio/broken.wav", "audio/missing.wav", "audio/broken.wav"})
+        EXPECT_EQ(audio->Play(clip, false, 1.0f), -1) << clip;
+    EXPECT_EQ(audio->ClipSeconds("audio/broken.wav"), 0.0);
+    auto lines = engine::Log::StopCapture();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) {
+                                return l.find("cannot be played") != std::string::npos;
+                            }),
+              2);
+    EXPECT_FALSE(audio->IsPlaying(-1));
+}
+
+TEST_F(Mixer, ASoundSourcePlaysThroughItAndStopsWithItsObject) {
+    testing_support::TestEngine test;
+    audio_tests::ClipFolder ownClips; // the engine has just set its own asset root
+    test.Engine().SetAudio(std::move(audio));
+    test.LoadScene(R"({"objects": [{"name": "Music", "components": [{"type": "SoundSource",
+        "clip": "audio/half.wav", "loop": true, "volume": 0.3, "playOnStart": true}]}]})");
+    auto* music = test.Scene().FindComponent<engine::SoundSource>(true);
+    ASSERT_NE(music, nullptr);
+    test.Frames(1);
+    EXPECT_TRUE(music->IsPlaying());
+    music->volume = 0.8f; // follows on the next frame without restarting
+    test.Frames(1);
+    EXPECT_TRUE(music->IsPlaying());
+    music->SetEnabled(false);
+    EXPECT_FALSE(music->IsPlaying());
+}
+
+TEST(MixerGameClips, EveryClipOfTheGameLoadsAtItsLength) {
+    ScopedEnv driver{"SDL_AUDIODRIVER", "dummy"};
+    auto audio = engine::CreateAudioDevice(true);
+    ASSERT_FALSE(audio->IsSilent());
+    for (const char* name : {"jump", "coin", "death", "victory", "click", "music_grass",
+                             "music_desert", "music_iced", "music_asphalt"}) {
+        std::string clip = std::string("audio/") + name + ".wav";
+        auto bytes = engine::ReadAsset(clip);
+        ASSERT_TRUE(bytes) << clip;
+        auto info = engine::ParseWavInfo(*bytes);
+        ASSERT_TRUE(info) << clip;
+        EXPECT_EQ(info->sampleRate, 44100) << clip;
+        EXPECT_EQ(info->channels, 1) << clip;
+        EXPECT_EQ(info->bitsPerSample, 16) << clip;
+        EXPECT_NEAR(audio->ClipSeconds(clip), info->Seconds(), 0.001) << clip;
+    }
+}
+
+TEST(AudioFallback, WithoutASoundDeviceTheGamePlaysSilently) {
+    ScopedEnv driver{"SDL_AUDIODRIVER", "no-such-driver"};
+    engine::Log::StartCapture();
+    auto audio = engine::CreateAudioDevice(true);
+    auto lines = engine::Log::StopCapture();
+    ASSERT_TRUE(audio);
+    EXPECT_TRUE(audio->IsSilent());
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("No sound device") != std::string::npos;
+    }));
+    EXPECT_TRUE(engine::CreateAudioDevice(false)->IsSilent());
+}
+
+} // namespace
