@@ -5,8 +5,6 @@
 #include "engine/core/Engine.h"
 #include "engine/device/Clock.h"
 #include "engine/device/PrefStore.h"
-#include "engine/physics/Physics2D.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiDraw.h"
 #include "engine/ui/UiInput.h"
@@ -88,12 +86,5 @@ SPRINTWAY_WEAK std::unique_ptr<Renderer> CreateSdlRenderer(const EngineConfig&,
 SPRINTWAY_WEAK void DrawCanvases(SDL_Renderer*, Scene&, Vec2) {}
 SPRINTWAY_WEAK void DispatchPointerEvents(Scene&, InputState&, Vec2) {}
 SPRINTWAY_WEAK void ReleaseAllWidgets(Scene&) {}
-SPRINTWAY_WEAK void Physics2D::SetLayerCollisionMask(int, LayerMask) {}
-
-struct PhysicsWorld::Impl {};
-SPRINTWAY_WEAK PhysicsWorld::PhysicsWorld(Scene&) {}
-SPRINTWAY_WEAK PhysicsWorld::~PhysicsWorld() {}
-SPRINTWAY_WEAK void PhysicsWorld::Advance(float) {}
-SPRINTWAY_WEAK void PhysicsWorld::Step() {}
 
 } // namespace engine

@@ -4,16 +4,31 @@
 // it touches another collider. Contacts are delivered to every component of both objects:
 // OnTriggerEnter when either side is a trigger area, otherwise OnCollisionEnter. They fire
 // for every pair in which at least one side moves, also kinematic and static ones.
+//
+// Object scale applies to the shapes. Scene-set values changed after creation (size, offset,
+// trigger flag, layer of the object) are picked up before the next physics step.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+#include <cstdint>
 #include <vector>
 
+class b2Body;
 class b2Fixture;
 
 namespace engine {
 
+class PhysicsWorld;
 class Rigidbody2D;
+class ShapeBuilder;
+
+// What a collider's shapes were built from; a change means the shapes are built again.
+struct ShapeKey {
+    Vec2 a, b;
+    float r = 0;
+    bool flag = false;
+    bool operator==(const ShapeKey&) const = default;
+};
 
 class Collider2D : public Component {
 public:
@@ -28,7 +43,7 @@ public:
     // Whether the two shapes overlap now (within Box2D's skin of about 0.01 m).
     bool IsTouching(const Collider2D& other) const;
     // The body this collider moves with, if any.
-    Rigidbody2D* AttachedBody() const;
+    Rigidbody2D* AttachedBody() const { return attached_; }
 
     void OnCreate() override;
     void OnEnable() override;
@@ -37,33 +52,92 @@ public:
 
     // Internal: the Box2D fixtures of this collider while it is active.
     std::vector<b2Fixture*>& Fixtures() { return fixtures_; }
+    const std::vector<b2Fixture*>& Fixtures() const { return fixtures_; }
+
+    // Internal, for the physics world.
+    // Adds this collider's shapes, in the body's frame, to the builder.
+    virtual void BuildShapes(ShapeBuilder& builder) const = 0;
+    virtual ShapeKey Key() const = 0;
+    // Whether the collider takes part in contacts and queries now.
+    bool Live() const { return built_; }
+    // Unique for the life of the world; tells a live collider from a new one at the same address.
+    std::uint64_t Serial() const { return serial_; }
+    // The Box2D body the fixtures sit on (the attached body's, or the collider's own static one).
+    b2Body* BoxBody() const;
+    // Builds or drops the fixtures to match the component's state, the scene-set values and
+    // the transform. Returns true when the collider moved by hand since the last call.
+    bool Sync();
+    // The attached body is going away: drop the fixtures and their contacts; they are built
+    // again (on a static body of the collider's own) on the next sync.
+    void DetachFromBody();
+    // A body was added above the collider: build the fixtures again on the nearest body.
+    void Reattach();
+    void DropWorld();
+    // The transform moved with the body: nothing to rebuild.
+    void NoteMovedWithBody();
 
 protected:
     std::vector<b2Fixture*> fixtures_;
+
+private:
+    struct Built {
+        ShapeKey key;
+        Vec2 offset, scale, framePosition;
+        float frameAngle = 0;
+        bool trigger = false;
+        float friction = 0, bounciness = 0;
+        int layer = 0;
+    };
+    bool WantsLive() const;
+    void Build();
+    void Teardown(bool forgetContacts, bool refreshMass);
+    void CreateFixtures();
+    void DestroyFixtures(bool refreshMass);
+    Rigidbody2D* NearestBody() const;
+    Built Describe() const;
+    SceneObject& BodyObject() const;
+
+    PhysicsWorld* world_ = nullptr;
+    Rigidbody2D* attached_ = nullptr;
+    b2Body* ownBody_ = nullptr; // static body of a collider without a Rigidbody2D
+    bool built_ = false;
+    bool warned_ = false;
+    std::uint64_t serial_ = 0;
+    unsigned long seenVersion_ = 0;
+    Built builtWith_;
 };
 
 class BoxCollider2D : public Collider2D {
 public:
     Vec2 size{1, 1};
+    void BuildShapes(ShapeBuilder& builder) const override;
+    ShapeKey Key() const override { return {size, {}, 0, false}; }
 };
 
 class CircleCollider2D : public Collider2D {
 public:
     float radius = 0.5f;
+    void BuildShapes(ShapeBuilder& builder) const override;
+    ShapeKey Key() const override { return {{}, {}, radius, false}; }
 };
 
-// A box with rounded ends, upright by default.
+// A box with rounded ends, upright by default: one box and two circles on the same body.
+// A capsule no longer than it is wide is a circle.
 class CapsuleCollider2D : public Collider2D {
 public:
     Vec2 size{0.5f, 1.0f};
     bool horizontal = false;
+    void BuildShapes(ShapeBuilder& builder) const override;
+    ShapeKey Key() const override { return {size, {}, 0, horizontal}; }
 };
 
-// A line segment from pointA to pointB in local units (one-sided ground, walls).
+// A line segment from pointA to pointB in local units (ground, walls); solid from both sides.
 class EdgeCollider2D : public Collider2D {
 public:
     Vec2 pointA{-0.5f, 0};
     Vec2 pointB{0.5f, 0};
+    void BuildShapes(ShapeBuilder& builder) const override;
+    ShapeKey Key() const override { return {pointA, pointB, 0, false}; }
 };
 
 } // namespace engine

@@ -1,27 +1,67 @@
 #pragma once
-// A scene's Box2D world: fixed steps from accumulated scaled time, body and shape creation
-// queued while a step runs, and contact delivery after each step.
+// A scene's Box2D world: fixed steps from accumulated scaled time, transforms the game moved
+// by hand carried into the bodies before each step and simulated bodies carried back after
+// it, and contact delivery after each step.
+//
+// Contacts are collected while Box2D steps and delivered once it is done, so handlers may
+// create, remove, switch on or off anything: Box2D is never touched while it is locked.
 #include "engine/core/Math.h"
+#include "engine/physics/Physics2D.h"
 
+#include <cstdint>
 #include <memory>
 
 class b2World;
+class b2Fixture;
 
 namespace engine {
 
 class Scene;
+class Collider2D;
+class Rigidbody2D;
+class ContactTracker;
 
 class PhysicsWorld {
 public:
     explicit PhysicsWorld(Scene& scene);
     ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    // Adds scaled seconds and runs as many fixed steps as are due (none at time scale 0).
+    // Adds scaled seconds and runs as many fixed steps as are due (none at time scale 0), at
+    // most kMaxStepsPerAdvance; time beyond that is dropped so a slow frame cannot snowball.
     void Advance(float scaledSeconds);
     // One fixed step, with transform sync before and contact delivery after.
     void Step();
+    static constexpr int kMaxStepsPerAdvance = 5;
+    // Fixed steps run so far.
+    long StepCount() const;
 
     b2World& World();
+    Scene& GetScene() const;
+
+    void SetGravity(Vec2 gravity); // m/s²
+
+    // Queries (see Physics2D). They see transforms the game moved since the last step.
+    Collider2D* OverlapCircle(Vec2 centre, float radius, LayerMask mask);
+    RaycastHit2D Linecast(Vec2 a, Vec2 b, LayerMask mask, bool includeTriggers);
+
+    // Internal, for the physics components.
+    void AddBody(Rigidbody2D& body);
+    void RemoveBody(Rigidbody2D& body);
+    std::uint64_t AddCollider(Collider2D& collider);
+    void RemoveCollider(Collider2D& collider);
+    // Ends the collider's contacts (it was switched off).
+    void ForgetContacts(Collider2D& collider);
+    // Colliders whose fixtures sit on this body.
+    void DetachCollidersOf(Rigidbody2D& body);
+    // Whether Box2D may be changed now (false only while it steps).
+    bool Unlocked() const;
+    // Carries hand-made transform changes into Box2D (before a step or a query).
+    void SyncFromObjects();
+    // Whether layers a and b meet (both ways).
+    static bool LayersMeet(int a, int b);
+    static Collider2D* ColliderOf(const b2Fixture* fixture);
 
 private:
     struct Impl;

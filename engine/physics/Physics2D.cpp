@@ -1,0 +1,54 @@
+#include "engine/physics/Physics2D.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/PhysicsWorld.h"
+
+#include <array>
+
+namespace engine {
+namespace {
+constexpr Vec2 kDefaultGravity{0, -9.81f};
+Vec2 gravity = kDefaultGravity;
+std::array<LayerMask, 32> layerMasks{};
+
+PhysicsWorld* ActiveWorld() {
+    Scene* scene = SceneManager::ActiveScene();
+    return scene ? &scene->Physics() : nullptr;
+}
+} // namespace
+
+Vec2 Physics2D::Gravity() {
+    return gravity;
+}
+
+void Physics2D::SetGravity(Vec2 g) {
+    gravity = g;
+    if (PhysicsWorld* world = ActiveWorld()) world->SetGravity(g);
+}
+
+Collider2D* Physics2D::OverlapCircle(Vec2 centre, float radius, LayerMask mask) {
+    PhysicsWorld* world = ActiveWorld();
+    return world ? world->OverlapCircle(centre, radius, mask) : nullptr;
+}
+
+RaycastHit2D Physics2D::Linecast(Vec2 a, Vec2 b, LayerMask mask, bool includeTriggers) {
+    PhysicsWorld* world = ActiveWorld();
+    return world ? world->Linecast(a, b, mask, includeTriggers) : RaycastHit2D{};
+}
+
+void Physics2D::SetLayerCollisionMask(int layer, LayerMask mask) {
+    if (layer >= 0 && layer < static_cast<int>(layerMasks.size())) layerMasks[layer] = mask;
+}
+
+LayerMask Physics2D::LayerCollisionMask(int layer) {
+    if (layer >= 0 && layer < static_cast<int>(layerMasks.size())) return layerMasks[layer];
+    return LayerMask{};
+}
+
+void Physics2D::ResetSettings() {
+    SetGravity(kDefaultGravity);
+    layerMasks.fill(LayerMask{});
+}
+
+} // namespace engine
