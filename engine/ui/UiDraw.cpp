@@ -28,10 +28,16 @@ struct Painter {
         return {r.x * scale, r.y * scale, r.w * scale, r.h * scale};
     }
 
-    void DrawObject(SceneObject& object, const Canvas& canvas) {
+    // Rectangles are worked out on the way down (the same as WidgetRect gives), so a frame
+    // costs one layout step per object rather than one per ancestor.
+    void DrawObject(SceneObject& object, const Canvas& canvas, const Rect& parentRect) {
         if (!object.ActiveSelf() || object.PendingRemoval()) return;
-        if (auto* own = object.GetComponent<Canvas>(); own && own != &canvas) return;
-        Rect rect = ToScreen(WidgetRect(object));
+        auto* own = object.GetComponent<Canvas>();
+        if (own && own != &canvas) return;
+        Rect local = parentRect;
+        if (auto* rt = object.GetComponent<RectTransform>(); rt && !own)
+            local = rt->RectIn(parentRect);
+        Rect rect = ToScreen(local);
         auto* button = object.GetComponent<Button>();
         for (const auto& component : object.Components()) {
             if (!component->Enabled()) continue;
@@ -48,15 +54,16 @@ struct Painter {
         }
         auto* view = object.GetComponent<ScrollView>();
         if (view && view->Enabled()) {
-            DrawClipped(object, canvas, rect);
+            DrawClipped(object, canvas, local, rect);
         } else {
             for (SceneObject* child : object.Children())
-                DrawObject(*child, canvas);
+                DrawObject(*child, canvas, local);
         }
     }
 
     // Scrolled content shows only inside its view.
-    void DrawClipped(SceneObject& object, const Canvas& canvas, const Rect& rect) {
+    void DrawClipped(SceneObject& object, const Canvas& canvas, const Rect& local,
+                     const Rect& rect) {
         SDL_Rect previous{};
         bool hadClip = SDL_RenderIsClipEnabled(renderer);
         if (hadClip) SDL_RenderGetClipRect(renderer, &previous);
@@ -66,7 +73,7 @@ struct Painter {
         if (clip.w > 0 && clip.h > 0) {
             SDL_RenderSetClipRect(renderer, &clip);
             for (SceneObject* child : object.Children())
-                DrawObject(*child, canvas);
+                DrawObject(*child, canvas, local);
         }
         SDL_RenderSetClipRect(renderer, hadClip ? &previous : nullptr);
     }
@@ -79,8 +86,9 @@ void DrawCanvases(SDL_Renderer* renderer, Scene& scene, Vec2 screenSize) {
     if (!renderer) return;
     for (Canvas* canvas : CanvasesInDrawOrder(scene)) {
         Painter painter{renderer, canvas->ScaleFor(screenSize), {}};
-        painter.DrawObject(canvas->Object(), *canvas);
-        float height = canvas->SizeFor(screenSize).y;
+        Vec2 size = canvas->SizeFor(screenSize);
+        painter.DrawObject(canvas->Object(), *canvas, {0, 0, size.x, size.y});
+        float height = size.y;
         for (Dropdown* dropdown : painter.openLists)
             dropdown->DrawList(renderer, painter.scale, height);
     }

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/InputState.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "tests/engine/ui/UiProbe.h"
 #include "tests/support/TestEngine.h"
 
@@ -91,7 +92,9 @@ TEST_F(ButtonInput, TapsOfOneFrameAndTheMouseWorkLikeFingers) {
 
 TEST_F(ButtonInput, TheEventSystemGatesEveryPress) {
     test.LoadScene(kTwoButtons);
+    ASSERT_NE(engine::EventSystem::Current(), nullptr);
     test.Scene().Find("Events")->SetActive(false);
+    EXPECT_EQ(engine::EventSystem::Current(), nullptr);
     Input().PointerDown(1, {300, 800});
     Input().PointerUp(1, {300, 800});
     Input().PointerDown(2, {1600, 800});
