@@ -391,6 +391,9 @@ bool PrefFile::Write(const PrefBatch& batch, std::string* error) {
 }
 
 bool PrefFile::Checkpoint(std::string* error) {
+    // Nothing committed since the last fold: a scene load or a pause with no changes costs no
+    // disk sync.
+    if (journalPages_ == 0) return true;
     int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         Fail(error, "checkpoint");

@@ -56,8 +56,10 @@ private:
     sqlite3_stmt* rollback_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* erase_ = nullptr;
-    // Pages in the journal since the last checkpoint, as SQLite reports after each commit.
-    int journalPages_ = 0;
+    // Pages in the journal since the last checkpoint, as SQLite reports after each commit. Not
+    // known at opening (a game that was killed leaves its journal behind): the first
+    // checkpoint always runs.
+    int journalPages_ = 1;
     int checkpointPages_ = 1000;
     std::atomic<long> commits_{0};
 };
