@@ -23,11 +23,13 @@ class PrefStore {
 public:
     // Opens (or creates) the store file. An empty path keeps the store in memory only.
     // A damaged or foreign file is moved aside (never deleted), logged, and the store
-    // starts empty.
+    // starts empty. A file that cannot be used at all (a folder, no permission, held by
+    // another program) is left untouched; the store then keeps to memory and logs why.
     static std::unique_ptr<PrefStore> Open(const std::string& path);
     static std::unique_ptr<PrefStore> Open(const std::string& path, PrefStoreOptions options);
     virtual ~PrefStore() = default;
 
+    // A key holds an integer or a text; reading it as the other kind gives 0 or "".
     virtual int GetInt(const std::string& key) const = 0;
     virtual void SetInt(const std::string& key, int value) = 0;
     virtual std::string GetString(const std::string& key) const = 0;
