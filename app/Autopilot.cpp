@@ -1,6 +1,8 @@
 #include "app/Autopilot.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/data/ComponentRegistry.h"
@@ -9,6 +11,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TextLabel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -415,6 +418,22 @@ void Autopilot::DriveTurbo(bool clearAhead, bool grounded, float vx) {
     }
 }
 
+Autopilot::~Autopilot() {
+    if (!scene_ || engine::SceneManager::ActiveScene() != scene_ || !controls_.runner) return;
+    if (!controls_.runner->ActiveInHierarchy()) {
+        engine::Log::Debug("autopilot: the runner is gone");
+        return;
+    }
+    // The same whole units, halves to even, as a distance label counts.
+    const float travelled = controls_.runner->GetTransform().Position().x - startX_;
+    std::string line =
+        "autopilot: ran " + std::to_string(static_cast<long>(std::nearbyint(travelled))) + " units";
+    if (auto* hud = scene_->Find("HUD/Distance"))
+        if (auto* label = hud->GetComponent<engine::TextLabel>())
+            line += ", the HUD shows " + label->GetText();
+    engine::Log::Debug(line);
+}
+
 void Autopilot::BeforeFrame(engine::Scene& scene) {
     if (scene_ != &scene) {
         scene_ = &scene;
@@ -422,6 +441,7 @@ void Autopilot::BeforeFrame(engine::Scene& scene) {
         seen_.clear();
         nextLook_ = 0;
         FindControls(scene);
+        if (controls_.runner) startX_ = controls_.runner->GetTransform().Position().x;
     }
     ++frame_;
     if (!controls_.runner) return;

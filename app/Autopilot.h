@@ -20,6 +20,12 @@ class SceneObject;
 
 class Autopilot {
 public:
+    Autopilot() = default;
+    // Logs how far the runner got, for content checks that read the log.
+    ~Autopilot();
+    Autopilot(const Autopilot&) = delete;
+    Autopilot& operator=(const Autopilot&) = delete;
+
     void BeforeFrame(engine::Scene& scene);
 
     // What a plan is made of, exposed for tests and benchmarks.
@@ -91,6 +97,7 @@ private:
 
     engine::Scene* scene_ = nullptr;
     Controls controls_;
+    float startX_ = 0; // where the runner stood when we first saw it
     Feel feel_;
     std::map<const engine::Collider2D*, Seen> seen_;
     long frame_ = 0;
