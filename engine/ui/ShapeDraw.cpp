@@ -61,6 +61,15 @@ void FillRoundedRect(SDL_Renderer* renderer, const Rect& rect, float radius, Col
                      float cutRight) {
     if (rect.w <= 0 || rect.h <= 0 || color.a <= 0 || cutRight <= rect.x) return;
     radius = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) * 0.5f);
+    if (radius <= 0.5f) {
+        // A plain rectangle is much cheaper as a filled rectangle than as triangles.
+        SDL_FRect box{rect.x, rect.y, std::min(rect.w, cutRight - rect.x), rect.h};
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, Channel(color.r), Channel(color.g), Channel(color.b),
+                               Channel(color.a));
+        SDL_RenderFillRectF(renderer, &box);
+        return;
+    }
     std::vector<SDL_FPoint> polygon = Outline(rect, radius);
     if (cutRight < rect.x + rect.w) polygon = CutRight(polygon, cutRight);
     if (polygon.size() < 3) return;
