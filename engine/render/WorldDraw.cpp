@@ -42,8 +42,13 @@ void DrawSprite(SDL_Renderer* renderer, const SpriteRenderer& sprite, const Came
     SDL_FRect dst{quad.center.x - quad.size.x * 0.5f, quad.center.y - quad.size.y * 0.5f,
                   quad.size.x, quad.size.y};
     int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer, texture, nullptr, &dst, quad.screenAngle, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    // Most sprites stand upright; the plain copy spares the software renderer a turned copy
+    // of the picture each time.
+    if (flip == 0 && std::fmod(quad.screenAngle, 360.0f) == 0)
+        SDL_RenderCopyF(renderer, texture, nullptr, &dst);
+    else
+        SDL_RenderCopyExF(renderer, texture, nullptr, &dst, quad.screenAngle, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
 }
 
 } // namespace

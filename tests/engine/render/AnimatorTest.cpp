@@ -57,7 +57,9 @@ TEST(AnimationControllerFile, MistakesNameTheFileAndThePlace) {
 
 TEST(AnimationControllerFile, TheShippedControllersAreWellFormed) {
     const char* files[] = {"animations/runner.json", "animations/ninja.json",
-                           "animations/trap.json", "animations/lock.json", "animations/heart.json"};
+                           "animations/trap.json",   "animations/lock.json",
+                           "animations/coin.json",   "animations/saw.json",
+                           "animations/heart.json"};
     for (const char* file : files) {
         SCOPED_TRACE(file);
         auto text = ReadAsset(file);
@@ -69,6 +71,7 @@ TEST(AnimationControllerFile, TheShippedControllersAreWellFormed) {
             for (auto& frame : state.frames) {
                 EXPECT_EQ(frame.rfind("sprites/", 0), 0u) << frame;
                 EXPECT_EQ(frame.substr(frame.size() - 4), ".svg") << frame;
+                EXPECT_TRUE(ReadAsset(frame)) << frame << " is not among the sprites";
             }
     }
 }

@@ -1,0 +1,161 @@
+// Drawing one frame of a typical run at 1920x1080 offscreen: about forty sprites (road tiles,
+// scenery, coins, obstacles, ninjas, the runner) seen by the main camera, and the run HUD.
+// Reports microseconds per frame; textures are warm, as they are after the first frames.
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+std::string Sprite(const std::string& name, float x, float y, float w, float h,
+                   const std::string& file, int order, const std::string& extra = "") {
+    char head[200];
+    std::snprintf(head, sizeof head, R"({"name": "%s", "position": [%g, %g, 0], "components": [)",
+                  name.c_str(), x, y);
+    char sprite[300];
+    std::snprintf(
+        sprite, sizeof sprite,
+        R"({"type": "SpriteRenderer", "sprite": "%s", "size": [%g, %g], "sortingOrder": %d})",
+        file.c_str(), w, h, order);
+    return std::string(head) + sprite + extra + "]}";
+}
+
+std::string RunScene(bool withHud) {
+    std::string objects = R"({"name": "Main Camera", "position": [0, 0, -10], "components": [
+        {"type": "Camera", "viewHeight": 10, "isMain": true}]})";
+    auto add = [&](const std::string& o) { objects += ",\n" + o; };
+    for (int i = 0; i < 8; ++i)
+        add(Sprite("Tile" + std::to_string(i), -12 + i * 4.0f, -4, 4, 1.5f,
+                   "sprites/roads/grass/tile.svg", 0));
+    for (int i = 0; i < 5; ++i)
+        add(Sprite("Deco" + std::to_string(i), -10 + i * 5.0f, -2.6f, 1.5f, 1.5f,
+                   "sprites/roads/grass/deco.svg", -1));
+    for (int i = 0; i < 2; ++i)
+        add(Sprite("Panel" + std::to_string(i), -6 + i * 12.0f, 1, 12, 7,
+                   "sprites/roads/grass/panel.svg", -5));
+    for (int i = 0; i < 15; ++i)
+        add(Sprite("Coin" + std::to_string(i), -8 + i * 1.1f, -1.5f + (i % 3) * 0.6f, 0.6f, 0.6f,
+                   "sprites/items/coin.svg", 2));
+    const char* obstacles[] = {"spikes", "cone", "saw", "block", "moving", "trap"};
+    for (int i = 0; i < 6; ++i)
+        add(Sprite(std::string("Obstacle") + obstacles[i], -7 + i * 3.0f, -2.8f, 1, 1,
+                   std::string("sprites/obstacles/") + obstacles[i] + ".svg", 1));
+    for (int i = 0; i < 2; ++i)
+        add(Sprite("Ninja" + std::to_string(i), 4 + i * 3.0f, -2.4f, 1.1f, 1.5f,
+                   "sprites/ninja/run1.svg", 3,
+                   R"(, {"type": "Animator", "controller": "animations/ninja.json"})"));
+    add(Sprite("Runner", -4, -2.4f, 1.1f, 1.5f, "sprites/runner/run1.svg", 4,
+               R"(, {"type": "Animator", "controller": "animations/runner.json"})"));
+    add(Sprite("Flag", 8, -2.2f, 1, 2, "sprites/items/flag.svg", 1));
+    if (withHud) {
+        auto rect = [](float x, float y, float w, float h) {
+            char text[220];
+            std::snprintf(
+                text, sizeof text,
+                R"({"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1],)"
+                R"( "pivot": [0, 1], "anchoredPosition": [%g, %g], "sizeDelta": [%g, %g]})",
+                x, y, w, h);
+            return std::string(text);
+        };
+        add(R"({"name": "HUD", "components": [{"type": "Canvas"}], "children": [)" +
+            std::string(R"({"name": "CoinIcon", "components": [)") + rect(40, -30, 90, 90) +
+            R"(, {"type": "UiImage", "sprite": "sprites/items/coin.svg"}]},)" +
+            R"({"name": "Coins", "components": [)" + rect(140, -30, 260, 90) +
+            R"(, {"type": "TextLabel", "text": "1234", "fontSize": 64, "align": "Left"}]},)" +
+            R"({"name": "Hearts", "components": [)" + rect(440, -30, 200, 90) +
+            R"(, {"type": "TextLabel", "text": "5", "fontSize": 64}]},)" +
+            R"({"name": "Distance", "components": [)" + rect(760, -30, 400, 90) +
+            R"(, {"type": "TextLabel", "text": "128 m", "fontSize": 64}]},)" +
+            R"({"name": "TurboBack", "components": [)" + rect(40, -960, 600, 50) +
+            R"(, {"type": "UiImage", "color": [0, 0, 0, 0.4], "cornerRadius": 20}]},)" +
+            R"({"name": "Turbo", "components": [)" + rect(40, -960, 600, 50) +
+            R"(, {"type": "UiImage", "color": [1, 0.6, 0], "fillHorizontal": true, "fillAmount": 0.6}]},)" +
+            R"({"name": "Jump", "components": [)" + rect(1640, -820, 240, 240) +
+            R"(, {"type": "UiImage", "color": [1, 1, 1, 0.5], "cornerRadius": 120}]})" + "]}");
+    }
+    return R"({"objects": [)" + objects + "]}";
+}
+
+struct Setup {
+    std::unique_ptr<engine::Engine> engine;
+    engine::SdlRenderer* renderer = nullptr;
+    engine::Scene* scene = nullptr;
+    std::string error;
+
+    explicit Setup(bool withHud) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        engine::EngineConfig config;
+        config.headless = true;
+        config.width = 1920;
+        config.height = 1080;
+        engine = std::make_unique<engine::Engine>(config);
+        if (!engine->LoadBuildList(&error)) return;
+        auto built = engine::BuildSceneFromText(RunScene(withHud), "bench.json", "Bench", 0);
+        if (!built.scene) {
+            error = built.error;
+            return;
+        }
+        scene = &engine::SceneManager::SetActiveScene(std::move(built.scene));
+        auto sdl = engine::SdlRenderer::Create(config, &error);
+        if (!sdl) return;
+        renderer = sdl.get();
+        engine->SetRenderer(std::move(sdl));
+        engine->RunFrames(3); // animators pick their pictures; textures are made
+    }
+};
+
+void DrawRunFrame(benchmark::State& state, bool withHud) {
+    Setup setup(withHud);
+    if (!setup.renderer || !setup.scene) {
+        state.SkipWithError(setup.error.c_str());
+        return;
+    }
+    auto* camera = setup.scene->Find("Main Camera");
+    float x = 0;
+    for (auto _ : state) {
+        // The camera follows the runner, so every frame lands at new sub-pixel places.
+        x += 0.07f;
+        if (x > 2) x = 0;
+        camera->GetTransform().SetPosition({x, 0, -10});
+        setup.renderer->DrawFrame(*setup.scene);
+        // Queued drawing must finish inside the timing.
+        SDL_RenderFlush(setup.renderer->Native());
+    }
+    state.counters["sprites"] = 40;
+}
+
+void BM_DrawRunFrame(benchmark::State& state) {
+    DrawRunFrame(state, true);
+}
+void BM_DrawRunFrameWorldOnly(benchmark::State& state) {
+    DrawRunFrame(state, false);
+}
+
+// The cost of a screenshot's read-back, which headless runs pay only on photographed frames.
+void BM_CaptureFrame(benchmark::State& state) {
+    Setup setup(true);
+    if (!setup.renderer) {
+        state.SkipWithError(setup.error.c_str());
+        return;
+    }
+    setup.renderer->DrawFrame(*setup.scene);
+    for (auto _ : state) {
+        std::string error;
+        auto frame = setup.renderer->CaptureFrame(&error);
+        benchmark::DoNotOptimize(frame.get());
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_DrawRunFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawRunFrameWorldOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CaptureFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();
