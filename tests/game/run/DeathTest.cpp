@@ -196,6 +196,7 @@ TEST_F(RunnerDeathTest, AfterTheFirstRespawnTheFallStaysAtOnePointSeven) {
 TEST_F(RunnerDeathTest, ASavePointPassedWhileDyingKeepsTheRespawnPointButSavesTheCamera) {
     BuildRun({SavePoint("Save", 60)});
     const engine::Vec3 start = Runner().savePoint;
+    Frames(30); // a few units on, so a moved respawn point would show
     Runner().Die();
     CameraRig().SetCameraSateLow();
     auto* savePoint = Object("Save").GetComponent<SavePointBehaviour>();
