@@ -9,6 +9,10 @@
 #include "engine/device/PrefStore.h"
 #include "game/run/Player.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace game {
 
 namespace {
@@ -19,6 +23,12 @@ int AsStored(bool flag) {
 // Only an exact 1 counts as on, so a damaged or foreign value reads as off.
 bool AsFlag(int stored) {
     return stored == 1;
+}
+
+// A balance that has reached the top stays there instead of wrapping round to a debt.
+int32_t SaturatingAdd(int32_t value, int32_t amount) {
+    const int64_t sum = static_cast<int64_t>(value) + amount;
+    return static_cast<int32_t>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max()));
 }
 
 constexpr const char* kRoadTypeKey = "RoadType";
@@ -102,13 +112,13 @@ void GameController::SavePlayerParameters() {
 
 void GameController::PlayerAddCoins(int coins) {
     if (coins <= 0) return;
-    playerParameters.coins += coins;
+    playerParameters.coins = SaturatingAdd(playerParameters.coins, coins);
     SavePlayerParameters();
 }
 
 void GameController::PlayerAddHealth(int health) {
     if (health <= 0) return;
-    playerParameters.healths += health;
+    playerParameters.healths = SaturatingAdd(playerParameters.healths, health);
     SavePlayerParameters();
 }
 
@@ -120,7 +130,8 @@ bool GameController::PlayerDecreaseHealth() {
 }
 
 bool GameController::PlayerDecreaseCoins(int value) {
-    if (playerParameters.coins < value) return false;
+    // A negative price would pay the player; it is refused like one that is too high.
+    if (value < 0 || playerParameters.coins < value) return false;
     playerParameters.coins -= value;
     SavePlayerParameters();
     return true;

@@ -4,6 +4,8 @@
 #include "game/core/GameController.h"
 #include "tests/game/run/RunWorld.h"
 
+#include <cstdint>
+#include <limits>
 #include <map>
 
 using namespace game;
@@ -156,6 +158,26 @@ TEST_F(ProgressRecordTest, AddingNothingOrLessChangesAndWritesNothing) {
     gc.PlayerAddHealth(100); // no upper bound
     EXPECT_EQ(engine::Prefs().GetInt("numberOfCoins"), 4010);
     EXPECT_EQ(engine::Prefs().GetInt("numberOfHealths"), 102);
+}
+
+TEST_F(ProgressRecordTest, ANegativePriceIsRefusedAndPaysNothing) {
+    StoreInitialised({{"numberOfCoins", 50}});
+    auto& gc = Load();
+    PlantSaveDetector();
+    EXPECT_FALSE(gc.PlayerDecreaseCoins(-100));
+    EXPECT_EQ(gc.GetNumberOfCoins(), 50);
+    EXPECT_FALSE(SaveRan());
+}
+
+TEST_F(ProgressRecordTest, BalancesStopAtTheTopInsteadOfWrappingRound) {
+    const int top = std::numeric_limits<int32_t>::max();
+    StoreInitialised({{"numberOfCoins", top - 1000}, {"numberOfHealths", top - 1}});
+    auto& gc = Load();
+    gc.PlayerAddCoins(4000);
+    gc.PlayerAddHealth(5);
+    EXPECT_EQ(gc.GetNumberOfCoins(), top);
+    EXPECT_EQ(gc.GetNumberOfHealths(), top);
+    EXPECT_EQ(engine::Prefs().GetInt("numberOfCoins"), top);
 }
 
 TEST_F(ProgressRecordTest, TheStoneRoadIsStoredButItsBestIsNeverShown) {
