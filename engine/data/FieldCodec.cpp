@@ -103,7 +103,7 @@ bool FieldCodec<LayerMask>::Read(const nlohmann::json& j, LoadContext& ctx, Laye
         const int layer =
             j[i].is_string() && ctx.layerIndex ? ctx.layerIndex(j[i].get<std::string>()) : -1;
         if (layer < 0) {
-            ctx.pointer += "/" + std::to_string(i);
+            ctx.pointer.append("/").append(std::to_string(i));
             return ctx.Fail(j[i].is_string() ? "unknown layer \"" + j[i].get<std::string>() + "\""
                                              : "expected a layer name");
         }
