@@ -25,8 +25,10 @@ void LocalizedText::OnUpdate() {
     if (!controller) return;
     SetCurrentLanguage(controller->GetLanguage());
     if (static_cast<uint32_t>(setWord) >= static_cast<uint32_t>(i18n::NumberOfWords)) return;
+    // Assigning in place reuses the label's buffer: a screen of labels rewritten every frame
+    // allocates nothing.
     if (auto* label = GetComponent<engine::TextLabel>())
-        label->SetText(std::string(i18n::WordText(setLanguage, setWord)));
+        label->text.assign(i18n::WordText(setLanguage, setWord));
 }
 
 SPRINTWAY_COMPONENT(LocalizedText) {
