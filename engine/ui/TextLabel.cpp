@@ -20,7 +20,11 @@ void TextLabel::Draw(SDL_Renderer* renderer, const Rect& screenRect, float scale
     if (!renderer) return;
     TextStyle style;
     style.text = text;
-    style.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
+    // Sizes from data or arithmetic stay sane: a runaway size would ask for a giant texture.
+    float pixels = fontSize * scale;
+    style.pixelSize = std::isfinite(pixels) ? std::clamp(static_cast<int>(std::lround(pixels)), 1,
+                                                         TextRaster::largestPixelSize)
+                                            : 1;
     style.bold = bold;
     style.align = align;
     style.wrap = wrap;

@@ -141,6 +141,10 @@ void Stamp(SDL_Surface* block, TTF_Font* font, const std::string& line, SDL_Colo
 SDL_Surface* Rasterise(const TextStyle& style, int pixelSize) {
     Layout layout = LayOut(style, pixelSize);
     if (layout.lines.empty() || layout.width <= 0 || layout.height <= 0) return nullptr;
+    if (layout.width > TextRaster::largestTexture || layout.height > TextRaster::largestTexture) {
+        Log::Debug("text: too large to draw: \"" + style.text.substr(0, 40) + "...\"");
+        return nullptr;
+    }
     TTF_Font* font = FontLibrary::Get(style.bold, pixelSize);
     if (!font) return nullptr;
     SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, layout.width, layout.height, 32,
@@ -218,7 +222,9 @@ void TextRaster::Release() {
     valid_ = false;
 }
 
-bool TextRaster::Update(SDL_Renderer* renderer, const TextStyle& style) {
+bool TextRaster::Update(SDL_Renderer* renderer, const TextStyle& asked) {
+    TextStyle style = asked;
+    style.pixelSize = std::clamp(asked.pixelSize, 1, largestPixelSize);
     if (valid_ && renderer == renderer_ && style_.SamePixels(style)) return false;
     Release();
     style_ = style;
@@ -227,9 +233,9 @@ bool TextRaster::Update(SDL_Renderer* renderer, const TextStyle& style) {
     SDL_Window* window = SDL_RenderGetWindow(renderer);
     windowId_ = window ? SDL_GetWindowID(window) : 0;
     width_ = height_ = 0;
-    fittedSize_ = FitSize(style);
-    if (style.text.empty()) return false;
-    SDL_Surface* surface = Rasterise(style, fittedSize_);
+    fittedSize_ = FitSize(style_);
+    if (style_.text.empty()) return false;
+    SDL_Surface* surface = Rasterise(style_, fittedSize_);
     if (!surface) return true;
     texture_ = SDL_CreateTextureFromSurface(renderer, surface);
     if (texture_) {

@@ -33,6 +33,10 @@ struct TextStyle {
 
 class TextRaster {
 public:
+    static constexpr int largestPixelSize = 1024;
+    // Text that would rasterise wider or taller than this is not drawn (no texture holds it).
+    static constexpr int largestTexture = 8192;
+
     TextRaster();
     ~TextRaster();
     TextRaster(const TextRaster&) = delete;

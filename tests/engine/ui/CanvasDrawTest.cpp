@@ -11,6 +11,7 @@
 
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -225,6 +226,19 @@ TEST_F(CanvasDraw, OddTextNeverBreaksDrawing) {
         test.Scene().Find("Canvas/Label")->GetComponent<engine::TextLabel>()->SetText(text);
         Draw();
     }
+    // Runaway sizes and texts too long for any texture are drawn small or not at all.
+    auto& label = *test.Scene().Find("Canvas/Label")->GetComponent<engine::TextLabel>();
+    for (float size : {1e9f, -5.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        label.fontSize = size;
+        label.SetText("HUGE");
+        Draw();
+    }
+    label.fontSize = 48;
+    label.shrinkToFit = false;
+    label.wrap = false;
+    label.SetText(std::string(20000, 'W'));
+    Draw();
+    EXPECT_EQ(LitPixels(0, 0, 480, 270), 0);
     // Drawing without a renderer (logic-only runs) does nothing at all.
     engine::DrawCanvases(nullptr, test.Scene(), {480, 270});
 }
