@@ -5,7 +5,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputState.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
 #include "game/run/Player.h"
 #include "game/ui/BackgroundMusicController.h"
 #include "game/ui/GameOverController.h"
@@ -44,6 +48,19 @@ protected:
         engine::InvokeAll(object.GetComponent<engine::Button>()->onClick);
     }
     bool ScreenShown() { return At("GameOver/Menu").ActiveSelf(); }
+
+    // A finger on the screen (1920x1080, so reference pixels are screen pixels): down for one
+    // frame, then up at the same place.
+    void Finger(engine::Vec2 at) {
+        test.Engine().Input().PointerDown(1, at);
+        test.Frames(1);
+        test.Engine().Input().PointerUp(1, at);
+        test.Frames(1);
+    }
+    engine::Vec2 CentreOf(const std::string& path) {
+        engine::Rect r = engine::WidgetRect(At(path));
+        return {r.x + r.w / 2, r.y + r.h / 2};
+    }
 };
 
 TEST_F(GrassRoadScreens, ADeathOpensTheScreenAndAContinueRespawnsTheRunnerWithItsMusic) {
@@ -61,13 +78,17 @@ TEST_F(GrassRoadScreens, ADeathOpensTheScreenAndAContinueRespawnsTheRunnerWithIt
     ASSERT_TRUE(ScreenShown());
     EXPECT_TRUE(At("GameOver/Menu/Confirm/Use").ActiveInHierarchy());
 
-    Tap("GameOver/Menu/Confirm/Ok");
+    // A finger where the confirm button is drawn, through the screen's dim layers.
+    test.Engine().Input().PointerDown(1, CentreOf("GameOver/Menu/Confirm/Ok"));
+    test.Frames(1);
+    test.Engine().Input().PointerUp(1, CentreOf("GameOver/Menu/Confirm/Ok"));
+    test.Frames(1);
     EXPECT_EQ(test.Engine().Prefs().GetInt("numberOfHealths"), 2);
     EXPECT_FALSE(ScreenShown());
     const engine::Vec3 at = At("Runner").GetTransform().Position();
     EXPECT_NEAR(at.x, savePoint.x, 0.01f);
     EXPECT_NEAR(at.y, savePoint.y, 0.01f);
-    test.Frames(2);
+    test.Frames(1);
     EXPECT_FALSE(Music().musicContact);
     EXPECT_TRUE(Music().music->IsPlaying()) << "back with the runner";
     EXPECT_FALSE(Runner().inDieMode);
@@ -89,6 +110,35 @@ TEST_F(GrassRoadScreens, NewGameStartsAFreshStayWithTheContinueButtonBack) {
     EXPECT_EQ(Over().resNum, 0);
     EXPECT_TRUE(At("GameOver/Menu/Panel/Content/Continue").ActiveSelf());
     EXPECT_EQ(test.Engine().Prefs().GetInt("numberOfHealths"), 0);
+}
+
+TEST_F(GrassRoadScreens, FingersReachThePauseAndSettingsPanelsWhereTheyAreDrawn) {
+    Enter(3);
+    test.Seconds(1);
+    Finger(CentreOf("Pause/PauseButton"));
+    ASSERT_TRUE(At("Pause/Panel").ActiveSelf());
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+
+    Finger(CentreOf("Pause/Panel/Box/Options"));
+    ASSERT_TRUE(At("Pause/Settings").ActiveSelf());
+    Finger(CentreOf("Pause/Settings/Box/Language"));
+    auto* languages = At("Pause/Settings/Box/Language").GetComponent<engine::Dropdown>();
+    ASSERT_TRUE(languages->IsOpen());
+    engine::Rect list = languages->ListRect(1080);
+    Finger({list.x + list.w / 2, list.y + languages->optionHeight * 2.5f});
+    EXPECT_EQ(test.Engine().Prefs().GetInt("language"), 2);
+    EXPECT_EQ(At("Pause/Settings/Box/Title").GetComponent<engine::TextLabel>()->GetText(),
+              "OPTIONEN");
+
+    Finger(CentreOf("Pause/Settings/Box/Music"));
+    EXPECT_EQ(test.Engine().Prefs().GetInt("audioState"), 0);
+    Finger(CentreOf("Pause/Settings/Box/Close"));
+    EXPECT_FALSE(At("Pause/Settings").ActiveSelf());
+    Finger(CentreOf("Pause/Panel/Box/Continue"));
+    EXPECT_FALSE(At("Pause/Panel").ActiveSelf());
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    test.Frames(1);
+    EXPECT_FALSE(Music().music->IsPlaying()) << "the music switch was turned off";
 }
 
 } // namespace
