@@ -46,6 +46,22 @@ TEST_F(PhysicsTest, HandlerSwitchingItsOwnColliderOffSkipsTheRestOfItsPairs) {
     EXPECT_GE(CountFrom(zone, "Second"), 1u);
 }
 
+// Once a collider is off, no more of its object's components hear of its contacts.
+TEST_F(PhysicsTest, LaterComponentsOfTheObjectHearNothingOnceItsColliderIsOff) {
+    Load(R"({"name": "Trap", "components": [
+              {"type": "BoxCollider2D", "isTrigger": true},
+              {"type": "ContactRecorder"}, {"type": "ContactRecorder"}]},
+            {"name": "Runner", "tag": "Player", "components": [
+              {"type": "Rigidbody2D", "gravityScale": 0}, {"type": "BoxCollider2D"},
+              {"type": "ContactRecorder"}]})");
+    auto recorders = Get("Trap").GetComponents<ContactRecorder>();
+    auto* trap = Get("Trap").GetComponent<engine::Collider2D>();
+    recorders[0]->onContact = [&](engine::Collider2D&) { trap->SetEnabled(false); };
+    Frames(3);
+    EXPECT_EQ(recorders[0]->events.size(), 1u);
+    EXPECT_TRUE(recorders[1]->events.empty());
+}
+
 TEST_F(PhysicsTest, HandlerRemovingTheOtherObjectIsSafe) {
     auto& scene = Load(kZoneWithTwoRunners);
     auto& zone = Recorder("Zone");
