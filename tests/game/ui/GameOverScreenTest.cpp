@@ -1,5 +1,6 @@
 // The game-over screen as the game ships it (templates/ui/gameover.json): what a death shows,
 // what continues cost, and where new game and main menu lead.
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -12,6 +13,7 @@
 #include "tests/game/ui/ScreensScene.h"
 #include "tests/support/TestEngine.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -265,6 +267,40 @@ TEST_F(GameOverScreen, MainMenuLeavesHeartsAndTicketAloneAndMarksTheWayBack) {
         EXPECT_FALSE(test.Scene().Find("GameOver/Menu")->ActiveSelf());
         EXPECT_TRUE(engine::SceneManager::LoadPending());
     }
+}
+
+// A screen put together with parts missing (no labels, no confirmation, no heart count) says
+// which parts are missing, and a death still opens what there is.
+TEST(GameOverScreenParts, MissingPartsAreNamedAndTheRestStillWorks) {
+    testing_support::TestEngine test;
+    screens_test::Seed(test.Engine().Prefs(), {.hearts = 2});
+    test.LoadScene(screens_test::SceneWith(R"({"name": "Over", "components": [
+        {"type": "GameOverController", "gameOverMenu": "Over/Menu"}],
+        "children": [{"name": "Menu", "active": false,
+                      "components": [{"type": "GameOverMenuBehaviour"}]}]})"));
+    engine::Log::StartCapture();
+    test.Frames(1);
+    auto* over = test.Scene().FindComponent<game::GameOverController>(true);
+    ASSERT_NE(over, nullptr);
+    over->Show(10, 1);
+    test.Frames(1);
+    auto* menu = test.Scene().FindComponent<game::GameOverMenuBehaviour>(true);
+    menu->ContinueOnClick();
+    menu->UseHeartOkOnClick();
+    menu->ConfirmMenuCloseOnClick();
+    test.Frames(1);
+    const auto lines = engine::Log::StopCapture();
+    auto logged = [&](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_TRUE(logged("GameOverController on \"Over\" is missing: necroPayment CoinCounter "
+                       "DistanceCounter gameOverContent gameOverConfirm contin"));
+    EXPECT_TRUE(logged("GameOverMenuBehaviour on \"Menu\" is missing: ConfirmMenu ConfirmBuy "
+                       "ConfirmUse GameOverMenuContent dokidoki"));
+    // The confirm still paid for the continue and closed the screen.
+    EXPECT_EQ(over->resNum, 1);
+    EXPECT_EQ(test.Engine().Prefs().GetInt("numberOfHealths"), 1);
+    EXPECT_FALSE(test.Scene().Find("Over/Menu")->ActiveSelf());
 }
 
 } // namespace
