@@ -51,12 +51,31 @@ void Fail(const std::string& file, const std::string& why) {
     if (State().failed.insert(file).second) Log::Debug("Sprite \"" + file + "\" not drawn: " + why);
 }
 
+// The rasteriser rounds its size up, and a float just above a whole number gives one column
+// (or row) more than asked for, filled with whatever the drawing has beyond its frame. Drawn
+// squeezed back into place, that stray column shows as a seam between road tiles.
+SDL_Surface* CropTo(SDL_Surface* surface, int width, int height) {
+    if (!surface || (surface->w <= width && surface->h <= height)) return surface;
+    SDL_Rect keep{0, 0, std::min(surface->w, width), std::min(surface->h, height)};
+    SDL_Surface* cropped =
+        SDL_CreateRGBSurfaceWithFormat(0, keep.w, keep.h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!cropped) return surface;
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(surface, &keep, cropped, nullptr);
+    SDL_FreeSurface(surface);
+    return cropped;
+}
+
 // Decodes with SDL_image from bytes already read through the asset root.
-SDL_Surface* Decode(const std::string& bytes, bool svg, int svgWidth) {
+SDL_Surface* Decode(const std::string& bytes, bool svg, int svgWidth, float svgAspect) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return nullptr;
     SDL_Surface* surface = svg ? IMG_LoadSizedSVG_RW(rw, svgWidth, 0) : IMG_Load_RW(rw, 0);
     SDL_RWclose(rw);
+    if (svg && surface) {
+        int height = std::max(1, static_cast<int>(std::lround(svgWidth / svgAspect)));
+        surface = CropTo(surface, svgWidth, height);
+    }
     return surface;
 }
 
@@ -111,9 +130,9 @@ SDL_Texture* GetTexture(SDL_Renderer* renderer, const std::string& file, int pix
             return it->second;
     }
     int rasterWidth = 0;
+    float aspect = 1;
     std::optional<std::string> bytes;
     if (svg) {
-        float aspect = 1;
         auto known = state.svgAspect.find(file);
         if (known == state.svgAspect.end()) {
             bytes = ReadAsset(file);
@@ -142,7 +161,7 @@ SDL_Texture* GetTexture(SDL_Renderer* renderer, const std::string& file, int pix
         Fail(file, "missing or unreadable");
         return nullptr;
     }
-    SDL_Surface* surface = Decode(*bytes, svg, rasterWidth);
+    SDL_Surface* surface = Decode(*bytes, svg, rasterWidth, aspect);
     if (!surface) {
         Fail(file, std::string("cannot decode: ") + IMG_GetError());
         return nullptr;

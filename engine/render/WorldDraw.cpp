@@ -44,9 +44,13 @@ void DrawSprite(SDL_Renderer* renderer, const SpriteRenderer& sprite, const Came
     int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
     // Most sprites stand upright; the plain copy spares the software renderer a turned copy
     // of the picture each time.
-    if (flip == 0 && std::fmod(quad.screenAngle, 360.0f) == 0)
-        SDL_RenderCopyF(renderer, texture, nullptr, &dst);
-    else
+    if (flip == 0 && std::fmod(quad.screenAngle, 360.0f) == 0) {
+        // Edges on whole pixels, so road tiles laid end to end meet without a seam.
+        float left = std::round(dst.x), top = std::round(dst.y);
+        SDL_FRect snapped{left, top, std::round(dst.x + dst.w) - left,
+                          std::round(dst.y + dst.h) - top};
+        SDL_RenderCopyF(renderer, texture, nullptr, &snapped);
+    } else
         SDL_RenderCopyExF(renderer, texture, nullptr, &dst, quad.screenAngle, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
 }

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <cmath>
 
 namespace render_test {
 namespace {
@@ -124,6 +125,28 @@ TEST_F(WorldDraw, FlipsAndTurnsMoveThePicture) {
         EXPECT_PIXEL(184, 100, c.right);
         EXPECT_PIXEL(148, 60, c.top);
         EXPECT_PIXEL(148, 120, c.bottom);
+    }
+}
+
+TEST_F(WorldDraw, RoadTilesLaidEndToEndMeetWithoutASeam) {
+    // Like the road tiles, this picture reaches past its frame on the right (in red). At 216
+    // pixels wide the rasteriser gives one column too many, which must not show at the seam.
+    WriteAsset(
+        "sprites/tile.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="200")"
+        R"( viewBox="0 0 400 200"><rect x="-8" y="-8" width="440" height="216" fill="#f00"/>)"
+        R"(<rect x="0" y="0" width="400" height="200" fill="#0f0"/></svg>)");
+    for (float eye : {0.0f, 0.3f, -5.55f}) {
+        SCOPED_TRACE("camera at " + std::to_string(eye));
+        Load(Scene(CameraJson("", "[" + std::to_string(eye) + ", 0, -10]") + R"(, {"name": "A",
+                  "position": [-6, 0, 0], "components": [
+                  {"type": "SpriteRenderer", "sprite": "sprites/tile.svg", "size": [12, 6]}]},
+                 {"name": "B", "position": [6, 0, 0], "components": [
+                  {"type": "SpriteRenderer", "sprite": "sprites/tile.svg", "size": [12, 6]}]})"));
+        Draw();
+        int seam = 160 - static_cast<int>(std::lround(eye * 18));
+        for (int x = seam - 3; x <= seam + 3; ++x)
+            EXPECT_PIXEL(x, 90, kGreen);
     }
 }
 
