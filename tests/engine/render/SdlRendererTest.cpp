@@ -1,6 +1,7 @@
 // The offscreen backend: one fixed software renderer at exactly the asked size, screenshots
 // that hold what was drawn, and clear refusals instead of crashes or half-written files.
 #include "engine/core/Engine.h"
+#include "engine/input/InputState.h"
 #include "engine/render/TextureCache.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -18,6 +19,36 @@ TEST_F(SdlRendererTest, HeadlessDrawsWithOneFixedDriverAtTheAskedSize) {
     EXPECT_EQ(renderer->ScreenSize(), (engine::Vec2{kWidth, kHeight}));
     EXPECT_TRUE(renderer->Headless());
     EXPECT_TRUE(renderer->PumpEvents());
+}
+
+TEST_F(SdlRendererTest, QueuedEventsReachTheEngine) {
+    int backgrounds = 0;
+    test.Engine().SetBackgroundHandler([&] { ++backgrounds; });
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.touchId = 1;
+    finger.tfinger.fingerId = 5;
+    finger.tfinger.x = 0.5f;
+    finger.tfinger.y = 0.25f;
+    SDL_Event away{};
+    away.type = SDL_APP_WILLENTERBACKGROUND;
+    ASSERT_EQ(SDL_PushEvent(&finger), 1);
+    ASSERT_EQ(SDL_PushEvent(&away), 1);
+    // A touch that comes in before the app goes away is seen, then let go.
+    EXPECT_TRUE(renderer->PumpEvents());
+    EXPECT_EQ(backgrounds, 1);
+    const auto& pointers = test.Engine().Input().Pointers();
+    ASSERT_EQ(pointers.size(), 1u);
+    EXPECT_EQ(pointers[0].id, 5);
+    EXPECT_FLOAT_EQ(pointers[0].position.x, kWidth * 0.5f);
+    EXPECT_FLOAT_EQ(pointers[0].position.y, kHeight * 0.25f);
+    EXPECT_FALSE(pointers[0].down);
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&quit), 1);
+    EXPECT_FALSE(renderer->PumpEvents());
+    test.Engine().SetBackgroundHandler({});
 }
 
 TEST_F(SdlRendererTest, ImpossibleSizesAreRefusedWithAMessage) {
