@@ -120,33 +120,16 @@ void Scene::RegisterComponent(Component& component) {
 }
 
 void Scene::FinishBuilding(SceneObject& object) {
-    std::vector<SceneObject*> tree;
-    std::function<void(SceneObject&)> collect = [&](SceneObject& o) {
-        tree.push_back(&o);
-        for (auto* child : o.children_)
-            collect(*child);
-    };
-    collect(object);
-    for (auto* o : tree)
-        o->built_ = true;
-    // All creation first, so a component may look at its siblings' created state in OnEnable.
-    for (auto* o : tree)
-        for (std::size_t i = 0; i < o->components_.size(); ++i) {
-            Component& c = *o->components_[i];
-            if (c.created_) continue;
-            c.created_ = true;
-            c.OnCreate();
-        }
-    for (auto* o : tree)
-        if (o->ActiveInHierarchy())
-            for (std::size_t i = 0; i < o->components_.size(); ++i)
-                if (o->components_[i]->enabled_) o->components_[i]->OnEnable();
+    RunCreation({&object});
 }
 
 void Scene::FinishLoad() {
     if (loaded_) return;
     loaded_ = true;
-    const std::vector<SceneObject*> roots = roots_;
+    RunCreation(roots_);
+}
+
+void Scene::RunCreation(std::vector<SceneObject*> roots) {
     std::vector<SceneObject*> tree;
     std::function<void(SceneObject&)> collect = [&](SceneObject& o) {
         tree.push_back(&o);
@@ -157,6 +140,7 @@ void Scene::FinishLoad() {
         collect(*root);
     for (auto* o : tree)
         o->built_ = true;
+    // All creation first, so that OnEnable may rely on every sibling being created.
     for (auto* o : tree)
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
@@ -165,7 +149,7 @@ void Scene::FinishLoad() {
             c.OnCreate();
         }
     for (auto* o : tree)
-        if (o->ActiveInHierarchy() && !o->pendingRemoval_)
+        if (o->ActiveInHierarchy())
             for (std::size_t i = 0; i < o->components_.size(); ++i)
                 if (o->components_[i]->enabled_) o->components_[i]->OnEnable();
 }

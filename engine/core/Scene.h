@@ -85,6 +85,8 @@ private:
     struct RunningSequence;
     struct Repeating;
     void DestroyObject(SceneObject* object);
+    // Creation over whole trees: OnCreate everywhere, then OnEnable where active.
+    void RunCreation(std::vector<SceneObject*> roots);
     bool ResumeSequence(RunningSequence& running);
 
     std::string name_;
