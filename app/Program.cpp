@@ -73,16 +73,21 @@ bool StartScene(const std::string& scene, std::string* error) {
 }
 
 // Going to the background in the middle of a run opens the pause panel, so the player comes
-// back to a paused game rather than a lost one. Menus and a finished run have nothing to pause.
+// back to a paused game rather than a lost one. Menus, a game-over screen (the runner is gone)
+// and an already paused game have nothing to pause.
 void PauseRunOnBackground() {
     if (engine::Time::TimeScale() == 0) return;
     engine::Scene* scene = engine::SceneManager::ActiveScene();
     if (!scene) return;
-    for (engine::Component* c : scene->AllComponents())
-        if (c->IsActiveAndEnabled() && engine::IsComponentOfType(*c, "PauseMenuBehaviour")) {
-            engine::ComponentRegistry::Instance().Call(*c, "PauseButtonOnClick");
-            return;
-        }
+    engine::Component* runner = nullptr;
+    engine::Component* pauseMenu = nullptr;
+    for (engine::Component* c : scene->AllComponents()) {
+        if (!c->IsActiveAndEnabled()) continue;
+        if (engine::IsComponentOfType(*c, "Player")) runner = c;
+        if (engine::IsComponentOfType(*c, "PauseMenuBehaviour")) pauseMenu = c;
+    }
+    if (runner && pauseMenu)
+        engine::ComponentRegistry::Instance().Call(*pauseMenu, "PauseButtonOnClick");
 }
 
 int Fail(const std::string& message) {
