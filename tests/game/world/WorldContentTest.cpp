@@ -1,0 +1,163 @@
+// The world's scene data: every template and level loads, each level holds what its finish
+// line, coins and ninjas rely on, and the endless grass road keeps only a few pieces alive.
+#include "engine/core/Assets.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/data/ObjectTemplate.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/core/GameController.h"
+#include "game/run/Player.h"
+#include "game/ui/BackgroundMusicController.h"
+#include "game/world/CoinBehaviour.h"
+#include "game/world/CoinTargetBehaviour.h"
+#include "game/world/FinishLine.h"
+#include "game/world/ObstacleSetBehaviour.h"
+#include "game/world/RoadTileBehaviour.h"
+#include "game/world/WallPaperBehaviour.h"
+#include "tests/support/TestEngine.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(WorldContent, EveryWorldTemplateLoads) {
+    testing_support::TestEngine te;
+    const fs::path root = fs::path(engine::AssetRoot()) / "templates/world";
+    int checked = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string file = fs::relative(entry.path(), engine::AssetRoot()).string();
+        std::string error;
+        EXPECT_NE(engine::LoadTemplate(file, &error), nullptr) << error;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+TEST(WorldContent, EndlessTilesAndSetsLeadBackToThemselves) {
+    testing_support::TestEngine te;
+    std::string error;
+    // Following the successors from the first piece must come round to a piece seen before.
+    for (const char* first :
+         {"templates/world/grass/road_a.json", "templates/world/grass/sets/intro.json"}) {
+        SCOPED_TRACE(first);
+        const engine::ObjectTemplate* piece = engine::LoadTemplate(first, &error);
+        ASSERT_NE(piece, nullptr) << error;
+        std::vector<const engine::ObjectTemplate*> seen;
+        engine::Scene& scene = te.EmptyScene();
+        while (piece && std::find(seen.begin(), seen.end(), piece) == seen.end()) {
+            seen.push_back(piece);
+            engine::SceneObject& o = scene.Instantiate(*piece, {});
+            auto* tile = o.GetComponentInChildren<game::RoadTileBehaviour>();
+            auto* set = o.GetComponentInChildren<game::ObstacleSetBehaviour>();
+            ASSERT_TRUE(tile || set) << piece->File();
+            piece = tile ? tile->nextTile : set->nextObstacleSet;
+        }
+        EXPECT_NE(piece, nullptr) << "the chain ends";
+        EXPECT_GE(seen.size(), 2u);
+    }
+}
+
+struct Level {
+    const char* scene;
+    int buildIndex;
+};
+
+class EachRunScene : public ::testing::TestWithParam<Level> {};
+
+TEST_P(EachRunScene, LoadsWithEverythingTheWorldLooksUp) {
+    testing_support::TestEngine te;
+    const Level& level = GetParam();
+    const auto& list = engine::SceneManager::BuildList();
+    ASSERT_LT(level.buildIndex, static_cast<int>(list.size()));
+    EXPECT_EQ(list[level.buildIndex].name, level.scene);
+    auto result = engine::LoadSceneFile(list[level.buildIndex].file, level.scene, level.buildIndex);
+    ASSERT_TRUE(result.scene) << result.error;
+    engine::Scene& scene = engine::SceneManager::SetActiveScene(std::move(result.scene));
+    EXPECT_EQ(scene.FindComponents<game::GameController>(true).size(), 1u);
+    EXPECT_EQ(scene.FindComponents<game::Player>(true).size(), 1u);
+    EXPECT_EQ(scene.FindComponents<game::BackgroundMusicController>(true).size(), 1u);
+    auto targets = scene.FindComponents<game::CoinTargetBehaviour>(true);
+    ASSERT_EQ(targets.size(), 1u);
+    EXPECT_NE(targets[0]->coinHud, nullptr);
+    EXPECT_FALSE(scene.FindComponents<game::WallPaperBehaviour>(true).empty());
+    auto finishes = scene.FindComponents<game::FinishLine>(true);
+    if (level.buildIndex >= 1 && level.buildIndex <= 3) {
+        ASSERT_EQ(finishes.size(), 1u);
+        game::FinishLine& f = *finishes[0];
+        for (engine::SceneObject* o : {f.leftcocteyl, f.rightcocteyl, f.finishCanvas, f.mainCamera,
+                                       f.partyCamera, f.karo, f.passage})
+            EXPECT_NE(o, nullptr);
+        EXPECT_NE(f.textReward, nullptr);
+        EXPECT_NE(f.textGather, nullptr);
+        EXPECT_NE(f.victorySound, nullptr);
+        EXPECT_FALSE(f.finishCanvas->ActiveSelf());
+        EXPECT_FALSE(f.passage->ActiveSelf());
+        EXPECT_FALSE(f.leftcocteyl->ActiveSelf());
+        // Enough coins on the course to matter, every one worth something.
+        auto coins = scene.FindComponents<game::CoinBehaviour>(true);
+        EXPECT_GE(coins.size(), 50u);
+        for (auto* c : coins)
+            EXPECT_GT(c->coinValue, 0);
+    } else {
+        EXPECT_TRUE(finishes.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, EachRunScene,
+                         ::testing::Values(Level{"Level1", 1}, Level{"Level2", 2},
+                                           Level{"Level3", 3}, Level{"GrassRoad", 5}),
+                         [](const auto& info) { return std::string(info.param.scene); });
+
+// A weightless stand-in flies along the grass road above the hazards, crossing every trigger
+// a runner crosses; the road must keep coming ahead of it while the pieces behind it go.
+TEST(WorldContent, TheGrassRoadKeepsAFewPiecesAliveAndNeverRunsOut) {
+    testing_support::TestEngine te;
+    auto result = engine::LoadSceneFile("scenes/GrassRoad.json", "GrassRoad", 5);
+    ASSERT_TRUE(result.scene) << result.error;
+    engine::Scene& scene = engine::SceneManager::SetActiveScene(std::move(result.scene));
+    // The real runner stays out of it.
+    scene.FindComponent<game::Player>()->Object().SetActive(false);
+    engine::SceneObject& flyer = scene.CreateObject("Flyer", nullptr, false);
+    flyer.SetTag("Player");
+    flyer.SetLayer(2);
+    flyer.GetTransform().SetPosition({0, 3, 0});
+    auto& body = flyer.AddComponent<engine::Rigidbody2D>();
+    body.bodyType = engine::BodyType::Kinematic;
+    flyer.AddComponent<engine::BoxCollider2D>().size = {0.6f, 0.6f};
+    scene.FinishBuilding(flyer);
+    body.SetVelocity({9.5f, 0});
+
+    std::size_t mostTiles = 0, mostSets = 0, mostObjects = 0;
+    for (int second = 0; second < 150; ++second) {
+        te.Frames(60);
+        const float x = flyer.GetTransform().Position().x;
+        auto tiles = scene.FindComponents<game::RoadTileBehaviour>(true);
+        auto sets = scene.FindComponents<game::ObstacleSetBehaviour>(true);
+        int objects = 0;
+        scene.ForEachObject([&](engine::SceneObject&) { ++objects; });
+        mostTiles = std::max(mostTiles, tiles.size());
+        mostSets = std::max(mostSets, sets.size());
+        mostObjects = std::max(mostObjects, static_cast<std::size_t>(objects));
+        float roadEnd = -1e9f, setsEnd = -1e9f;
+        for (auto* t : tiles)
+            roadEnd = std::max(roadEnd,
+                               t->Object().Parent()->GetTransform().Position().x + t->selfLength);
+        for (auto* s : sets)
+            setsEnd = std::max(setsEnd, s->GetTransform().Position().x + s->selfLength);
+        ASSERT_GT(roadEnd, x + 15) << "at " << second << " s";
+        ASSERT_GT(setsEnd, x + 15) << "at " << second << " s";
+    }
+    EXPECT_GT(flyer.GetTransform().Position().x, 1400);
+    EXPECT_LE(mostTiles, 7u);
+    EXPECT_LE(mostSets, 4u);
+    EXPECT_LE(mostObjects, 600u);
+}
+
+} // namespace
