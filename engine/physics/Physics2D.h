@@ -1,6 +1,8 @@
 #pragma once
 // World settings and queries for game code. Queries see only colliders that are enabled
-// and on active objects; masks select layers.
+// and on active objects; masks select layers. They work on the active scene and see objects
+// where the game has just put them, even before the next physics step. Bad input (not a
+// number, a line of no length) finds nothing.
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -20,10 +22,11 @@ public:
     // World gravity in m/s², typically (0, -9.81).
     static Vec2 Gravity();
     static void SetGravity(Vec2 gravity);
-    // The first collider (solid or trigger) overlapping the circle, or null.
+    // A collider (solid or trigger) overlapping the circle, or null; the earliest made when
+    // several do. Shapes within Box2D's skin of about 0.01 m count. Radius in metres.
     static Collider2D* OverlapCircle(Vec2 centre, float radius, LayerMask mask);
     // The nearest collider crossed by the line from a to b; trigger areas are skipped unless
-    // asked for.
+    // asked for. A shape the line starts inside is not hit.
     static RaycastHit2D Linecast(Vec2 a, Vec2 b, LayerMask mask, bool includeTriggers = false);
     // Which layers colliders on `layer` meet (from build.json's "layerCollisions"); all
     // layers by default.
