@@ -7,12 +7,14 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/core/GameController.h"
 #include "game/run/Player.h"
 #include "game/ui/BackgroundMusicController.h"
 #include "game/world/CoinBehaviour.h"
 #include "game/world/CoinTargetBehaviour.h"
 #include "game/world/FinishLine.h"
+#include "game/world/NinjaBehaviour.h"
 #include "game/world/ObstacleSetBehaviour.h"
 #include "game/world/RoadTileBehaviour.h"
 #include "game/world/WallPaperBehaviour.h"
@@ -114,6 +116,44 @@ INSTANTIATE_TEST_SUITE_P(Scenes, EachRunScene,
                          ::testing::Values(Level{"Level1", 1}, Level{"Level2", 2},
                                            Level{"Level3", 3}, Level{"GrassRoad", 5}),
                          [](const auto& info) { return std::string(info.param.scene); });
+
+// Whatever starts hidden is shown by a reveal zone a few seconds in, long before the runner
+// gets there: a lantern sweeping over hidden coins, a crate sliding into the light.
+TEST(WorldContent, EveryHiddenThingIsRevealedInTime) {
+    struct Place {
+        const char* file;
+        int buildIndex;
+    };
+    for (Place place : {Place{"templates/world/grass/sets/hidden.json", -1},
+                        Place{"scenes/Level2.json", 2}, Place{"scenes/Level3.json", 3}}) {
+        SCOPED_TRACE(place.file);
+        testing_support::TestEngine te;
+        engine::Scene* scene = nullptr;
+        if (place.buildIndex < 0) {
+            std::string error;
+            const engine::ObjectTemplate* set = engine::LoadTemplate(place.file, &error);
+            ASSERT_NE(set, nullptr) << error;
+            scene = &te.EmptyScene();
+            scene->Instantiate(*set, {});
+        } else {
+            auto result = engine::LoadSceneFile(place.file, "Level", place.buildIndex);
+            ASSERT_TRUE(result.scene) << result.error;
+            scene = &engine::SceneManager::SetActiveScene(std::move(result.scene));
+            scene->FindComponent<game::Player>()->Object().SetActive(false);
+        }
+        te.Frames(1);
+        std::vector<engine::SpriteRenderer*> hidden;
+        for (auto* sprite : scene->FindComponents<engine::SpriteRenderer>(true))
+            // Ninjas hide until the runner wakes them; that is theirs to show.
+            if (!sprite->Enabled() && !sprite->GetComponent<game::NinjaBehaviour>())
+                hidden.push_back(sprite);
+        ASSERT_FALSE(hidden.empty());
+        te.Seconds(6);
+        for (auto* sprite : hidden)
+            EXPECT_TRUE(sprite->Enabled())
+                << sprite->Object().Name() << " at " << sprite->GetTransform().Position().x;
+    }
+}
 
 // A weightless stand-in flies along the grass road above the hazards, crossing every trigger
 // a runner crosses; the road must keep coming ahead of it while the pieces behind it go.
