@@ -30,6 +30,12 @@ constexpr float kHazardMargin = 0.12f;
 // surface and still stand on it.
 constexpr float kStepTolerance = 0.12f;
 constexpr float kStandTolerance = 0.1f;
+// Scoring a plan: room kept from hazards and from the ends of what it lands on count up to
+// these caps; a landing needs this much room; bumping a wall or a ceiling costs this much.
+constexpr float kClearanceCap = 0.8f;
+constexpr float kEdgeRoomCap = 1.2f;
+constexpr float kEdgeRoomMin = 0.15f;
+constexpr float kBumpPenalty = 0.4f;
 // Frames after a landing that must be free of trouble for a jump to count as safe.
 constexpr int kSettleFrames = 8;
 // How far ahead to look, in frames of running.
@@ -40,6 +46,10 @@ constexpr int kHolds[] = {1, 4, 7, 10, 14, 18, 24, 32};
 // Turbo: at most this long at a time, then a rest.
 constexpr long kTurboFrames = 240;
 constexpr long kTurboRest = 180;
+// Hazards are watched from this far ahead (units), and forgotten after this many frames
+// out of sight.
+constexpr float kWatchAhead = 34;
+constexpr long kForgetFrames = 240;
 // A ninja standing still is about to wake and run at us.
 constexpr float kNinjaSpeed = -3.0f;
 
@@ -59,25 +69,26 @@ Box Grow(Box b, float by) {
     return {b.minX - by, b.minY - by, b.maxX + by, b.maxY + by};
 }
 
-// A centre moving at v from c, bouncing between lo and hi.
+// A centre moving at v from c, turning back at lo and hi (either may be open).
 float Swing(float c, float v, float t, float lo, float hi) {
-    const float span = hi - lo;
     float p = c + v * t;
-    if (span < 0.05f) return p;
-    float u = std::fmod(p - lo, 2 * span);
-    if (u < 0) u += 2 * span;
-    if (u > span) u = 2 * span - u;
-    return lo + u;
+    const bool loOpen = lo<-1e8f, hiOpen = hi> 1e8f;
+    if (!loOpen && !hiOpen && hi - lo > 0.05f) {
+        const float span = hi - lo;
+        float u = std::fmod(p - lo, 2 * span);
+        if (u < 0) u += 2 * span;
+        return lo + (u > span ? 2 * span - u : u);
+    }
+    if (!loOpen && p < lo) return 2 * lo - p;
+    if (!hiOpen && p > hi) return 2 * hi - p;
+    return p;
 }
 
 Box HazardAt(const Autopilot::Hazard& h, float t) {
     const float cx = (h.box.minX + h.box.maxX) / 2, cy = (h.box.minY + h.box.maxY) / 2;
-    float nx = cx + h.velocity.x * t, ny = cy + h.velocity.y * t;
-    if (h.knownSwing) {
-        nx = Swing(cx, h.velocity.x, t, h.swing.minX, h.swing.maxX);
-        ny = Swing(cy, h.velocity.y, t, h.swing.minY, h.swing.maxY);
-    }
-    return {h.box.minX + nx - cx, h.box.minY + ny - cy, h.box.maxX + nx - cx, h.box.maxY + ny - cy};
+    const float dx = Swing(cx, h.velocity.x, t, h.lo[0], h.hi[0]) - cx;
+    const float dy = Swing(cy, h.velocity.y, t, h.lo[1], h.hi[1]) - cy;
+    return {h.box.minX + dx, h.box.minY + dy, h.box.maxX + dx, h.box.maxY + dy};
 }
 
 enum class Kind { Harmless, Deadly, Ninja };
@@ -103,7 +114,7 @@ bool IsPartOf(const engine::SceneObject* object, const engine::SceneObject* root
 } // namespace
 
 Autopilot::Plan Autopilot::Simulate(const Course& course, const Feel& feel, Box runner, float speed,
-                                    int delay, int hold, int horizonFrames) {
+                                    int delay, int hold, int horizonFrames, int reachFrames) {
     Plan plan;
     plan.hold = hold;
     const float width = runner.maxX - runner.minX;
@@ -116,9 +127,11 @@ Autopilot::Plan Autopilot::Simulate(const Course& course, const Feel& feel, Box 
     bool jumped = false;
     int boostLeft = 0;
     int landedFor = -1;
-    float clearance = 1.0f;
-    float edgeRoom = 1.0f;
-    const int limit = hold > 0 ? delay + hold + 150 : horizonFrames;
+    float clearance = kClearanceCap;
+    float edgeRoom = kEdgeRoomCap;
+    float penalty = 0;
+    const int limit =
+        hold > 0 ? std::max(delay + hold + 150, reachFrames + kSettleFrames) : horizonFrames;
 
     auto fail = [&](int frame) {
         plan.safe = false;
@@ -128,6 +141,7 @@ Autopilot::Plan Autopilot::Simulate(const Course& course, const Feel& feel, Box 
     };
 
     for (int f = 0; f < limit; ++f) {
+        // The runner's own jump rules, frame by frame.
         const bool pressed = hold > 0 && f >= delay && f < delay + hold;
         bool boosting = false;
         if (!pressed) {
@@ -151,11 +165,21 @@ Autopilot::Plan Autopilot::Simulate(const Course& course, const Feel& feel, Box 
         if (!grounded && !boosting)
             vy += (vy < 0 ? feel.fallAccel : (pressed ? feel.riseAccel : feel.lowAccel)) * kFrame;
 
-        x += speed * kFrame;
-        float next = grounded ? feet : feet + vy * kFrame;
+        // Sideways: a wall stops the runner; it slides up along it if it is rising.
+        float nextX = x + speed * kFrame;
+        bool againstWall = false;
+        for (const Box& s : course.solids)
+            if (s.maxY > feet + kStepTolerance && s.minY < feet + height - 0.05f &&
+                x + width <= s.minX + 0.05f && nextX + width > s.minX) {
+                nextX = std::min(nextX, s.minX - width);
+                againstWall = true;
+            }
+        x = nextX;
         const float left = x + 0.02f, right = x + width - 0.02f;
+
+        // Up and down: stand, fall off an end, land, or bump a ceiling.
+        float next = grounded ? feet : feet + vy * kFrame;
         if (grounded) {
-            // Walking on: stay on whatever is under the feet, or start falling off its end.
             float support = -1e9f;
             for (const Box& s : course.solids)
                 if (s.minX < right && left < s.maxX && std::fabs(s.maxY - feet) <= kStandTolerance)
@@ -181,17 +205,27 @@ Autopilot::Plan Autopilot::Simulate(const Course& course, const Feel& feel, Box 
                 vy = 0;
                 if (jumped && landedFor < 0) {
                     landedFor = 0;
-                    edgeRoom = std::min({1.0f, left - landedOn->minX, landedOn->maxX - right});
+                    edgeRoom =
+                        std::min({kEdgeRoomCap, left - landedOn->minX, landedOn->maxX - right});
                 }
             }
+        } else {
+            for (const Box& s : course.solids)
+                if (s.minX < right && left < s.maxX && feet + height <= s.minY + 0.05f &&
+                    next + height > s.minY) {
+                    next = s.minY - height;
+                    vy = 0;
+                    penalty = std::max(penalty, kBumpPenalty);
+                }
         }
         feet = next;
-        const Box body{x, feet, x + width, feet + height};
+        if (againstWall) {
+            // Pressed against a wall on the road the run stalls; in the air it slides up.
+            if (grounded && (hold == 0 || f >= delay + hold)) return fail(f);
+            if (!grounded) penalty = std::max(penalty, kBumpPenalty);
+        }
 
-        for (const Box& s : course.solids)
-            if (s.minX < right && left < s.maxX && s.maxY > feet + kStepTolerance &&
-                s.minY < feet + height - 0.05f)
-                return fail(f); // a wall or a ceiling: the run would stall or the jump bonk
+        const Box body{x, feet, x + width, feet + height};
         const float t = (f + 1) * kFrame;
         for (const Hazard& h : course.hazards) {
             const Box at = HazardAt(h, t);
@@ -201,12 +235,14 @@ Autopilot::Plan Autopilot::Simulate(const Course& course, const Feel& feel, Box 
         if (feet < course.lowestGround - 1.5f) return fail(f);
 
         if (landedFor >= 0 && grounded && !pressed) {
-            if (++landedFor >= kSettleFrames) break;
+            if (++landedFor >= kSettleFrames && f >= reachFrames) break;
         }
     }
     if (hold > 0 && landedFor < kSettleFrames) return fail(limit);
+    // Landing with most of the body off the end of a ledge does not hold.
+    if (jumped && edgeRoom < kEdgeRoomMin) return fail(limit);
     plan.safe = true;
-    plan.score = std::min(clearance, 0.5f) + 0.3f * std::max(0.0f, edgeRoom) - 0.002f * hold;
+    plan.score = clearance + 0.5f * edgeRoom - penalty - 0.002f * hold;
     return plan;
 }
 
@@ -313,64 +349,86 @@ void Autopilot::Learn(float vy, bool grounded) {
     lastBoost_ = boost;
 }
 
+Autopilot::Hazard Autopilot::Watch(const engine::Collider2D& collider, const Box& box) {
+    Hazard hazard;
+    hazard.box = box;
+    const engine::Vec2 centre{(box.minX + box.maxX) / 2, (box.minY + box.maxY) / 2};
+    const float c[2] = {centre.x, centre.y};
+    auto& seen = seen_[&collider];
+    if (seen.lastFrame == 0 || seen.lastFrame < frame_ - kForgetFrames) {
+        seen = {};
+        for (int axis = 0; axis < 2; ++axis)
+            seen.min[axis] = seen.max[axis] = c[axis];
+    } else if (frame_ > seen.lastFrame) {
+        const float elapsed = static_cast<float>(frame_ - seen.lastFrame) * kFrame;
+        seen.velocity = (centre - seen.centre) * (1.0f / elapsed);
+        const float v[2] = {seen.velocity.x, seen.velocity.y};
+        for (int axis = 0; axis < 2; ++axis) {
+            const int sign = v[axis] > 0.05f ? 1 : (v[axis] < -0.05f ? -1 : 0);
+            // A turn seen: that end of its swing is known.
+            if (seen.sign[axis] > 0 && sign < 0) seen.hiKnown[axis] = true;
+            if (seen.sign[axis] < 0 && sign > 0) seen.loKnown[axis] = true;
+            if (sign != 0) seen.sign[axis] = sign;
+            seen.min[axis] = std::min(seen.min[axis], c[axis]);
+            seen.max[axis] = std::max(seen.max[axis], c[axis]);
+        }
+    }
+    seen.centre = centre;
+    seen.lastFrame = frame_;
+    hazard.velocity = seen.velocity;
+    if (auto* body = collider.AttachedBody()) {
+        const engine::Vec2 v = body->Velocity();
+        if (std::fabs(v.x) + std::fabs(v.y) > 0.01f) hazard.velocity = v;
+    }
+    for (int axis = 0; axis < 2; ++axis) {
+        if (seen.loKnown[axis]) hazard.lo[axis] = seen.min[axis];
+        if (seen.hiKnown[axis]) hazard.hi[axis] = seen.max[axis];
+    }
+    return hazard;
+}
+
 Autopilot::Course Autopilot::LookAhead(engine::Scene& scene, const Box& runner, float speed) {
     Course course;
     course.lowestGround = runner.minY;
     const Box window{runner.minX - 3, runner.minY - 12, runner.maxX + speed * 1.8f + 4,
                      runner.maxY + 8};
+    // Hazards are watched from further off, so their swing is known before we reach them.
+    Box watch = window;
+    watch.maxX = runner.maxX + kWatchAhead;
     const int runnerLayer = controls_.runner->Layer();
     const engine::LayerMask solidMask = engine::Physics2D::LayerCollisionMask(runnerLayer);
     for (auto* collider : scene.FindComponents<engine::Collider2D>()) {
         const engine::SceneObject& object = collider->Object();
-        if (IsPartOf(&object, controls_.runner)) continue;
         const engine::Bounds b = collider->GetBounds();
         const Box box{b.min.x, b.min.y, b.max.x, b.max.y};
-        if (!Overlap(box, window)) continue;
+        if (!Overlap(box, watch) || IsPartOf(&object, controls_.runner)) continue;
         const Kind kind = KindOf(object);
+        const bool near = Overlap(box, window);
         if (kind == Kind::Harmless) {
-            if (collider->isTrigger || !solidMask.Contains(object.Layer())) continue;
+            if (!near || collider->isTrigger || !solidMask.Contains(object.Layer())) continue;
             course.solids.push_back(box);
             if (box.maxY <= runner.minY + kStandTolerance)
                 course.lowestGround = std::min(course.lowestGround, box.maxY);
             continue;
         }
         if (kind == Kind::Ninja && collider->isTrigger) continue; // its waking area
-        Hazard hazard;
-        hazard.box = box;
-        const engine::Vec2 centre = b.Center();
-        auto& seen = seen_[collider];
-        if (seen.lastFrame == 0 || seen.lastFrame < frame_ - 10) {
-            seen = {};
-            seen.firstFrame = frame_;
-            seen.swing = {centre.x, centre.y, centre.x, centre.y};
-        } else if (frame_ > seen.lastFrame) {
-            const float elapsed = static_cast<float>(frame_ - seen.lastFrame) * kFrame;
-            seen.velocity = (centre - seen.centre) * (1.0f / elapsed);
-        }
-        seen.centre = centre;
-        seen.lastFrame = frame_;
-        seen.swing = {std::min(seen.swing.minX, centre.x), std::min(seen.swing.minY, centre.y),
-                      std::max(seen.swing.maxX, centre.x), std::max(seen.swing.maxY, centre.y)};
-        hazard.velocity = seen.velocity;
-        if (auto* body = collider->AttachedBody()) {
-            const engine::Vec2 v = body->Velocity();
-            if (std::fabs(v.x) + std::fabs(v.y) > 0.01f) hazard.velocity = v;
-        }
-        const bool swung = (seen.swing.maxX - seen.swing.minX > 0.3f) ||
-                           (seen.swing.maxY - seen.swing.minY > 0.3f);
-        if (swung && frame_ - seen.firstFrame > 90) {
-            hazard.knownSwing = true;
-            hazard.swing = seen.swing;
-        }
+        Hazard hazard = Watch(*collider, box);
+        if (!near) continue;
         if (kind == Kind::Ninja) {
+            // A ninja runs along the road at us: a column from the road up to a little above
+            // its head (it may leap at an obstacle), dropping onto the road if it is falling.
             if (std::fabs(hazard.velocity.x) < 0.3f) hazard.velocity.x = kNinjaSpeed;
-            hazard.box.maxY += 0.8f; // it may leap at an obstacle
-            hazard.knownSwing = false;
+            hazard.velocity.y = 0;
+            hazard.box.minY = std::min(hazard.box.minY, runner.minY);
+            hazard.box.maxY += 0.8f;
+            hazard.lo[0] = hazard.lo[1] = -1e9f;
+            hazard.hi[0] = hazard.hi[1] = 1e9f;
         }
         course.hazards.push_back(hazard);
     }
-    std::erase_if(seen_,
-                  [this](const auto& entry) { return entry.second.lastFrame < frame_ - 30; });
+    std::erase_if(seen_, [this](const auto& entry) {
+        return entry.second.lastFrame < frame_ - kForgetFrames;
+    });
     return course;
 }
 
@@ -386,10 +444,11 @@ void Autopilot::Decide(const Course& course, const Box& runner, float speed) {
     // Jump now, or wait two frames? Whichever leaves more room; ties go to now.
     Plan now, later, bestEffort;
     for (int hold : kHolds) {
-        const Plan p = Simulate(course, feel_, runner, speed, 0, hold, kRunHorizon);
+        const int reach = run.failFrame + 10;
+        const Plan p = Simulate(course, feel_, runner, speed, 0, hold, kRunHorizon, reach);
         if (p.safe && p.score > now.score) now = p;
-        if (!p.safe && p.failFrame > bestEffort.failFrame) bestEffort = p;
-        const Plan q = Simulate(course, feel_, runner, speed, 2, hold, kRunHorizon);
+        if (!p.safe && p.failFrame >= bestEffort.failFrame) bestEffort = p;
+        const Plan q = Simulate(course, feel_, runner, speed, 2, hold, kRunHorizon, reach);
         if (q.safe && q.score > later.score) later = q;
     }
     nextLook_ = frame_ + 1;
@@ -460,12 +519,14 @@ void Autopilot::BeforeFrame(engine::Scene& scene) {
     Learn(v.y, grounded);
     if (grounded && !turboDown_ && !jumpDown_ && v.x > 0.5f) feel_.runSpeed = v.x;
 
+    const float speed = std::max(0.0f, v.x > 0.5f ? v.x : (turboDown_ ? v.x : feel_.runSpeed));
     if (jumpDown_) {
         ++holdFrames_;
         if (holdFrames_ >= planHold_) SetJump(false);
-        return;
     }
-    if (!grounded || frame_ < nextLook_) return;
-    const float speed = v.x > 0.5f ? v.x : (turboDown_ ? v.x : feel_.runSpeed);
-    Decide(LookAhead(scene, box, std::max(speed, 0.0f)), box, std::max(speed, 0.0f));
+    if (grounded && !jumpDown_ && frame_ >= nextLook_) {
+        Decide(LookAhead(scene, box, speed), box, speed);
+    } else if (frame_ % 3 == 0) {
+        LookAhead(scene, box, speed); // keep watching the hazards while in the air
+    }
 }

@@ -32,13 +32,13 @@ public:
     struct Box {
         float minX = 0, minY = 0, maxX = 0, maxY = 0;
     };
-    // Something deadly ahead, with where it will be: it moves at `velocity` and, once its
-    // swing has been seen, turns back at the ends of it.
+    // Something deadly ahead, with where it will be: it moves at `velocity` and turns back
+    // where it has been seen to turn (per axis; an end not yet seen is open).
     struct Hazard {
         Box box;
         engine::Vec2 velocity;
-        Box swing; // the range its centre was seen in
-        bool knownSwing = false;
+        float lo[2] = {-1e9f, -1e9f};
+        float hi[2] = {1e9f, 1e9f};
     };
     struct Course {
         std::vector<Box> solids;
@@ -61,10 +61,12 @@ public:
         int hold = 0;
     };
 
-    // Runs the runner's path: run for `delay` frames, then hold the jump for `hold` frames
-    // (0: no jump at all) and see what it meets. Pure: depends only on its arguments.
+    // Runs the runner's path from standing on the road: run for `delay` frames, then hold the
+    // jump for `hold` frames (0: no jump at all) and see what it meets, up to `horizonFrames`
+    // without a jump; a jump must land and stay clear until `reachFrames` at least.
+    // Pure: depends only on its arguments.
     static Plan Simulate(const Course& course, const Feel& feel, Box runner, float speed, int delay,
-                         int hold, int horizonFrames);
+                         int hold, int horizonFrames, int reachFrames = 0);
 
     const Feel& LearnedFeel() const { return feel_; }
     int JumpsStarted() const { return jumpsStarted_; }
@@ -76,12 +78,14 @@ private:
         engine::Component* player = nullptr; // only when the HUD has no buttons
         engine::SceneObject* runner = nullptr;
     };
+    // A hazard as watched over several frames: how it moves and where it turns back.
     struct Seen {
         engine::Vec2 centre;
-        Box swing;
-        long firstFrame = 0;
-        long lastFrame = 0;
         engine::Vec2 velocity;
+        long lastFrame = 0;
+        float min[2] = {0, 0}, max[2] = {0, 0};
+        bool loKnown[2] = {false, false}, hiKnown[2] = {false, false};
+        int sign[2] = {0, 0};
     };
 
     void FindControls(engine::Scene& scene);
@@ -91,7 +95,9 @@ private:
     engine::Collider2D* RunnerCollider() const;
     bool Grounded(const Box& runner) const;
     void Learn(float vy, bool grounded);
+    // Reads the course ahead and keeps watching the hazards further on.
     Course LookAhead(engine::Scene& scene, const Box& runner, float speed);
+    Hazard Watch(const engine::Collider2D& collider, const Box& box);
     void Decide(const Course& course, const Box& runner, float speed);
     void DriveTurbo(bool clearAhead, bool grounded, float vx);
 

@@ -30,7 +30,7 @@ TEST(AutopilotPlanTest, OpenRoadIsSafeAndItsEndIsAFall) {
 TEST(AutopilotPlanTest, AHazardAheadNeedsAJumpOfTheRightLengthAndTime) {
     const Autopilot::Feel feel;
     Autopilot::Course course = FlatRoad();
-    course.hazards.push_back({{4, 0, 4.6f, 1}, {0, 0}, {}, false});
+    course.hazards.push_back({{4, 0, 4.6f, 1}, {0, 0}});
     const auto run = Autopilot::Simulate(course, feel, RunnerAt(0), 6.5f, 0, 0, 100);
     EXPECT_FALSE(run.safe);
     EXPECT_NEAR(run.failFrame, (4 - 0.7f - 0.12f) / 6.5f * 60, 2);
@@ -52,7 +52,7 @@ TEST(AutopilotPlanTest, MovingHazardsAreMetWhereTheyWillBe) {
     const Autopilot::Feel feel;
     Autopilot::Course course = FlatRoad();
     // Coming towards us at 3 units/s from 12 units away: met sooner than a still one.
-    course.hazards.push_back({{12, 0, 12.6f, 1.4f}, {-3, 0}, {}, false});
+    course.hazards.push_back({{12, 0, 12.6f, 1.4f}, {-3, 0}});
     const auto moving = Autopilot::Simulate(course, feel, RunnerAt(0), 6.5f, 0, 0, 150);
     course.hazards[0].velocity = {0, 0};
     const auto still = Autopilot::Simulate(course, feel, RunnerAt(0), 6.5f, 0, 0, 150);
