@@ -2,7 +2,7 @@
 // against a bare Box2D world stepping the same bodies with the same shapes, in the same run.
 // The engine frame pays for everything around the step: transform sync both ways, the
 // overlap pass for static and kinematic pairs, contact delivery, the component and
-// sequence passes. Reports microseconds per frame and per step, and the ratios.
+// sequence passes. Reports microseconds per frame and per step for both, and the ratio.
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -16,8 +16,7 @@
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
-#include <cstdio>
-#include <map>
+#include <chrono>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -210,6 +209,7 @@ struct BareWorld {
     std::unordered_map<const b2Body*, b2Body*> copies;
     Drivers<b2Body> drivers;
     double accumulator = 0;
+    long steps = 0;
 
     explicit BareWorld(engine::Scene& scene)
         : drivers(scene, [this, &scene](engine::Rigidbody2D* body) {
@@ -247,6 +247,7 @@ struct BareWorld {
     void Step() {
         drivers.Step();
         world.Step(engine::Physics2D::kFixedStep, 8, 3);
+        ++steps;
     }
 
     // A frame's worth of steps, accumulated as the engine does.
@@ -259,104 +260,86 @@ struct BareWorld {
     }
 };
 
-void Describe(benchmark::State& state) {
+// What the level holds, and how busy the world was at the end: the runs drift apart, so a
+// ratio means something only where the contact counts are alike.
+void Describe(benchmark::State& state, const b2World& world, long steps) {
     state.counters["objects"] = kRoadTiles + kBodies + kCoins + kPlainObjects / 3 * 3;
     state.counters["bodies"] = kBodies;
     state.counters["triggers"] = kTriggers;
+    state.counters["contacts"] = world.GetContactCount();
+    state.counters["steps/iter"] =
+        state.iterations() ? static_cast<double>(steps) / static_cast<double>(state.iterations())
+                           : 0;
 }
 
-void BM_EngineFrame(benchmark::State& state) {
-    Level level;
-    if (!level.scene) {
-        state.SkipWithError(level.error.c_str());
-        return;
-    }
-    for (auto _ : state)
-        level.engine->RunFrame();
-    Describe(state);
-}
-
-void BM_BareBox2DFrame(benchmark::State& state) {
-    Level level;
-    if (!level.scene) {
-        state.SkipWithError(level.error.c_str());
-        return;
-    }
-    BareWorld bare(*level.scene);
-    for (auto _ : state)
-        bare.Frame();
-    Describe(state);
-}
-
-// One physics step alone, without the frame's component and sequence passes; the bodies are
-// driven as in the bare world.
-void BM_EngineStep(benchmark::State& state) {
-    Level level;
-    if (!level.scene) {
-        state.SkipWithError(level.error.c_str());
-        return;
-    }
-    Drivers<engine::Rigidbody2D> drivers(*level.scene, [](engine::Rigidbody2D* b) { return b; });
+// The engine and the bare world take turns within one loop, each timed on its own, so that
+// both meet the same machine load; the ratio is taken over the whole run.
+template <class Ours, class Bare>
+void Alternate(benchmark::State& state, Ours ours, Bare bare, const b2World& world,
+               const long& steps) {
+    using Clock = std::chrono::steady_clock;
+    Clock::duration oursTime{}, bareTime{};
+    const long before = steps;
     for (auto _ : state) {
-        drivers.Step();
-        level.scene->Physics().Step();
+        const auto t0 = Clock::now();
+        ours();
+        const auto t1 = Clock::now();
+        bare();
+        oursTime += t1 - t0;
+        bareTime += Clock::now() - t1;
     }
-    Describe(state);
+    Describe(state, world, steps - before);
+    const double n = static_cast<double>(state.iterations());
+    const double oursUs = std::chrono::duration<double, std::micro>(oursTime).count() / n;
+    const double bareUs = std::chrono::duration<double, std::micro>(bareTime).count() / n;
+    state.counters["engine_us"] = oursUs;
+    state.counters["bare_us"] = bareUs;
+    state.counters["ratio"] = bareUs > 0 ? oursUs / bareUs : 0;
 }
 
-void BM_BareBox2DStep(benchmark::State& state) {
+// One whole headless engine frame against the bare world's steps for the same frame time.
+void BM_EngineFrameVsBareBox2D(benchmark::State& state) {
     Level level;
     if (!level.scene) {
         state.SkipWithError(level.error.c_str());
         return;
     }
     BareWorld bare(*level.scene);
-    for (auto _ : state)
-        bare.Step();
-    Describe(state);
+    engine::PhysicsWorld& world = level.scene->Physics();
+    long steps = world.StepCount();
+    Alternate(
+        state,
+        [&] {
+            level.engine->RunFrame();
+            steps = world.StepCount();
+        },
+        [&] { bare.Frame(); }, world.World(), steps);
 }
 
-// Prints the run as usual, then how many times the bare world's cost ours is.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        // The median of repetitions where there are some, otherwise the single run.
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (median || run.run_type == Run::RT_Iteration)
-                perIteration_[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
+// One physics step alone, without the frame's component and sequence passes; both worlds'
+// bodies are driven alike.
+void BM_EngineStepVsBareBox2D(benchmark::State& state) {
+    Level level;
+    if (!level.scene) {
+        state.SkipWithError(level.error.c_str());
+        return;
     }
-    void PrintRatios() const {
-        Ratio("frame", "BM_EngineFrame", "BM_BareBox2DFrame");
-        Ratio("step", "BM_EngineStep", "BM_BareBox2DStep");
-    }
-
-private:
-    void Ratio(const char* what, const std::string& ours, const std::string& bare) const {
-        auto o = perIteration_.find(ours), b = perIteration_.find(bare);
-        if (o == perIteration_.end() || b == perIteration_.end() || b->second <= 0) return;
-        std::printf("%s: engine %.1f us, bare Box2D %.1f us, ratio %.2f\n", what, o->second,
-                    b->second, o->second / b->second);
-    }
-    std::map<std::string, double> perIteration_;
-};
+    BareWorld bare(*level.scene);
+    Drivers<engine::Rigidbody2D> drivers(*level.scene, [](engine::Rigidbody2D* b) { return b; });
+    engine::PhysicsWorld& world = level.scene->Physics();
+    long steps = world.StepCount();
+    Alternate(
+        state,
+        [&] {
+            drivers.Step();
+            world.Step();
+            steps = world.StepCount();
+        },
+        [&] { bare.Step(); }, world.World(), steps);
+}
 
 } // namespace
 
-BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareBox2DFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_EngineStep)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareBox2DStep)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK(BM_EngineFrameVsBareBox2D)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineStepVsBareBox2D)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();
