@@ -46,6 +46,10 @@ constexpr int kHolds[] = {1, 4, 7, 10, 14, 18, 24, 32};
 // Turbo: at most this long at a time, then a rest.
 constexpr long kTurboFrames = 240;
 constexpr long kTurboRest = 180;
+// Trouble this many frames ahead or nearer is looked at every frame.
+constexpr int kCloseFrames = 30;
+// Frames between two readings of the course ahead.
+constexpr long kReadEvery = 6;
 // Hazards are watched from this far ahead (units), and forgotten after this many frames
 // out of sight.
 constexpr float kWatchAhead = 34;
@@ -226,7 +230,7 @@ Autopilot::Plan Autopilot::Simulate(const Course& course, const Feel& feel, Box 
         }
 
         const Box body{x, feet, x + width, feet + height};
-        const float t = (f + 1) * kFrame;
+        const float t = course.age + (f + 1) * kFrame;
         for (const Hazard& h : course.hazards) {
             const Box at = HazardAt(h, t);
             if (Overlap(body, Grow(at, kHazardMargin))) return fail(f);
@@ -315,10 +319,11 @@ engine::Collider2D* Autopilot::RunnerCollider() const {
 }
 
 bool Autopilot::Grounded(const Box& runner) const {
-    engine::LayerMask mask = engine::Physics2D::LayerCollisionMask(controls_.runner->Layer());
-    mask.bits &= ~(1u << controls_.runner->Layer());
-    for (float x : {runner.minX + 0.05f, runner.maxX - 0.05f})
-        if (engine::Physics2D::Linecast({x, runner.minY + 0.05f}, {x, runner.minY - 0.15f}, mask))
+    // From the course as last read: the road does not move, and a query of the physics world
+    // every frame costs more than all of this.
+    for (const Box& s : course_.solids)
+        if (s.minX < runner.maxX - 0.02f && runner.minX + 0.02f < s.maxX &&
+            std::fabs(s.maxY - runner.minY) <= kStandTolerance)
             return true;
     return false;
 }
@@ -436,29 +441,38 @@ void Autopilot::Decide(const Course& course, const Box& runner, float speed) {
     const Plan run = Simulate(course, feel_, runner, speed, 0, 0, kRunHorizon);
     const bool clearAhead = run.safe;
     if (clearAhead || run.failFrame > kPlanWindow) {
-        nextLook_ = frame_ + (clearAhead ? 3 : 1);
+        nextDecision_ = frame_ + (clearAhead ? 3 : 1);
         DriveTurbo(clearAhead, true, speed);
         return;
     }
     DriveTurbo(false, true, speed);
-    // Jump now, or wait two frames? Whichever leaves more room; ties go to now.
-    Plan now, later, bestEffort;
+    // Far from the trouble a look every other frame is enough (the comparison below looks two
+    // frames on); close to it, every frame.
+    nextDecision_ = frame_ + (run.failFrame > kCloseFrames ? 2 : 1);
+    // A jump must take us past the trouble, not land before it.
+    const int reach = run.failFrame + 10;
+    Plan now, bestEffort;
     for (int hold : kHolds) {
-        const int reach = run.failFrame + 10;
         const Plan p = Simulate(course, feel_, runner, speed, 0, hold, kRunHorizon, reach);
         if (p.safe && p.score > now.score) now = p;
         if (!p.safe && p.failFrame >= bestEffort.failFrame) bestEffort = p;
+    }
+    if (!now.safe) {
+        if (run.failFrame <= 3 && bestEffort.failFrame >= run.failFrame) {
+            // Nothing is safe and trouble is here: the jump that lasts longest.
+            planHold_ = bestEffort.hold;
+            SetJump(true);
+        }
+        return;
+    }
+    // Jump now, or wait two frames? Whichever leaves more room; ties go to now.
+    Plan later;
+    for (int hold : kHolds) {
         const Plan q = Simulate(course, feel_, runner, speed, 2, hold, kRunHorizon, reach);
         if (q.safe && q.score > later.score) later = q;
     }
-    nextLook_ = frame_ + 1;
-    if (now.safe && (!later.safe || now.score >= later.score)) {
+    if (!later.safe || now.score >= later.score) {
         planHold_ = now.hold;
-        SetJump(true);
-    } else if (!now.safe && !later.safe && run.failFrame <= 3 &&
-               bestEffort.failFrame > run.failFrame) {
-        // Nothing is safe and trouble is here: the jump that lasts longest.
-        planHold_ = bestEffort.hold;
         SetJump(true);
     }
 }
@@ -498,7 +512,8 @@ void Autopilot::BeforeFrame(engine::Scene& scene) {
         scene_ = &scene;
         jumpDown_ = turboDown_ = false;
         seen_.clear();
-        nextLook_ = 0;
+        nextDecision_ = 0;
+        courseFrame_ = -1000;
         FindControls(scene);
         if (controls_.runner) startX_ = controls_.runner->GetTransform().Position().x;
     }
@@ -515,18 +530,21 @@ void Autopilot::BeforeFrame(engine::Scene& scene) {
     const engine::Bounds b = collider->GetBounds();
     const Box box{b.min.x, b.min.y, b.max.x, b.max.y};
     const engine::Vec2 v = body->Velocity();
+    const float speed = std::max(0.0f, v.x > 0.5f ? v.x : (turboDown_ ? v.x : feel_.runSpeed));
+    // Reading the course is the costly part: it is read every few frames, and in between the
+    // hazards are taken to have moved on as they were moving.
+    if (frame_ - courseFrame_ >= kReadEvery) {
+        course_ = LookAhead(scene, box, speed);
+        courseFrame_ = frame_;
+    }
+    course_.age = static_cast<float>(frame_ - courseFrame_) * kFrame;
     const bool grounded = Grounded(box);
     Learn(v.y, grounded);
     if (grounded && !turboDown_ && !jumpDown_ && v.x > 0.5f) feel_.runSpeed = v.x;
 
-    const float speed = std::max(0.0f, v.x > 0.5f ? v.x : (turboDown_ ? v.x : feel_.runSpeed));
     if (jumpDown_) {
         ++holdFrames_;
         if (holdFrames_ >= planHold_) SetJump(false);
     }
-    if (grounded && !jumpDown_ && frame_ >= nextLook_) {
-        Decide(LookAhead(scene, box, speed), box, speed);
-    } else if (frame_ % 3 == 0) {
-        LookAhead(scene, box, speed); // keep watching the hazards while in the air
-    }
+    if (grounded && !jumpDown_ && frame_ >= nextDecision_) Decide(course_, box, speed);
 }

@@ -44,6 +44,7 @@ public:
         std::vector<Box> solids;
         std::vector<Hazard> hazards;
         float lowestGround = 0;
+        float age = 0; // seconds since it was read: hazards have moved on since
     };
     // The runner's feel, learned while watching; starts from a typical runner.
     struct Feel {
@@ -112,7 +113,9 @@ private:
     int holdFrames_ = 0;  // frames the jump has been held
     int planHold_ = 0;    // frames to hold it for
     int boostFrames_ = 0; // frames of this jump seen rising at the jump speed
-    long nextLook_ = 0;
+    Course course_;
+    long courseFrame_ = -1000; // when course_ was read
+    long nextDecision_ = 0;
     long turboSince_ = 0;
     long turboRestUntil_ = 0;
     float lastVy_ = 0;
