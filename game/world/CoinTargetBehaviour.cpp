@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -10,16 +11,26 @@
 namespace game {
 
 engine::Vec3 CoinTargetBehaviour::GetPosCoinOnCanvas() {
+    const long frame = engine::Time::FrameCount();
+    if (frame != answeredFrame_) {
+        answeredFrame_ = frame;
+        lastKnown_ = Compute();
+    }
+    return lastKnown_;
+}
+
+engine::Vec3 CoinTargetBehaviour::Compute() {
     if (!coinHud) return lastKnown_;
     auto* rect = coinHud->GetComponent<engine::RectTransform>();
     const engine::Canvas* canvas = engine::CanvasOf(*coinHud);
     if (!rect || !canvas) {
         // An icon placed in the world rather than on the HUD is its own world position.
-        lastKnown_ = coinHud->GetTransform().Position();
-        return lastKnown_;
+        return coinHud->GetTransform().Position();
     }
     // At the finish the main camera gives way to the party camera: whichever shows the world.
-    const engine::Camera* camera = engine::Camera::MainOf(GetScene());
+    if (!camera_ || !camera_->isMain || !camera_->IsActiveAndEnabled())
+        camera_ = engine::Camera::MainOf(GetScene());
+    const engine::Camera* camera = camera_;
     if (!camera) return lastKnown_;
 
     engine::Vec2 screenSize = engine::Canvas::ScreenSize();
@@ -27,8 +38,7 @@ engine::Vec3 CoinTargetBehaviour::GetPosCoinOnCanvas() {
     float scale = canvas->ScaleFor(screenSize);
     engine::Vec2 screen{(r.x + r.w * 0.5f) * scale, (r.y + r.h * 0.5f) * scale};
     engine::Vec2 world = camera->ScreenToWorld(screen, screenSize);
-    lastKnown_ = {world.x, world.y, 0};
-    return lastKnown_;
+    return {world.x, world.y, 0};
 }
 
 SPRINTWAY_COMPONENT_NAMED(CoinTargetBehaviour, "CoinTargetBehaviour") {

@@ -5,8 +5,9 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+class Camera;
 class SceneObject;
-}
+} // namespace engine
 
 namespace game {
 
@@ -18,7 +19,13 @@ public:
     engine::Vec3 GetPosCoinOnCanvas();
 
 private:
+    engine::Vec3 Compute();
     engine::Vec3 lastKnown_; // kept for frames without a camera (the finish's camera switch)
+    // Every flying coin asks every frame; the answer holds for the whole frame.
+    long answeredFrame_ = -1;
+    // The camera last used, kept while it stays the scene's main one (cameras belong to the
+    // scene for its whole life; the game only switches them on and off).
+    const engine::Camera* camera_ = nullptr;
 };
 
 } // namespace game

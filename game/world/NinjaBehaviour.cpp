@@ -63,7 +63,8 @@ void NinjaBehaviour::OnUpdate() {
 }
 
 void NinjaBehaviour::CheckObstacleExists() {
-    if (!sightStart || !sightEnd) return;
+    // Only a ninja on the ground jumps, so in the air the line need not be cast at all.
+    if (!onGround || !sightStart || !sightEnd) return;
     engine::Vec2 from = sightStart->GetTransform().Position().XY();
     engine::Vec2 to = sightEnd->GetTransform().Position().XY();
     // Obstacles are trigger areas, so the line sees triggers too. It looks past the ninja's own
@@ -78,7 +79,7 @@ void NinjaBehaviour::CheckObstacleExists() {
         from = hit.point + along * (0.01f / length);
         hit = {};
     }
-    if (hit && HasTag(*hit.collider, kObstacleTag) && onGround) Jump();
+    if (hit && HasTag(*hit.collider, kObstacleTag)) Jump();
 }
 
 void NinjaBehaviour::Jump() {

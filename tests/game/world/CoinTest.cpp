@@ -265,10 +265,13 @@ TEST(CoinTarget, TurnsTheHudIconIntoAWorldPositionThroughTheMainCamera) {
     engine::Vec3 p = target->GetPosCoinOnCanvas();
     EXPECT_NEAR(p.x, 5 - 250 / 108.0f, 1e-3);
     EXPECT_NEAR(p.y, 3 + 468 / 108.0f, 1e-3);
+    // The icon follows the camera from one frame to the next.
     scene.Find("Cam")->GetTransform().SetPosition({25, 3, -10});
+    te.Frames(1);
     EXPECT_NEAR(target->GetPosCoinOnCanvas().x, 25 - 250 / 108.0f, 1e-3);
     // With the camera switched off the last known place stands.
     scene.Find("Cam")->SetActive(false);
+    te.Frames(1);
     EXPECT_NEAR(target->GetPosCoinOnCanvas().x, 25 - 250 / 108.0f, 1e-3);
 }
 
