@@ -22,6 +22,8 @@ bool IsSafeRelative(const std::string& path) {
     }
     return true;
 }
+// The largest asset the game reads whole (music loops are about a megabyte).
+constexpr Sint64 kMaxAssetBytes = 64 * 1024 * 1024;
 } // namespace
 
 void SetAssetRoot(std::string root) {
@@ -39,12 +41,24 @@ std::optional<std::string> ReadAsset(const std::string& relative) {
     if (!IsSafeRelative(relative)) return std::nullopt;
     SDL_RWops* rw = SDL_RWFromFile(AssetPath(relative).c_str(), "rb");
     if (!rw) return std::nullopt;
+    // A folder opens too and claims an endless size: anything past the limit is no asset.
+    const Sint64 size = SDL_RWsize(rw);
+    if (size > kMaxAssetBytes) {
+        SDL_RWclose(rw);
+        return std::nullopt;
+    }
     std::string data;
-    Sint64 size = SDL_RWsize(rw);
-    if (size > 0) data.resize(static_cast<std::size_t>(size));
-    std::size_t got = size > 0 ? SDL_RWread(rw, data.data(), 1, data.size()) : 0;
+    char buffer[16384];
+    std::size_t got = 0;
+    while ((got = SDL_RWread(rw, buffer, 1, sizeof buffer)) > 0) {
+        data.append(buffer, got);
+        if (data.size() > static_cast<std::size_t>(kMaxAssetBytes)) {
+            SDL_RWclose(rw);
+            return std::nullopt;
+        }
+    }
     SDL_RWclose(rw);
-    if (size > 0 && got != data.size()) return std::nullopt;
+    if (size > 0 && data.size() != static_cast<std::size_t>(size)) return std::nullopt;
     return data;
 }
 

@@ -26,6 +26,8 @@ Engine* current = nullptr;
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     current = this;
     Time::Reset();
+    // Gravity and layer masks belong to one game, not to the process.
+    Physics2D::ResetSettings();
     SetAssetRoot(config_.assetRoot);
     prefs_ = PrefStore::Open(config_.prefsPath);
     clock_ = std::make_unique<SystemClock>();

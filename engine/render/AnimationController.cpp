@@ -183,8 +183,9 @@ public:
                 return Fail("/" + key, "unknown setting \"" + key + "\""), nullptr;
             if (!value.is_string()) return Fail("/default", "expected a state name"), nullptr;
             const auto& all = controller->states;
+            const std::string wanted = value.get<std::string>();
             auto it = std::find_if(all.begin(), all.end(),
-                                   [&](const AnimationState& s) { return s.name == value; });
+                                   [&](const AnimationState& s) { return s.name == wanted; });
             if (it == all.end())
                 return Fail("/default", "no state named \"" + value.get<std::string>() + "\""),
                        nullptr;

@@ -10,8 +10,6 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiTraversal.h"
 
-#include <ranges>
-
 namespace engine {
 
 namespace {
@@ -57,12 +55,14 @@ void FillWidgets(UiHit& hit, const Canvas& canvas) {
 UiHit HitTest(const Scene& scene, Vec2 screenPoint, Vec2 screenSize) {
     UiHit hit;
     std::vector<Canvas*> canvases = CanvasesInDrawOrder(scene);
-    for (Canvas* canvas : std::views::reverse(canvases)) {
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        Canvas* canvas = *it;
         float scale = canvas->ScaleFor(screenSize);
         Vec2 p{screenPoint.x / scale, screenPoint.y / scale};
         std::vector<SceneObject*> objects = ObjectsInDrawOrder(*canvas);
         // Open lists are drawn over the rest of their canvas.
-        for (SceneObject* object : std::views::reverse(objects)) {
+        for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+            SceneObject* object = *it;
             auto* dropdown = Enabled<Dropdown>(*object);
             if (!dropdown || !dropdown->IsOpen()) continue;
             hit.canvas = canvas;
@@ -77,7 +77,8 @@ UiHit HitTest(const Scene& scene, Vec2 screenPoint, Vec2 screenSize) {
             }
             return hit;
         }
-        for (SceneObject* object : std::views::reverse(objects)) {
+        for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+            SceneObject* object = *it;
             if (!TakesTouches(*object) || !WidgetRect(*object).Contains(p)) continue;
             if (!InsideClipping(*object, *canvas, p)) continue;
             hit.object = object;

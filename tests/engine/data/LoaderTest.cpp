@@ -180,6 +180,8 @@ TEST_F(Loader, MalformedDataNamesFilePlaceAndFault) {
          "bad.json: /objects/0/template: template \"templates/broken.json\": "
          "templates/broken.json: "
          "/components/0/speed: expected a number"},
+        {R"({"objects": [{"template": "templates"}]})",
+         "bad.json: /objects/0/template: template \"templates\": templates: cannot read"},
         {R"({"objects": [{"template": "templates/loop.json"}]})", "the template places itself"},
     };
     for (const auto& c : cases) {
