@@ -54,7 +54,9 @@ void GameController::OnStart() {
 
 void GameController::InitPlayerSaveParameters() {
     auto& prefs = engine::Prefs();
-    while (prefs.GetInt(saveParameterNames[Initilize]) != playerInitialisedIdentifier) {
+    // Checked once: a store that would not keep the marker must not hang the scene load in
+    // an endless loop of rewrites.
+    if (prefs.GetInt(saveParameterNames[Initilize]) != playerInitialisedIdentifier) {
         playerParameters = PlayerAssets{};
         playerParameters.isRoadOn.grass = true;
         playerParameters.healths = 3;
