@@ -180,8 +180,14 @@ void Engine::RunFrame(float realStep) {
         // Nothing waits on the disk between scenes: a good moment to checkpoint.
         prefs_->Flush();
     }
-    // 6. The frame's changes reach the store in one transaction.
-    prefs_->EndFrame();
+    // 6. The frame's changes reach the store in one transaction; a pause writes them through at
+    // once, since a paused phone game is often the last thing before the app is killed.
+    const bool pausedNow = Time::TimeScale() == 0 && timeScaleAtFrameEnd_ > 0;
+    timeScaleAtFrameEnd_ = Time::TimeScale();
+    if (pausedNow)
+        prefs_->Flush();
+    else
+        prefs_->EndFrame();
     // 7. Drawing.
     if (renderer_ && (config_.drawEveryFrame || drawRequested_)) {
         drawRequested_ = false;

@@ -99,6 +99,7 @@ private:
     EngineConfig config_;
     bool quitRequested_ = false;
     bool drawRequested_ = false;
+    float timeScaleAtFrameEnd_ = 1;
     int exitCode_ = 0;
     std::string failure_;
     long framesRun_ = 0;
