@@ -5,6 +5,9 @@
 //
 //   bench_endless_road --benchmark_filter=GrassRoad/216000   one hour of game time
 //
+// The second argument picks the preference store: 0 in memory, 1 a file in the temporary
+// folder (as the program uses), so the store's share of the memory can be told apart.
+//
 // Counters: speedup (game seconds per wall second), the most road tiles, obstacle sets and
 // objects alive at once, the resident memory at 10 minutes and at the end, the distance.
 #include "app/Autopilot.h"
@@ -21,8 +24,10 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -40,6 +45,11 @@ struct Census {
     std::size_t tiles = 0, sets = 0, objects = 0;
 };
 
+void RemoveStore(const std::string& file) {
+    for (const char* suffix : {"", "-wal", "-shm"})
+        std::filesystem::remove(file + suffix);
+}
+
 Census Count(engine::Scene& scene) {
     Census c;
     c.tiles = scene.FindComponents<game::RoadTileBehaviour>(true).size();
@@ -50,8 +60,14 @@ Census Count(engine::Scene& scene) {
 
 void GrassRoad(benchmark::State& state) {
     const long frames = state.range(0);
+    const bool fileStore = state.range(1) != 0;
     for (auto _ : state) {
+        const std::string prefs = (std::filesystem::temp_directory_path() /
+                                   ("bench_endless_road_" + std::to_string(getpid()) + ".db"))
+                                      .string();
+        if (fileStore) RemoveStore(prefs);
         engine::EngineConfig config;
+        if (fileStore) config.prefsPath = prefs;
         config.headless = true;
         config.fixedStep = 1.0f / 60.0f;
         config.drawEveryFrame = false;
@@ -113,12 +129,14 @@ void GrassRoad(benchmark::State& state) {
         state.counters["rss_end_kb"] = static_cast<double>(ResidentKb());
         state.counters["distance"] = player->GetTransform().Position().x;
         state.counters["deaths"] = static_cast<double>(deaths);
+        if (fileStore) RemoveStore(prefs);
     }
 }
 
 BENCHMARK(GrassRoad)
-    ->Arg(10 * kMinute)
-    ->Arg(60 * kMinute)
+    ->Args({10 * kMinute, 0})
+    ->Args({60 * kMinute, 0})
+    ->Args({60 * kMinute, 1})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
