@@ -2,6 +2,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Scene.h"
+#include "engine/data/JsonText.h"
 
 #include <map>
 #include <memory>
@@ -43,10 +44,9 @@ const ObjectTemplate* LoadTemplate(const std::string& file, std::string* error) 
         return nullptr;
     }
     nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
-        if (error) *error = file + ": /: not valid JSON (byte " + std::to_string(e.byte) + ")";
+    std::string problem;
+    if (!ParseJsonText(*text, j, &problem)) {
+        if (error) *error = file + ": /: " + problem;
         return nullptr;
     }
     // Check it whole now, so that instantiating it mid-run can never meet bad data.
@@ -54,7 +54,7 @@ const ObjectTemplate* LoadTemplate(const std::string& file, std::string* error) 
     auto& pending = cache.loading[file];
     pending = std::make_unique<ObjectTemplate>(file, std::move(j));
     ObjectTemplate* checked = pending.get();
-    std::string problem;
+    problem.clear();
     bool ok = false;
     {
         Scene scratch("(template check)", -1);

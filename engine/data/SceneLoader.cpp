@@ -2,6 +2,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/data/ComponentRegistry.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/ObjectTemplate.h"
 
 #include <map>
@@ -227,13 +228,10 @@ bool RunFixups(LoadContext& ctx) {
 }
 
 bool ParseJson(std::string_view text, LoadContext& ctx, nlohmann::json& out) {
-    try {
-        out = nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& e) {
-        ctx.pointer = "";
-        return ctx.Fail("not valid JSON (byte " + std::to_string(e.byte) + ")");
-    }
-    return true;
+    std::string problem;
+    if (ParseJsonText(text, out, &problem)) return true;
+    ctx.pointer = "";
+    return ctx.Fail(problem);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/render/AnimationController.h"
 
 #include "engine/core/Assets.h"
+#include "engine/data/JsonText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -287,10 +288,9 @@ AnimationPose PoseAt(const AnimationState& state, float time) {
 ControllerParse ParseAnimationController(std::string_view text, const std::string& file) {
     ControllerParse result;
     json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        result.error = file + ": /: not valid JSON at byte " + std::to_string(e.byte);
+    std::string problem;
+    if (!ParseJsonText(text, root, &problem)) {
+        result.error = file + ": /: " + problem;
         return result;
     }
     Reader reader(file);

@@ -132,6 +132,8 @@ TEST_F(Loader, MalformedDataNamesFilePlaceAndFault) {
     const BadCase cases[] = {
         {"{", "bad.json: /: not valid JSON (byte 2)"},
         {"[]", "bad.json: /: expected {\"objects\": [...]}"},
+        {R"({"objects": [{"position": [1e999, 0]}]})",
+         "bad.json: /: not valid JSON (a number out of range)"},
         {R"({"objects": 3})", "bad.json: /objects: expected a list of objects"},
         {R"({"objects": [], "extra": 1})", "bad.json: /extra: unknown key"},
         {R"({"objects": [7]})", "bad.json: /objects/0: expected an object"},
