@@ -1,0 +1,64 @@
+// The shipped grass road: the runner, its HUD and camera as placed from their templates, and
+// the HUD's buttons driven by a finger on the screen.
+#include "engine/core/SceneManager.h"
+#include "engine/input/InputState.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/UiImage.h"
+#include "tests/game/run/RunWorld.h"
+
+namespace {
+
+class ShippedRunSceneTest : public runtest::RunWorldTest {
+protected:
+    void SetUp() override {
+        RunWorldTest::SetUp();
+        engine::SceneManager::LoadScene("GrassRoad");
+        Frames(30);
+        ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "GrassRoad")
+            << engine::SceneManager::LastError();
+    }
+    engine::Vec2 Velocity() { return Runner().GetComponent<engine::Rigidbody2D>()->Velocity(); }
+
+    // Centres of the buttons on a 1920 x 1080 screen (250 px buttons, 70 / 60 px from the
+    // bottom corners).
+    static constexpr engine::Vec2 kJumpButton{1920 - 70 - 125, 1080 - 60 - 125};
+    static constexpr engine::Vec2 kTurboButton{70 + 125, 1080 - 60 - 125};
+};
+
+TEST_F(ShippedRunSceneTest, TheRunStartsOnTheRoadWithItsHudFilledIn) {
+    EXPECT_TRUE(Runner().OnGround());
+    EXPECT_FLOAT_EQ(Velocity().x, 6.5f);
+    EXPECT_EQ(LabelText("HUD/Best"), std::to_string(Controller().GetGrassRoadBest()) + "M");
+    EXPECT_EQ(LabelText("HUD/Hearts"), "3");
+    EXPECT_FLOAT_EQ(Object("HUD/TurboGauge/TurboFill").GetComponent<engine::UiImage>()->Fill(),
+                    0.9f);
+    EXPECT_FLOAT_EQ(CameraRig().GetTransform().Position().x, RunnerX() + 5);
+}
+
+TEST_F(ShippedRunSceneTest, HoldingTheJumpButtonJumpsAndLettingGoFalls) {
+    engine_->Input().PointerDown(1, kJumpButton);
+    Frames(2);
+    EXPECT_FLOAT_EQ(Velocity().y, 9);
+    engine_->Input().PointerUp(1, kJumpButton);
+    Frames(1);
+    EXPECT_LT(Velocity().y, 9);
+    Frames(90);
+    EXPECT_TRUE(Runner().OnGround());
+}
+
+TEST_F(ShippedRunSceneTest, TurboWithOneThumbAndJumpWithTheOther) {
+    engine_->Input().PointerDown(1, kTurboButton);
+    Frames(2);
+    EXPECT_FLOAT_EQ(Velocity().x, 9.5f);
+    engine_->Input().PointerDown(2, kJumpButton);
+    Frames(2);
+    EXPECT_FLOAT_EQ(Velocity().y, 9);
+    EXPECT_FLOAT_EQ(Velocity().x, 9.5f);
+    engine_->Input().PointerUp(2, kJumpButton);
+    engine_->Input().PointerUp(1, kTurboButton);
+    Frames(2);
+    EXPECT_FLOAT_EQ(Velocity().x, 6.5f);
+    EXPECT_LT(Runner().Turbo(), 1);
+}
+
+} // namespace
