@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/data/ComponentRegistry.h"
@@ -491,8 +490,35 @@ void Autopilot::DriveTurbo(bool clearAhead, bool grounded, float vx) {
     }
 }
 
+class Autopilot::SceneWatch : public engine::Component {
+public:
+    explicit SceneWatch(bool& gone) : gone_(&gone) {}
+    ~SceneWatch() override {
+        if (gone_) *gone_ = true;
+    }
+    void Detach() { gone_ = nullptr; }
+
+private:
+    bool* gone_;
+};
+
+void Autopilot::Attach(engine::Scene& scene) {
+    if (watch_ && !sceneGone_) watch_->Detach();
+    scene_ = &scene;
+    watch_ = &scene.CreateObject("AutopilotWatch").AddComponent<SceneWatch>(sceneGone_);
+    sceneGone_ = false;
+    jumpDown_ = turboDown_ = false;
+    seen_.clear();
+    nextDecision_ = 0;
+    courseFrame_ = -1000;
+    FindControls(scene);
+    if (controls_.runner) startX_ = controls_.runner->GetTransform().Position().x;
+}
+
 Autopilot::~Autopilot() {
-    if (!scene_ || engine::SceneManager::ActiveScene() != scene_ || !controls_.runner) return;
+    if (sceneGone_) return;
+    watch_->Detach();
+    if (!controls_.runner) return;
     if (!controls_.runner->ActiveInHierarchy()) {
         engine::Log::Debug("autopilot: the runner is gone");
         return;
@@ -508,15 +534,7 @@ Autopilot::~Autopilot() {
 }
 
 void Autopilot::BeforeFrame(engine::Scene& scene) {
-    if (scene_ != &scene) {
-        scene_ = &scene;
-        jumpDown_ = turboDown_ = false;
-        seen_.clear();
-        nextDecision_ = 0;
-        courseFrame_ = -1000;
-        FindControls(scene);
-        if (controls_.runner) startX_ = controls_.runner->GetTransform().Position().x;
-    }
+    if (sceneGone_ || scene_ != &scene) Attach(scene);
     ++frame_;
     if (!controls_.runner) return;
     engine::SceneObject* runner = controls_.runner;

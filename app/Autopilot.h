@@ -102,7 +102,14 @@ private:
     void Decide(const Course& course, const Box& runner, float speed);
     void DriveTurbo(bool clearAhead, bool grounded, float vx);
 
+    // Tells us when the scene we play goes: a new scene may well sit where the old one was,
+    // so its address alone cannot tell.
+    class SceneWatch;
+    void Attach(engine::Scene& scene);
+
     engine::Scene* scene_ = nullptr;
+    SceneWatch* watch_ = nullptr; // lives in scene_ while sceneGone_ is false
+    bool sceneGone_ = true;
     Controls controls_;
     float startX_ = 0; // where the runner stood when we first saw it
     Feel feel_;

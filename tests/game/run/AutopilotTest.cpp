@@ -1,6 +1,7 @@
 // Our own player: it reads the course ahead from the scene's colliders, learns the runner's
 // jump by watching it, and gets over gaps, steps and deadly obstacles by pressing the buttons.
 #include "app/Autopilot.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "tests/game/run/RunWorld.h"
 
@@ -143,6 +144,22 @@ TEST_F(AutopilotRunTest, LetsGoOfEverythingWhenTheRunnerIsGone) {
     Play(pilot, 10 * 60);
     EXPECT_TRUE(Runner().Object().ActiveSelf());
     EXPECT_GT(RunnerX(), 60);
+}
+
+TEST_F(AutopilotRunTest, PlaysOnInEveryNewSceneWhereverItIsBuilt) {
+    Autopilot pilot;
+    for (int load = 0; load < 3; ++load) {
+        SCOPED_TRACE(load);
+        // As a scene load does: the old scene goes first, so the new one may well take its
+        // place in memory.
+        engine::SceneManager::UnloadAll();
+        Build(Course());
+        Play(pilot, 12 * 60);
+        EXPECT_TRUE(Runner().Object().ActiveSelf());
+        EXPECT_GT(RunnerX(), 60);
+    }
+    // Its watch object is all it adds to a scene.
+    EXPECT_NE(ActiveScene().Find("AutopilotWatch"), nullptr);
 }
 
 } // namespace
