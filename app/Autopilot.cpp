@@ -37,7 +37,8 @@ constexpr float kEdgeRoomMin = 0.15f;
 constexpr float kBumpPenalty = 0.4f;
 // Frames after a landing that must be free of trouble for a jump to count as safe.
 constexpr int kSettleFrames = 8;
-// How far ahead to look, in frames of running.
+// How far ahead to look, in frames of running, and how near trouble must be before a jump
+// over it is planned (a full jump lasts about 65 frames).
 constexpr int kRunHorizon = 100;
 constexpr int kPlanWindow = 78;
 // Hold times tried, in frames, from a tap to a full jump.
@@ -75,7 +76,8 @@ Box Grow(Box b, float by) {
 // A centre moving at v from c, turning back at lo and hi (either may be open).
 float Swing(float c, float v, float t, float lo, float hi) {
     float p = c + v * t;
-    const bool loOpen = lo<-1e8f, hiOpen = hi> 1e8f;
+    const bool loOpen = lo < -1e8f;
+    const bool hiOpen = hi > 1e8f;
     if (!loOpen && !hiOpen && hi - lo > 0.05f) {
         const float span = hi - lo;
         float u = std::fmod(p - lo, 2 * span);
@@ -99,13 +101,13 @@ enum class Kind { Harmless, Deadly, Ninja };
 // What an object is to a runner, judged as a player judges it: by what it is, not by what
 // it is doing inside.
 Kind KindOf(const engine::SceneObject& object) {
-    if (object.Tag() == "Obstacle") return Kind::Deadly;
+    bool deadly = object.Tag() == "Obstacle";
     for (const auto& c : object.Components()) {
         const std::string& type = c->TypeName();
-        if (type == "NinjaBehaviour") return Kind::Ninja;
-        if (type == "ObstacleBehaviour" || type == "DisappearTrigger") return Kind::Deadly;
+        if (type == "NinjaBehaviour") return Kind::Ninja; // deadly and on the move
+        if (type == "ObstacleBehaviour" || type == "DisappearTrigger") deadly = true;
     }
-    return Kind::Harmless;
+    return deadly ? Kind::Deadly : Kind::Harmless;
 }
 
 bool IsPartOf(const engine::SceneObject* object, const engine::SceneObject* root) {
