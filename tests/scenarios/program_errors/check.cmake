@@ -1,0 +1,36 @@
+# Each case: the arguments separated by commas, a bar, and a piece of the one line the program
+# must print. Every case runs headless or fails before a window could open.
+file(MAKE_DIRECTORY ${WORK})
+set(prefs ${WORK}/p.sqlite)
+set(cases
+    "--headless,--bogus|unknown flag --bogus"
+    "--headless,--frames|--frames needs a whole number"
+    "--headless,--scene,Nowhere|no scene named \"Nowhere\""
+    "--headless,--scene,99|no scene with build index 99"
+    "--headless,--size,10x10|--size needs WxH"
+    "--headless,--press,0:Game.GameController.PauseGame|--press needs FRAME:OBJECT.COMPONENT.OPERATION"
+    "--headless,--scene,GrassRoad,--frames,5,--press,3:Nobody.Player.Die|press at frame 3: no object \"Nobody\""
+    "--headless,--scene,GrassRoad,--frames,5,--press,3:Runner.Player.Fly|Player has no operation \"Fly\""
+    "--headless,--assets,${BROKEN},--scene,Broken,--frames,3|scenes/broken.json: /objects/0/components/0/type: unknown component type \"Nope\""
+    "--headless,--assets,${BROKEN},--scene,Missing,--frames,3|scenes/missing.json: cannot read"
+)
+foreach(case IN LISTS cases)
+    string(REPLACE "|" ";" parts "${case}")
+    list(GET parts -1 expected)
+    list(REMOVE_AT parts -1)
+    string(REPLACE "," ";" args "${parts}")
+    execute_process(COMMAND ${SPRINTWAY} ${args} --prefs ${prefs} TIMEOUT 60
+        RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT status EQUAL 2)
+        message(FATAL_ERROR "${args}: exit status ${status}, expected 2\n${err}")
+    endif()
+    string(FIND "${err}" "${expected}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "${args}: expected \"${expected}\" on standard error, got:\n${err}")
+    endif()
+    string(REGEX MATCHALL "sprintway: " lines "${err}")
+    list(LENGTH lines count)
+    if(NOT count EQUAL 1)
+        message(FATAL_ERROR "${args}: expected one error line, got:\n${err}")
+    endif()
+endforeach()
