@@ -25,6 +25,8 @@ void DisappearTrigger::OnCollisionEnter(engine::Collider2D& other) {
         animator->SetBool("isRunning", false);
         animator->SetBool("isDisappear", true);
     }
+    // The hole opens as it swallows the runner (only its look; it catches the same way after).
+    if (auto* own = GetComponent<engine::Animator>()) own->SetBool("isDisappear", true);
     player->setPlayerStop(true);
     engine::SceneObject& runner = player->Object();
     if (auto* body = runner.GetComponent<engine::Rigidbody2D>()) body->SetVelocity({0, 0});
