@@ -2,7 +2,11 @@
 
 Tiles are 4 x 2 world units (400 x 200) and panels 16 x 9 (1600 x 900). Both repeat side by
 side, so every shape that crosses the right edge is drawn again one width to the left, and
-every wavy edge is a sum of sines whose periods divide the width."""
+every wavy edge is a sum of sines whose periods divide the width.
+
+The panels hold no sun or moon: a panel repeats every few metres, and a wide screen would show
+two suns at once. Each road's sun (or the city's moon) is a sprite of its own that rides with
+the main camera, high in the sky, so the clouds keep to a band below it."""
 
 import math
 import random
@@ -22,6 +26,14 @@ PALETTES = {
                  body_bottom="#5d9fd0", speck="#7dbbe2", speck_light="#dff3ff"),
     "asphalt": dict(top="#d5d8e0", band="#4a4e63", band_edge="#2f3244", body_top="#a3a5b3",
                     body_bottom="#7d7f8f", speck="#8c8e9c", speck_light="#c3c5d0"),
+}
+
+
+# Cloud centres and sizes (x, y, scale) in panel pixels. The on-screen sun covers the sky above
+# y 260 of the panel, and a cloud reaches 56 * scale above its centre, so none slips behind it.
+CLOUDS = {
+    "grass": ((200, 330, 0.9), (640, 300, 0.6), (980, 360, 0.8), (1450, 318, 0.7)),
+    "iced": ((320, 330, 0.7), (900, 300, 0.55), (1500, 345, 0.65)),
 }
 
 
@@ -152,11 +164,8 @@ def panel(category):
     out = ""
     if category == "grass":
         defs += linear_gradient("sky", [(0, "#5ab8f0"), (70, "#bfe8ff"), (100, "#e6f7ff")])
-        defs += radial_gradient("sun", [(0, "#fffbe0"), (55, "#fff3a6"), (100, "#fff3a6", 0)])
         out += rect(-8, -8, PW + 16, PH + 16, "url(#sky)")
-        out += circle(1240, 170, 150, "url(#sun)")
-        out += circle(1240, 170, 62, "#fff6c2")
-        for x, y, s in ((200, 160, 1.0), (640, 110, 0.7), (980, 230, 0.9), (1450, 120, 0.8)):
+        for x, y, s in CLOUDS["grass"]:
             out += wrapped(x, PW, lambda xx: cloud(xx, y, s))
         far = [(30, 2, 0.3), (18, 5, 1.2), (8, 9, 2.0)]
         near = [(36, 3, 2.1), (14, 7, 0.5)]
@@ -169,10 +178,7 @@ def panel(category):
         out += silhouette(PW, PH, 800, [(10, 4, 0.7), (6, 10, 0.2)], "#5ca845")
     elif category == "desert":
         defs += linear_gradient("sky", [(0, "#ff9f5a"), (55, "#ffd08a"), (100, "#fff0c4")])
-        defs += radial_gradient("sun", [(0, "#fff8d8"), (50, "#ffe9a0"), (100, "#ffe9a0", 0)])
         out += rect(-8, -8, PW + 16, PH + 16, "url(#sky)")
-        out += circle(420, 260, 230, "url(#sun)")
-        out += circle(420, 260, 110, "#fff2c4")
         # Far mesas: flat-topped rocks.
         for x, w, h in ((160, 260, 170), (760, 200, 120), (1180, 320, 200)):
             def mesa(xx, w=w, h=h):
@@ -190,8 +196,7 @@ def panel(category):
     elif category == "iced":
         defs += linear_gradient("sky", [(0, "#86c5f0"), (65, "#d3ecfb"), (100, "#f4fbff")])
         out += rect(-8, -8, PW + 16, PH + 16, "url(#sky)")
-        out += circle(1320, 150, 56, "#ffffff", opacity=0.9)
-        for x, y, s in ((320, 140, 0.8), (900, 90, 0.6), (1500, 240, 0.7)):
+        for x, y, s in CLOUDS["iced"]:
             out += wrapped(x, PW, lambda xx: cloud(xx, y, s))
         # Snowy peaks, far then near.
         for layer, (base, colour, peaks) in enumerate(
@@ -215,7 +220,6 @@ def panel(category):
     elif category == "asphalt":
         defs += linear_gradient("sky", [(0, "#2f2a66"), (45, "#6b4f9c"), (80, "#f08a7a"), (100, "#ffc48a")])
         out += rect(-8, -8, PW + 16, PH + 16, "url(#sky)")
-        out += circle(1100, 560, 120, "#ffd59e", opacity=0.8)
         for _ in range(40):
             x, y = rng.uniform(0, PW), rng.uniform(20, 330)
             out += circle(x, y, rng.uniform(1.5, 3), "#ffffff", opacity=0.7)
@@ -226,7 +230,8 @@ def panel(category):
 
 
 def small_cactus(x, y, s):
-    green, dark = "#5fae5a", "#3e8a45"
+    # Hazed half-way into the dunes: far off, and never mistaken for the cacti on the road.
+    green, dark = "#a4ab5c", "#939952"
     out = rect(x - 9 * s, y - 70 * s, 18 * s, 72 * s, green, rx=9 * s)
     out += path(f"M{fmt(x - 8 * s)},{fmt(y - 34 * s)} h-14 a6,6 0 0 1 -6,-6 v-16", stroke=green,
                 stroke_width=11 * s, stroke_linecap="round", stroke_linejoin="round")
@@ -317,10 +322,48 @@ def deco(category):
     return document(100, 100, out)
 
 
+SKY_SIZE = 300
+
+
+def sun(category):
+    """A sun with a soft halo, 300 x 300; the disc fills the middle two fifths."""
+    c = SKY_SIZE / 2
+    looks = {
+        "grass": ("#fffbe0", "#fff3a6", "#fff6c2", None),
+        "desert": ("#fff8d8", "#ffe39a", "#fff2c4", "#ffd98a"),
+        "iced": ("#ffffff", "#e4f3ff", "#fbfdff", None),
+    }
+    core, glow, disc, ring = looks[category]
+    defs = radial_gradient("halo", [(0, core), (40, glow, 0.9), (100, glow, 0)])
+    out = circle(c, c, c, "url(#halo)")
+    if ring:
+        # The desert's heat shimmers round the disc.
+        out += circle(c, c, 80, "none", stroke=ring, stroke_width=6, opacity=0.5)
+    out += circle(c, c, 62, disc)
+    out += circle(c - 16, c - 18, 26, "#ffffff", opacity=0.35)
+    return document(SKY_SIZE, SKY_SIZE, out, defs)
+
+
+def moon():
+    """The city's full moon with a few craters and a faint glow, 300 x 300."""
+    c = SKY_SIZE / 2
+    defs = radial_gradient("glow", [(0, "#fff4d6", 0.55), (45, "#f3e3ff", 0.25), (100, "#f3e3ff", 0)])
+    out = circle(c, c, c, "url(#glow)")
+    out += circle(c, c, 66, "#fdf3d8")
+    for x, y, r in ((-22, -18, 14), (18, 10, 19), (-10, 30, 9), (30, -28, 8)):
+        out += circle(c + x, c + y, r, "#e9dbb8")
+    out += circle(c, c, 66, "none", stroke="#f8e7bf", stroke_width=3)
+    return document(SKY_SIZE, SKY_SIZE, out, defs)
+
+
 def road_sprites():
     files = {}
     for category in PALETTES:
         files[f"roads/{category}/tile.svg"] = tile(category)
         files[f"roads/{category}/panel.svg"] = panel(category)
         files[f"roads/{category}/deco.svg"] = deco(category)
+        if category == "asphalt":
+            files[f"roads/{category}/moon.svg"] = moon()
+        else:
+            files[f"roads/{category}/sun.svg"] = sun(category)
     return files
