@@ -59,6 +59,7 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent, bool bui
     } else {
         roots_.push_back(&object);
     }
+    object.RefreshActivity();
     return object;
 }
 
@@ -89,6 +90,7 @@ void Scene::Remove(SceneObject& object) {
             mark(*child);
     };
     mark(object);
+    object.RefreshActivity();
     pendingRemovals_.push_back(&object);
 }
 

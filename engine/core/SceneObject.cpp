@@ -15,16 +15,18 @@ void SceneObject::SetLayer(int layer) {
     layer_ = std::clamp(layer, 0, 31);
 }
 
-bool SceneObject::ActiveInHierarchy() const {
-    for (const SceneObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_ || o->pendingRemoval_) return false;
-    return true;
+void SceneObject::RefreshActivity() {
+    activeInHierarchy_ =
+        activeSelf_ && !pendingRemoval_ && (!parent_ || parent_->activeInHierarchy_);
+    for (auto* child : children_)
+        child->RefreshActivity();
 }
 
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool wasActive = ActiveInHierarchy();
     activeSelf_ = active;
+    RefreshActivity();
     const bool nowActive = ActiveInHierarchy();
     if (wasActive == nowActive) return;
     if (!nowActive) scene_.StopSequencesOf(*this);
@@ -51,6 +53,7 @@ void SceneObject::SetParent(SceneObject* parent) {
     if (old) std::erase(old->children_, this);
     parent_ = parent;
     if (parent) parent->children_.push_back(this);
+    RefreshActivity();
     scene_.OnObjectParentChanged(*this, old);
 }
 

@@ -30,7 +30,7 @@ public:
 
     // The object's own flag, and whether it and every parent are active.
     bool ActiveSelf() const { return activeSelf_; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
     // Deactivating ends the timed sequences of the object and its children.
     void SetActive(bool active);
 
@@ -78,6 +78,8 @@ private:
     friend class Scene;
     // Runs OnEnable/OnDisable over this subtree after its activity in the hierarchy changed.
     void NotifyActivity(bool nowActive);
+    // Recomputes activeInHierarchy_ here and below.
+    void RefreshActivity();
 
     Scene& scene_;
     std::string name_;
@@ -85,6 +87,9 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool pendingRemoval_ = false;
+    // Kept up to date on every change of activity, parent or removal: components ask for it
+    // several times a frame, and walking up the parents each time showed in profiles.
+    bool activeInHierarchy_ = true;
     bool built_ = false; // creation has run; components added later are created at once
     Transform transform_;
     SceneObject* parent_ = nullptr;
