@@ -41,7 +41,7 @@ class ContentError(Exception):
 # panel's sky, seen only if the camera ever rises above the panels.
 CATEGORIES = {
     "desert": dict(road="DesertRoad", title="Desert", hazard="sprites/obstacles/cactus.svg",
-                   hazard_name="Cacti", piece="Cactus", sky="#ff9f5a", light=("Sun", "sun.svg", 3.6)),
+                   hazard_name="Cacti", piece="Cactus", sky="#ff9f5a", light=("Sun", "sun.svg", 3.2)),
     "iced": dict(road="IcedRoad", title="Iced", hazard="sprites/obstacles/icicle.svg",
                  hazard_name="Icicles", piece="Icicle",
                  # A deeper blue, so the ice stands out on the snow it grows from.
@@ -281,6 +281,18 @@ def derived():
     return out
 
 
+def strings(value):
+    """Every text in value, keys aside."""
+    if isinstance(value, dict):
+        for v in value.values():
+            yield from strings(v)
+    elif isinstance(value, list):
+        for v in value:
+            yield from strings(v)
+    elif isinstance(value, str):
+        yield value
+
+
 def category_of(relative):
     for category in CATEGORIES:
         if f"/{category}/" in relative or relative == f"scenes/{CATEGORIES[category]['road']}.json":
@@ -295,17 +307,6 @@ def check_references(files):
         category = category_of(rel)
         refs = []
         walk_templates(value, refs.append)
-
-        def strings(v):
-            if isinstance(v, dict):
-                for x in v.values():
-                    yield from strings(x)
-            elif isinstance(v, list):
-                for x in v:
-                    yield from strings(x)
-            elif isinstance(v, str):
-                yield v
-
         for text in strings(value):
             if GRASS in text.lower():
                 problems.append(f"{rel}: still names the grass road: {text!r}")
