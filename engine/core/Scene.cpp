@@ -44,6 +44,7 @@ Scene::~Scene() {
     sequences_.clear();
     repeating_.clear();
     components_.clear();
+    awaitingStart_.clear();
     while (!objects_.empty())
         objects_.pop_back(); // newest first: children before parents
     physics_.reset();
@@ -119,6 +120,7 @@ void Scene::ForEachObject(const std::function<void(SceneObject&)>& visit) const 
 
 void Scene::RegisterComponent(Component& component) {
     components_.push_back(&component);
+    awaitingStart_.push_back(&component);
 }
 
 void Scene::FinishBuilding(SceneObject& object) {
@@ -157,14 +159,21 @@ void Scene::RunCreation(std::vector<SceneObject*> roots) {
 }
 
 void Scene::RunComponentPass() {
-    // Components added during this pass start next frame.
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (!c->created_ || c->started_ || !c->IsActiveAndEnabled()) continue;
+    // Components added during this pass start next frame; those not yet active keep waiting.
+    const std::size_t waiting = awaitingStart_.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < waiting; ++i) {
+        Component* c = awaitingStart_[i];
+        if (!c->created_ || !c->IsActiveAndEnabled()) {
+            awaitingStart_[kept++] = c;
+            continue;
+        }
         c->started_ = true;
         c->OnStart();
     }
+    awaitingStart_.erase(awaitingStart_.begin() + static_cast<std::ptrdiff_t>(kept),
+                         awaitingStart_.begin() + static_cast<std::ptrdiff_t>(waiting));
+    const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
         if (c->started_ && c->IsActiveAndEnabled()) c->OnUpdate();
@@ -281,6 +290,7 @@ void Scene::DestroyObject(SceneObject* object) {
         std::erase(roots_, object);
     for (auto& c : object->components_) {
         std::erase(components_, c.get());
+        if (!c->started_) std::erase(awaitingStart_, c.get());
         StopSequences(*c);
         CancelRepeating(*c);
     }

@@ -94,6 +94,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> roots_;
     std::vector<Component*> components_;
+    std::vector<Component*> awaitingStart_; // created, first-frame step not run yet
     std::vector<SceneObject*> pendingRemovals_;
     std::vector<std::unique_ptr<RunningSequence>> sequences_;
     std::vector<Repeating> repeating_;
