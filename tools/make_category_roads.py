@@ -318,9 +318,9 @@ def check_references(files):
                 problems.append(f"{rel}: refers to another road's piece {ref}")
             if ref.startswith("templates/world/") and other is None and ref in own_parts(category):
                 problems.append(f"{rel}: uses the shared {ref} instead of its own")
-        for sprite in [s for s in strings(value) if s.startswith("sprites/")]:
-            if not os.path.isfile(os.path.join(ROOT, sprite)):
-                problems.append(f"{rel}: draws {sprite}, which does not exist")
+        for asset in [s for s in strings(value) if s.startswith(("sprites/", "audio/"))]:
+            if not os.path.isfile(os.path.join(ROOT, asset)):
+                problems.append(f"{rel}: uses {asset}, which does not exist")
     return problems
 
 
