@@ -4,6 +4,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/JsonText.h"
 #include "engine/data/ObjectTemplate.h"
+#include "engine/data/OperationCall.h"
 
 #include <map>
 
@@ -41,7 +42,8 @@ struct Builder {
     // Object keys a placement may change on the template it places.
     static bool IsPlacementKey(const std::string& key) {
         return key == "name" || key == "tag" || key == "layer" || key == "active" ||
-               key == "position" || key == "rotation" || key == "scale" || key == "template";
+               key == "position" || key == "rotation" || key == "scale" || key == "template" ||
+               key == "overrides";
     }
 
     bool ReadLayer(const nlohmann::json& j, int& out) {
@@ -82,6 +84,32 @@ struct Builder {
             const FieldInfo* field = info->FindField(it.key());
             if (!field) return ctx.Fail(type + " has no field \"" + it.key() + "\"");
             if (!field->read(component, *it, ctx)) return false;
+        }
+        return true;
+    }
+
+    // A placement may change fields of the placed root's components:
+    //   "overrides": {"Player": {"currentRoad": "StoneRoad"}}
+    // The values belong to the placing file: its messages and its paths.
+    bool ApplyOverrides(SceneObject& root, const nlohmann::json& overrides, const std::string& at) {
+        ctx.pointer = at;
+        if (!overrides.is_object())
+            return ctx.Fail("expected {\"ComponentType\": {\"field\": value}}");
+        for (auto type = overrides.begin(); type != overrides.end(); ++type) {
+            const std::string typeAt = at + "/" + EscapePointer(type.key());
+            ctx.pointer = typeAt;
+            Component* target = nullptr;
+            for (auto& c : root.Components())
+                if (!target && IsComponentOfType(*c, type.key())) target = c.get();
+            if (!target) return ctx.Fail("the placed object has no " + type.key());
+            if (!type->is_object()) return ctx.Fail("expected {\"field\": value}");
+            const ComponentTypeInfo* info = ComponentRegistry::Instance().InfoOf(*target);
+            for (auto field = type->begin(); field != type->end(); ++field) {
+                ctx.pointer = typeAt + "/" + EscapePointer(field.key());
+                const FieldInfo* f = info ? info->FindField(field.key()) : nullptr;
+                if (!f) return ctx.Fail(type.key() + " has no field \"" + field.key() + "\"");
+                if (!f->read(*target, *field, ctx)) return false;
+            }
         }
         return true;
     }
@@ -171,7 +199,7 @@ struct Builder {
         if (!objectTemplate) return ctx.Fail("template \"" + file + "\": " + error), nullptr;
         nlohmann::json merged = objectTemplate->Json();
         for (auto it = j.begin(); it != j.end(); ++it)
-            if (it.key() != "template") merged[it.key()] = *it;
+            if (it.key() != "template" && it.key() != "overrides") merged[it.key()] = *it;
 
         // The template's own messages name its file; references inside it start at its root.
         LoadContext inner;
@@ -185,6 +213,8 @@ struct Builder {
             ctx.pointer = at;
             return ctx.Fail("in placed template: " + inner.error), nullptr;
         }
+        if (j.contains("overrides") && !ApplyOverrides(*root, j["overrides"], at + "/overrides"))
+            return nullptr;
         Scene* scenePtr = &scene;
         auto resolver = [scenePtr, root](const std::string& path) -> SceneObject* {
             if (!path.empty() && path.front() == '/') return scenePtr->Find(path);

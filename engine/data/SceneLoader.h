@@ -8,7 +8,8 @@
 //    "children": [object, ...]}
 // or a placed template: {"template": "templates/grass/tile.json", "name": ..., "position": ...}
 // (the template's own values, with name, tag, layer, active, position, rotation and scale
-// replaced where the placement gives them).
+// replaced where the placement gives them, and "overrides": {"Type": {"field": value}} for
+// fields of the placed root's components).
 //
 // Every error names the file, the JSON pointer and what is wrong; nothing is half-built.
 #include "engine/core/Scene.h"

@@ -123,6 +123,22 @@ TEST_F(Loader, PlacedTemplatesResolveTheirOwnPathsAndScenePaths) {
     EXPECT_FALSE(scene.Find("Second")->ActiveSelf());
 }
 
+TEST_F(Loader, PlacementOverridesSetFieldsOfThePlacedRootWithThePlacingFilesPaths) {
+    auto& scene = test.LoadScene(R"({"objects": [
+        {"name": "Hud", "components": [{"type": "Everything", "label": "hud"}]},
+        {"template": "templates/piece.json", "name": "Tuned",
+         "overrides": {"Everything": {"speed": 7, "mood": "Eager", "peer": "Hud"}}},
+        {"template": "templates/piece.json", "name": "Plain"}]})");
+    auto* tuned = scene.Find("Tuned")->GetComponent<Everything>();
+    auto* plain = scene.Find("Plain")->GetComponent<Everything>();
+    EXPECT_FLOAT_EQ(tuned->speed, 7);
+    EXPECT_EQ(tuned->mood, Mood::Eager);
+    EXPECT_EQ(tuned->peer, scene.Find("Hud")->GetComponent<Everything>());
+    EXPECT_EQ(tuned->other, scene.Find("Tuned/Inner")); // the template's own values stay
+    EXPECT_FLOAT_EQ(plain->speed, 0);
+    EXPECT_EQ(plain->peer, nullptr);
+}
+
 struct BadCase {
     const char* text;
     const char* message;
@@ -182,6 +198,12 @@ TEST_F(Loader, MalformedDataNamesFilePlaceAndFault) {
          "bad.json: /objects/0/template: template \"templates/broken.json\": "
          "templates/broken.json: "
          "/components/0/speed: expected a number"},
+        {R"({"objects": [{"template": "templates/piece.json", "overrides": {"Camera": {}}}]})",
+         "bad.json: /objects/0/overrides/Camera: the placed object has no Camera"},
+        {R"({"objects": [{"template": "templates/piece.json", "overrides": {"Everything": {"sped": 1}}}]})",
+         "bad.json: /objects/0/overrides/Everything/sped: Everything has no field \"sped\""},
+        {R"({"objects": [{"template": "templates/piece.json", "overrides": {"Everything": {"speed": "x"}}}]})",
+         "bad.json: /objects/0/overrides/Everything/speed: expected a number"},
         {R"({"objects": [{"template": "templates"}]})",
          "bad.json: /objects/0/template: template \"templates\": templates: cannot read"},
         {R"({"objects": [{"template": "templates/loop.json"}]})", "the template places itself"},
