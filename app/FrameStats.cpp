@@ -11,7 +11,29 @@ void FrameStats::BeginRun() {
 void FrameStats::AddFrame(std::chrono::nanoseconds wall, double simulatedSeconds) {
     ++frames_;
     simulated_ += simulatedSeconds;
-    if (frames_ > 1) frameMicros_.push_back(static_cast<long>(wall.count() / 1000));
+    if (frames_ == 1) return;
+    const long micros = static_cast<long>(wall.count() / 1000);
+    if (micros < kHistogramMicros)
+        ++histogram_[static_cast<std::size_t>(micros)];
+    else
+        slowFrames_.push_back(micros);
+    ++counted_;
+    maxMicros_ = std::max(maxMicros_, micros);
+}
+
+// The frame time below which `fraction` of the frames fall (nearest rank).
+long FrameStats::Percentile(double fraction) const {
+    if (counted_ == 0) return 0;
+    const long rank = static_cast<long>(fraction * static_cast<double>(counted_ - 1) + 0.5);
+    long seen = 0;
+    for (long us = 0; us < kHistogramMicros; ++us) {
+        seen += histogram_[static_cast<std::size_t>(us)];
+        if (seen > rank) return us;
+    }
+    std::vector<long> slow = slowFrames_;
+    std::sort(slow.begin(), slow.end());
+    return slow[static_cast<std::size_t>(
+        std::min<long>(rank - seen, static_cast<long>(slow.size()) - 1))];
 }
 
 long PeakRssKb() {
@@ -21,21 +43,13 @@ long PeakRssKb() {
 }
 
 std::string FrameStats::Line() const {
-    std::vector<long> sorted = frameMicros_;
-    std::sort(sorted.begin(), sorted.end());
-    auto percentile = [&](double p) -> long {
-        if (sorted.empty()) return 0;
-        const auto index =
-            static_cast<std::size_t>(p * static_cast<double>(sorted.size() - 1) + 0.5);
-        return sorted[std::min(index, sorted.size() - 1)];
-    };
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
     char line[256];
     std::snprintf(line, sizeof line,
                   "frames=%ld sim_seconds=%.3f wall_seconds=%.3f p50_frame_us=%ld p99_frame_us=%ld "
                   "max_frame_us=%ld peak_rss_kb=%ld",
-                  frames_, simulated_, wall, percentile(0.5), percentile(0.99),
-                  sorted.empty() ? 0 : sorted.back(), PeakRssKb());
+                  frames_, simulated_, wall, Percentile(0.5), Percentile(0.99), maxMicros_,
+                  PeakRssKb());
     return line;
 }

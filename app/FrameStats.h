@@ -15,8 +15,16 @@ public:
     std::string Line() const;
 
 private:
+    long Percentile(double fraction) const;
+
     std::chrono::steady_clock::time_point start_;
-    std::vector<long> frameMicros_;
+    // Frame times as a histogram of whole microseconds, so an hour-long run keeps the same
+    // memory as a minute-long one; the rare slower frames are kept one by one.
+    static constexpr long kHistogramMicros = 20000;
+    std::vector<long> histogram_ = std::vector<long>(kHistogramMicros, 0);
+    std::vector<long> slowFrames_;
+    long counted_ = 0;
+    long maxMicros_ = 0;
     long frames_ = 0;
     double simulated_ = 0;
 };
