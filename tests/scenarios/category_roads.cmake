@@ -9,7 +9,7 @@ foreach(road Desert Iced Asphalt)
             -DWORK=${CMAKE_CURRENT_BINARY_DIR}/category_roads/${category}
             -DSCENE=${road}Road
             -DRECORD=${category}RoadRecord
-            -P ${CMAKE_CURRENT_LIST_DIR}/category_roads/minute.cmake)
+            -P ${CMAKE_CURRENT_LIST_DIR}/road_minute/check.cmake)
     set_tests_properties(scenario.category_roads.${category}_minute
         PROPERTIES ENVIRONMENT "${SPRINTWAY_TEST_ENV}")
 endforeach()

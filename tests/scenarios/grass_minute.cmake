@@ -4,5 +4,7 @@ add_test(NAME scenario.grass_minute
     COMMAND ${CMAKE_COMMAND}
         -DSPRINTWAY=$<TARGET_FILE:sprintway>
         -DWORK=${CMAKE_CURRENT_BINARY_DIR}/grass_minute
-        -P ${CMAKE_CURRENT_LIST_DIR}/grass_minute/check.cmake)
+        -DSCENE=GrassRoad
+        -DRECORD=grassRoadRecord
+        -P ${CMAKE_CURRENT_LIST_DIR}/road_minute/check.cmake)
 set_tests_properties(scenario.grass_minute PROPERTIES ENVIRONMENT "${SPRINTWAY_TEST_ENV}")

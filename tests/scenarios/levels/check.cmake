@@ -1,44 +1,24 @@
 # cmake -DSPRINTWAY=<program> -DWORK=<scratch dir> -DLEVEL=<build index> -P check.cmake
-file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}")
-set(prefs "${WORK}/prefs.db")
-set(log "${WORK}/debug.log")
-
+include(${CMAKE_CURRENT_LIST_DIR}/../lib/helpers.cmake)
+set(what "level ${LEVEL}")
+scenario_fresh_work()
 # Long enough for the longest course at run speed and the whole finish sequence after it.
-execute_process(
-    COMMAND "${SPRINTWAY}" --headless --scene ${LEVEL} --autoplay --frames 4800
-            --prefs "${prefs}" --stats --log "${log}"
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "level ${LEVEL}: the run failed (${rc}):\n${out}\n${err}")
-endif()
-
-file(READ "${log}" lines)
-if(lines MATCHES "autopilot: the runner is gone")
-    message(FATAL_ERROR "level ${LEVEL}: the runner died on the way")
-endif()
+scenario_autoplay("${what}" ${LEVEL} 4800)
+scenario_autopilot_summary("${what}")
 math(EXPR next "${LEVEL} + 1")
-if(NOT lines MATCHES "levelAT= ${next}")
-    message(FATAL_ERROR "level ${LEVEL}: the finish line was never passed:\n${lines}")
+if(NOT log_lines MATCHES "levelAT= ${next}")
+    message(FATAL_ERROR "${what}: the finish line was never passed:\n${log_lines}")
 endif()
 
-execute_process(
-    COMMAND "${SPRINTWAY}" --headless --prefs "${prefs}" --print-prefs
-    RESULT_VARIABLE rc OUTPUT_VARIABLE stored ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "--print-prefs failed (${rc}):\n${err}")
-endif()
+scenario_read_store()
 foreach(expected "levelAT=${next}" "isPassed=1" "Ticket=1")
     if(NOT stored MATCHES "(^|\n)${expected}\n")
-        message(FATAL_ERROR "level ${LEVEL}: expected ${expected} in the store:\n${stored}")
+        message(FATAL_ERROR "${what}: expected ${expected} in the store:\n${stored}")
     endif()
 endforeach()
-if(NOT stored MATCHES "(^|\n)numberOfCoins=([0-9]+)")
-    message(FATAL_ERROR "level ${LEVEL}: no numberOfCoins in the store:\n${stored}")
-endif()
-set(coins "${CMAKE_MATCH_2}")
+scenario_stored_int("${what}" numberOfCoins)
 math(EXPR reward "50 * ${LEVEL}")
-if(coins LESS 50 OR coins LESS reward)
-    message(FATAL_ERROR "level ${LEVEL}: only ${coins} coins (the reward alone is ${reward})")
+if(value LESS 50 OR value LESS reward)
+    message(FATAL_ERROR "${what}: only ${value} coins (the reward alone is ${reward})")
 endif()
-message(STATUS "level ${LEVEL}: finished with ${coins} coins")
+message(STATUS "${what}: finished with ${value} coins")

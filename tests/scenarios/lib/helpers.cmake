@@ -1,0 +1,60 @@
+# Shared steps of the whole-program scenarios (run with cmake -P): a fresh scratch folder,
+# a headless run that must succeed, the store as --print-prefs shows it, the autopilot's summary.
+
+# Empties WORK and sets prefs and log paths inside it.
+macro(scenario_fresh_work)
+    file(REMOVE_RECURSE "${WORK}")
+    file(MAKE_DIRECTORY "${WORK}")
+    set(prefs "${WORK}/prefs.db")
+    set(log "${WORK}/debug.log")
+endmacro()
+
+# Runs the program headless with the autopilot; fails the scenario unless it exits 0 and plays
+# every frame. The standard output lands in ${out}.
+function(scenario_autoplay what scene frames)
+    execute_process(
+        COMMAND "${SPRINTWAY}" --headless --scene ${scene} --autoplay --frames ${frames}
+                --prefs "${prefs}" --stats --log "${log}"
+        RESULT_VARIABLE rc OUTPUT_VARIABLE stdout ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "${what}: the run failed (${rc}):\n${stdout}\n${err}")
+    endif()
+    if(NOT stdout MATCHES "frames=${frames} ")
+        message(FATAL_ERROR "${what}: the run did not play ${frames} frames:\n${stdout}")
+    endif()
+    set(out "${stdout}" PARENT_SCOPE)
+endfunction()
+
+# The store after the run, as "key=value" lines, in ${stored}.
+function(scenario_read_store)
+    execute_process(
+        COMMAND "${SPRINTWAY}" --headless --prefs "${prefs}" --print-prefs
+        RESULT_VARIABLE rc OUTPUT_VARIABLE text ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "--print-prefs failed (${rc}):\n${err}")
+    endif()
+    set(stored "${text}" PARENT_SCOPE)
+endfunction()
+
+# The integer stored under key, in ${value}; fails when the key is missing.
+function(scenario_stored_int what key)
+    if(NOT stored MATCHES "(^|\n)${key}=(-?[0-9]+)")
+        message(FATAL_ERROR "${what}: no ${key} in the store:\n${stored}")
+    endif()
+    set(value "${CMAKE_MATCH_2}" PARENT_SCOPE)
+endfunction()
+
+# Fails when the runner died; otherwise ${ran} and ${shown} hold the distance the autopilot saw
+# the runner cover and the distance its HUD showed at the end.
+function(scenario_autopilot_summary what)
+    file(READ "${log}" lines)
+    if(lines MATCHES "autopilot: the runner is gone")
+        message(FATAL_ERROR "${what}: the runner died on the way")
+    endif()
+    if(NOT lines MATCHES "autopilot: ran ([0-9]+) units, the HUD shows ([0-9]+)M")
+        message(FATAL_ERROR "${what}: the autopilot left no summary in the log:\n${lines}")
+    endif()
+    set(ran "${CMAKE_MATCH_1}" PARENT_SCOPE)
+    set(shown "${CMAKE_MATCH_2}" PARENT_SCOPE)
+    set(log_lines "${lines}" PARENT_SCOPE)
+endfunction()
