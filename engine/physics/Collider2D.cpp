@@ -63,10 +63,8 @@ void Collider2D::DropWorld() {
 }
 
 bool Collider2D::WantsLive() const {
-    if (!IsActiveAndEnabled()) return false;
-    for (const SceneObject* o = &Object(); o; o = o->Parent())
-        if (o->PendingRemoval()) return false;
-    return true;
+    // An object waiting for removal, or under one, is not active in the hierarchy.
+    return IsActiveAndEnabled();
 }
 
 Rigidbody2D* Collider2D::NearestBody() const {
@@ -180,6 +178,10 @@ void Collider2D::Reattach() {
 
 bool Collider2D::Sync() {
     if (!world_ || !world_->Unlocked()) return false;
+    return SyncUnlocked();
+}
+
+bool Collider2D::SyncUnlocked() {
     if (!WantsLive()) {
         if (built_) Teardown(true, true);
         return false;

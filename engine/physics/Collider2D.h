@@ -67,6 +67,8 @@ public:
     // Builds or drops the fixtures to match the component's state, the scene-set values and
     // the transform. Returns true when the collider moved by hand since the last call.
     bool Sync();
+    // The same, for the world's own passes, which have checked that it is not stepping.
+    bool SyncUnlocked();
     // The attached body is going away: drop the fixtures and their contacts; they are built
     // again (on a static body of the collider's own) on the next sync.
     void DetachFromBody();

@@ -35,9 +35,8 @@ public:
     }
 };
 
+// An object waiting for removal, or under one, is not active in the hierarchy either.
 bool Reacting(const SceneObject& object) {
-    for (const SceneObject* o = &object; o; o = o->Parent())
-        if (o->PendingRemoval()) return false;
     return object.ActiveInHierarchy();
 }
 
@@ -241,7 +240,7 @@ void PhysicsWorld::SyncFromObjects() {
     for (std::size_t i = 0; i < s.bodies.size(); ++i)
         if (s.bodies[i]->SyncFromObject()) s.movedBodies.insert(s.bodies[i]);
     for (std::size_t i = 0; i < s.colliders.size(); ++i)
-        if (s.colliders[i]->Sync()) s.movedColliders.insert(s.colliders[i]);
+        if (s.colliders[i]->SyncUnlocked()) s.movedColliders.insert(s.colliders[i]);
 }
 
 void PhysicsWorld::AddBody(Rigidbody2D& body) {

@@ -87,10 +87,8 @@ void Rigidbody2D::CreateBody() {
 }
 
 bool Rigidbody2D::WantsEnabled() const {
-    if (!IsActiveAndEnabled()) return false;
-    for (const SceneObject* o = &Object(); o; o = o->Parent())
-        if (o->PendingRemoval()) return false;
-    return true;
+    // An object waiting for removal, or under one, is not active in the hierarchy.
+    return IsActiveAndEnabled();
 }
 
 void Rigidbody2D::ApplySettings() {
