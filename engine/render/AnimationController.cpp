@@ -273,16 +273,28 @@ int AnimationController::Pick(const AnimationFacts& facts) const {
 
 AnimationPose PoseAt(const AnimationState& state, float time) {
     AnimationPose pose;
+    PoseInto(state, time, pose);
+    return pose;
+}
+
+void PoseInto(const AnimationState& state, float time, AnimationPose& pose) {
     time = std::max(time, 0.0f);
     if (!state.frames.empty()) {
         auto count = static_cast<long>(state.frames.size());
         auto index = static_cast<long>(std::floor(time * state.fps));
         index = state.loop ? index % count : std::min(index, count - 1);
-        pose.sprite = state.frames[static_cast<std::size_t>(index)];
+        const std::string& frame = state.frames[static_cast<std::size_t>(index)];
+        if (pose.sprite != frame) pose.sprite = frame;
+    } else {
+        pose.sprite.clear();
     }
+    static const AnimationPose kAtRest;
+    pose.offset = kAtRest.offset;
+    pose.scale = kAtRest.scale;
+    pose.rotation = kAtRest.rotation;
+    pose.alpha = kAtRest.alpha;
     for (auto& motion : state.motions)
         Apply(motion, time, pose);
-    return pose;
 }
 
 ControllerParse ParseAnimationController(std::string_view text, const std::string& file) {

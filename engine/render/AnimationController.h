@@ -88,6 +88,9 @@ public:
 
 // The pose of a state `time` seconds after it was entered.
 AnimationPose PoseAt(const AnimationState& state, float time);
+// The same, written over `pose`: the frame's name is copied only when it changes, so a pose
+// kept from frame to frame costs no allocation.
+void PoseInto(const AnimationState& state, float time, AnimationPose& pose);
 
 struct ControllerParse {
     std::shared_ptr<const AnimationController> controller; // null on error

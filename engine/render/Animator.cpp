@@ -37,6 +37,7 @@ void Animator::OnDisable() {
 
 void Animator::Forget() {
     flags_.clear();
+    ++flagsChanged_;
     state_.clear();
     stateIndex_ = -1;
     stateTime_ = 0;
@@ -83,12 +84,13 @@ void Animator::Step(float dt) {
     if (!loaded_) return;
 
     MeasureMovement(dt);
-    AnimationFacts facts;
-    facts.flags = &flags_;
-    facts.vertical = vertical_;
-    facts.tilted = std::fabs(Normalised(GetTransform().Rotation())) > kTiltedDegrees;
-
-    int picked = loaded_->Pick(facts);
+    const PickedFrom facts{loaded_.get(), flagsChanged_, vertical_,
+                           std::fabs(Normalised(GetTransform().Rotation())) > kTiltedDegrees};
+    int picked = stateIndex_;
+    if (!(facts == pickedFrom_) || stateIndex_ < 0) {
+        picked = loaded_->Pick({&flags_, facts.vertical, facts.tilted});
+        pickedFrom_ = facts;
+    }
     if (picked != stateIndex_) {
         stateIndex_ = picked;
         stateTime_ = 0;
@@ -100,22 +102,32 @@ void Animator::Step(float dt) {
         pose_ = {};
     } else {
         const AnimationState& state = loaded_->states[static_cast<std::size_t>(stateIndex_)];
-        state_ = state.name;
-        pose_ = PoseAt(state, stateTime_);
+        if (state_ != state.name) state_ = state.name;
+        PoseInto(state, stateTime_, pose_);
     }
     ApplyPose();
 }
 
+void Animator::FindDrawers() {
+    drawersFoundAmong_ = Object().Components().size();
+    sprite_ = GetComponent<SpriteRenderer>();
+    image_ = GetComponent<UiImage>();
+}
+
 void Animator::ApplyPose() {
-    if (auto* sprite = GetComponent<SpriteRenderer>()) {
-        if (!pose_.sprite.empty()) sprite->sprite = pose_.sprite;
+    // Components are only ever added to an object, never taken off one.
+    if (Object().Components().size() != drawersFoundAmong_) FindDrawers();
+    // Assigned only when it differs: the same picture every frame costs no copy.
+    const bool showsFrame = !pose_.sprite.empty();
+    if (SpriteRenderer* sprite = sprite_) {
+        if (showsFrame && sprite->sprite != pose_.sprite) sprite->sprite = pose_.sprite;
         sprite->animOffset = pose_.offset;
         sprite->animScale = pose_.scale;
         sprite->animRotation = pose_.rotation;
         sprite->animAlpha = pose_.alpha;
     }
-    if (auto* image = GetComponent<UiImage>())
-        if (!pose_.sprite.empty()) image->sprite = pose_.sprite;
+    if (UiImage* image = image_)
+        if (showsFrame && image->sprite != pose_.sprite) image->sprite = pose_.sprite;
 }
 
 SPRINTWAY_COMPONENT(Animator) {

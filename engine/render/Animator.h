@@ -17,11 +17,19 @@
 
 namespace engine {
 
+class SpriteRenderer;
+class UiImage;
+
 class Animator : public Component {
 public:
     std::string controller; // asset-relative controller file
 
-    void SetBool(const std::string& name, bool value) { flags_[name] = value; }
+    void SetBool(const std::string& name, bool value) {
+        auto [it, added] = flags_.try_emplace(name, value);
+        if (!added && it->second == value) return;
+        it->second = value;
+        ++flagsChanged_;
+    }
     bool GetBool(const std::string& name) const {
         auto it = flags_.find(name);
         return it != flags_.end() && it->second;
@@ -38,14 +46,29 @@ public:
     // Advances by dt seconds, picks the state and applies its pose.
     void Step(float dt);
 
-protected:
-    std::map<std::string, bool> flags_;
-    std::string state_;
-
 private:
+    // What the picked state was worked out from: while none of it changes, the pick stands.
+    struct PickedFrom {
+        const AnimationController* controller = nullptr;
+        unsigned long flagsChanged = 0;
+        VerticalMotion vertical = VerticalMotion::Still;
+        bool tilted = false;
+        bool operator==(const PickedFrom&) const = default;
+    };
     void Forget();
     void MeasureMovement(float dt);
     void ApplyPose();
+    // The drawers on this object, looked up again only when it gains a component (a runner
+    // and every coin animate each frame, and a search by type each time showed in profiles).
+    void FindDrawers();
+
+    std::map<std::string, bool> flags_;
+    unsigned long flagsChanged_ = 0; // counts every flag set to a new value, and forgetting
+    std::string state_;
+    PickedFrom pickedFrom_;
+    std::size_t drawersFoundAmong_ = 0; // components on the object when they were looked up
+    SpriteRenderer* sprite_ = nullptr;
+    UiImage* image_ = nullptr;
 
     std::shared_ptr<const AnimationController> loaded_;
     std::string loadedFile_;

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/AnimationController.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UiImage.h"
 #include "tests/support/TestEngine.h"
 
 #include <algorithm>
@@ -127,6 +128,9 @@ TEST(AnimationControllerFile, FramesFollowTheClockAndMotionsTheirCurves) {
         {2, 30.0f, "", 0, 0, 1},       {3, 0.5f, "", 1.25f, 0, 1},   {3, 1.0f, "", 1.5f, 0, 1},
         {3, 1.5f, "", 1.25f, 0, 0.5f}, {3, 4.0f, "", 1, 0, 0},
     };
+    // An animator keeps one pose and writes each frame's over the last one's: nothing of the
+    // previous case may show through.
+    AnimationPose carried;
     for (const auto& c : cases) {
         SCOPED_TRACE(states[static_cast<std::size_t>(c.state)].name + " at " +
                      std::to_string(c.time));
@@ -136,6 +140,12 @@ TEST(AnimationControllerFile, FramesFollowTheClockAndMotionsTheirCurves) {
         EXPECT_NEAR(pose.scale.y, c.scale, 1e-4);
         EXPECT_NEAR(std::fmod(pose.rotation + 360, 360), c.rotation, 1e-3);
         EXPECT_NEAR(pose.alpha, c.alpha, 1e-4);
+        PoseInto(states[static_cast<std::size_t>(c.state)], c.time, carried);
+        EXPECT_EQ(carried.sprite, pose.sprite);
+        EXPECT_EQ(carried.offset, pose.offset);
+        EXPECT_EQ(carried.scale, pose.scale);
+        EXPECT_EQ(carried.rotation, pose.rotation);
+        EXPECT_EQ(carried.alpha, pose.alpha);
     }
 }
 
@@ -236,6 +246,15 @@ TEST_F(AnimatorInScene, ASwitchedOffAnimatorLeavesThePictureWhereItWas) {
     anim->SetEnabled(false);
     test.Frames(10);
     EXPECT_EQ(sprite->animScale.x, scale);
+}
+
+TEST_F(AnimatorInScene, ADrawerAddedAfterTheFirstFrameIsDrivenToo) {
+    test.Frames(2);
+    auto& image = runner->AddComponent<UiImage>();
+    anim->SetBool("isRunning", true);
+    test.Frames(7); // 0.1 s into the run: its second picture
+    EXPECT_EQ(image.sprite, "sprites/runner/run2.svg");
+    EXPECT_EQ(sprite->sprite, "sprites/runner/run2.svg");
 }
 
 TEST_F(AnimatorInScene, ABrokenOrMissingControllerIsReportedOnceAndDrawsOn) {
