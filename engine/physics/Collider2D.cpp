@@ -227,12 +227,30 @@ Bounds Collider2D::GetBounds() const {
         return {p, p};
     }
     // From the transforms as they are now, so a collider the game just moved reports where
-    // it is, not where the last step left it.
+    // it is, not where the last step left it. Any move of the object or a parent raises its
+    // version; a new parent shows in the list of parents.
+    BoundsInputs from;
+    from.version = t.Version();
+    from.body = attached_;
+    from.key = Key();
+    from.offset = offset;
+    bool remembered = true;
+    std::size_t depth = 0;
+    for (const SceneObject* o = Object().Parent(); o; o = o->Parent()) {
+        if (depth == kRememberedParents) {
+            remembered = false;
+            break;
+        }
+        from.parents[depth++] = o;
+    }
+    if (remembered && boundsMemo_.valid && boundsMemo_.from == from) return boundsMemo_.bounds;
     const Built now = Describe();
     ShapeBuilder builder(FrameOf(now.scale, now.framePosition, now.frameAngle));
     BuildShapes(builder);
     const Transform& bt = BodyObject().GetTransform();
-    return builder.WorldBounds(bt.Position().XY(), bt.Rotation() * kRadPerDeg);
+    const Bounds bounds = builder.WorldBounds(bt.Position().XY(), bt.Rotation() * kRadPerDeg);
+    boundsMemo_ = {remembered, from, bounds};
+    return bounds;
 }
 
 bool Collider2D::IsTouching(const Collider2D& other) const {

@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -90,6 +91,22 @@ private:
         float friction = 0, bounciness = 0;
         int layer = 0;
     };
+    // The last bounds worked out, with what they were worked out from: a collider that did not
+    // move or change answers again at once (the autopilot asks every collider ahead often).
+    static constexpr std::size_t kRememberedParents = 8;
+    struct BoundsInputs {
+        unsigned long version = 0;
+        const Rigidbody2D* body = nullptr;
+        ShapeKey key;
+        Vec2 offset;
+        std::array<const SceneObject*, kRememberedParents> parents{};
+        bool operator==(const BoundsInputs&) const = default;
+    };
+    struct BoundsMemo {
+        bool valid = false;
+        BoundsInputs from;
+        Bounds bounds;
+    };
     bool WantsLive() const;
     void Build();
     void Teardown(bool forgetContacts, bool refreshMass);
@@ -107,6 +124,7 @@ private:
     std::uint64_t serial_ = 0;
     unsigned long seenVersion_ = 0;
     Built builtWith_;
+    mutable BoundsMemo boundsMemo_;
 };
 
 class BoxCollider2D : public Collider2D {

@@ -192,6 +192,9 @@ Scene& PhysicsWorld::GetScene() const {
 long PhysicsWorld::StepCount() const {
     return impl_->steps;
 }
+const std::vector<Collider2D*>& PhysicsWorld::Colliders() const {
+    return impl_->colliders;
+}
 bool PhysicsWorld::Unlocked() const {
     return !impl_->world.IsLocked();
 }

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class b2World;
 class b2Fixture;
@@ -45,6 +46,9 @@ public:
     // Queries (see Physics2D). They see transforms the game moved since the last step.
     Collider2D* OverlapCircle(Vec2 centre, float radius, LayerMask mask);
     RaycastHit2D Linecast(Vec2 a, Vec2 b, LayerMask mask, bool includeTriggers);
+
+    // Every collider of the scene, switched on or not, in the order they were made.
+    const std::vector<Collider2D*>& Colliders() const;
 
     // Internal, for the physics components.
     void AddBody(Rigidbody2D& body);

@@ -146,6 +146,35 @@ TEST_F(PhysicsTest, FieldsChangedAfterCreationReshapeTheCollider) {
     EXPECT_EQ(Physics2D::OverlapCircle({-5, 0.05f}, 0, LayerMask{}), &circle);
 }
 
+// Bounds are asked for often and answered again from the last time when nothing changed:
+// every change must still show, a move high up the tree and a new parent included.
+TEST_F(PhysicsTest, BoundsAskedAgainFollowEveryChange) {
+    Load(R"({"name": "Root", "children": [
+              {"name": "A", "position": [1, 0, 0], "children": [
+                {"name": "Zone", "components": [{"type": "BoxCollider2D"}]}]},
+              {"name": "B", "position": [5, 0, 0]}]})");
+    engine::SceneObject& zone = Get("Root/A/Zone");
+    auto* box = zone.GetComponent<engine::BoxCollider2D>();
+    auto expect = [&](engine::Bounds expected, const char* what) {
+        ExpectBounds(box->GetBounds(), expected, what);
+        ExpectBounds(box->GetBounds(), expected, what); // the second time from memory
+    };
+    expect({{0.5f, -0.5f}, {1.5f, 0.5f}}, "as placed");
+    Get("Root").GetTransform().SetPosition({10, 0, 0});
+    expect({{10.5f, -0.5f}, {11.5f, 0.5f}}, "the root moved");
+    // The root moved last, so the zone's version is the same under either parent.
+    zone.SetParent(&Get("Root/B"));
+    expect({{14.5f, -0.5f}, {15.5f, 0.5f}}, "under another parent");
+    box->size = {2, 1};
+    expect({{14, -0.5f}, {16, 0.5f}}, "wider");
+    box->offset = {1, 0};
+    expect({{15, -0.5f}, {17, 0.5f}}, "shifted");
+    Get("Root/B").GetTransform().SetLocalRotation(90);
+    expect({{14.5f, 0}, {15.5f, 2}}, "turned with its parent");
+    box->SetEnabled(false);
+    expect({{15, 0}, {15, 0}}, "switched off: a point at the object");
+}
+
 TEST_F(PhysicsTest, ShapesTooSmallToCollideAreReportedAndLeftOut) {
     struct Case {
         const char* what;
