@@ -8,6 +8,7 @@
 #include "engine/data/OperationCall.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
@@ -313,8 +314,15 @@ void Autopilot::ReleaseAll() {
     lastAirborne_ = false;
 }
 
+void Autopilot::FindRunnerParts() {
+    const engine::SceneObject& runner = *controls_.runner;
+    runnerPartsAmong_ = runner.Components().size();
+    runnerBody_ = runner.GetComponent<engine::Rigidbody2D>();
+    runnerColliders_ = runner.GetComponents<engine::Collider2D>();
+}
+
 engine::Collider2D* Autopilot::RunnerCollider() const {
-    for (auto* c : controls_.runner->GetComponents<engine::Collider2D>())
+    for (auto* c : runnerColliders_)
         if (c->Enabled() && !c->isTrigger) return c;
     return nullptr;
 }
@@ -403,7 +411,10 @@ Autopilot::Course Autopilot::LookAhead(engine::Scene& scene, const Box& runner, 
     watch.maxX = runner.maxX + kWatchAhead;
     const int runnerLayer = controls_.runner->Layer();
     const engine::LayerMask solidMask = engine::Physics2D::LayerCollisionMask(runnerLayer);
-    for (auto* collider : scene.FindComponents<engine::Collider2D>()) {
+    // The physics world lists its colliders in the order the scene made them, without a search
+    // through every component of the scene by type.
+    for (auto* collider : scene.Physics().Colliders()) {
+        if (!collider->IsActiveAndEnabled()) continue;
         const engine::SceneObject& object = collider->Object();
         const engine::Bounds b = collider->GetBounds();
         const Box box{b.min.x, b.min.y, b.max.x, b.max.y};
@@ -514,6 +525,9 @@ void Autopilot::Attach(engine::Scene& scene) {
     nextDecision_ = 0;
     courseFrame_ = -1000;
     FindControls(scene);
+    runnerPartsAmong_ = 0;
+    runnerBody_ = nullptr;
+    runnerColliders_.clear();
     if (controls_.runner) startX_ = controls_.runner->GetTransform().Position().x;
 }
 
@@ -540,7 +554,9 @@ void Autopilot::BeforeFrame(engine::Scene& scene) {
     ++frame_;
     if (!controls_.runner) return;
     engine::SceneObject* runner = controls_.runner;
-    auto* body = runner->GetComponent<engine::Rigidbody2D>();
+    // Components are only ever added to an object, never taken off one.
+    if (runner->Components().size() != runnerPartsAmong_) FindRunnerParts();
+    engine::Rigidbody2D* body = runnerBody_;
     engine::Collider2D* collider = runner->ActiveInHierarchy() ? RunnerCollider() : nullptr;
     if (!collider || !body) {
         // Gone (dying, the game-over screen) or held by a trap: let go of everything.

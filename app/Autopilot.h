@@ -93,6 +93,8 @@ private:
     void SetJump(bool down);
     void SetTurbo(bool down);
     void ReleaseAll();
+    // The runner's body and colliders, looked up again only when it gains a component.
+    void FindRunnerParts();
     engine::Collider2D* RunnerCollider() const;
     bool Grounded(const Box& runner) const;
     void Learn(float vy, bool grounded);
@@ -111,6 +113,9 @@ private:
     SceneWatch* watch_ = nullptr; // lives in scene_ while sceneGone_ is false
     bool sceneGone_ = true;
     Controls controls_;
+    std::size_t runnerPartsAmong_ = 0; // components on the runner when its parts were found
+    engine::Rigidbody2D* runnerBody_ = nullptr;
+    std::vector<engine::Collider2D*> runnerColliders_;
     float startX_ = 0; // where the runner stood when we first saw it
     Feel feel_;
     std::map<const engine::Collider2D*, Seen> seen_;
