@@ -117,10 +117,76 @@ bool IsPartOf(const engine::SceneObject* object, const engine::SceneObject* root
     return false;
 }
 
+// How many frames a plan is followed for (see Simulate).
+int FramesOf(int delay, int hold, int horizonFrames, int reachFrames) {
+    return hold > 0 ? std::max(delay + hold + 150, reachFrames + kSettleFrames) : horizonFrames;
+}
+
 } // namespace
+
+// What the plans of one decision share: they all start from the same place at the same speed
+// over the same course, so where each hazard is frame by frame is worked out once for all of
+// them, and the solids out of the runner's reach are left out of every one.
+class Autopilot::Ahead {
+public:
+    Ahead(const Course& course, const Box& runner, float speed, int frames)
+        : course_(course), count_(course.hazards.size()) {
+        // Out of reach: ends a runner cannot get to in `frames` frames at this speed, whichever
+        // way it goes, even pushed back by every wall (a wall moves it back by 0.05 at most),
+        // with a unit to spare for rounding. Such a solid meets no test of a plan.
+        const float travel = std::fabs(speed) * kFrame * static_cast<float>(std::max(frames, 0));
+        const float pushedBack = 0.05f * static_cast<float>(course.solids.size() + 1);
+        const float from = runner.minX - travel - pushedBack - 1;
+        const float to = runner.maxX + travel + 1;
+        for (const Box& s : course.solids)
+            if (!(s.maxX <= from || s.minX >= to)) solids_.push_back(s);
+        at_.reserve(count_ * static_cast<std::size_t>(std::clamp(frames, 0, 400)));
+        grown_.reserve(at_.capacity());
+    }
+    const Course& GetCourse() const { return course_; }
+    // The solids within reach, in the course's order.
+    const std::vector<Box>& Solids() const { return solids_; }
+    std::size_t HazardCount() const { return count_; }
+    // Every hazard at the end of frame f of a plan, as is and grown by the margin kept from it.
+    const Box* At(int f) {
+        Reach(f);
+        return at_.data() + static_cast<std::size_t>(f) * count_;
+    }
+    const Box* Grown(int f) {
+        Reach(f);
+        return grown_.data() + static_cast<std::size_t>(f) * count_;
+    }
+
+private:
+    void Reach(int f) {
+        for (; rows_ <= f; ++rows_) {
+            const float t = course_.age + (rows_ + 1) * kFrame;
+            for (const Hazard& h : course_.hazards) {
+                const Box box = HazardAt(h, t);
+                at_.push_back(box);
+                grown_.push_back(Grow(box, kHazardMargin));
+            }
+        }
+    }
+
+    const Course& course_;
+    std::size_t count_;
+    std::vector<Box> solids_;
+    std::vector<Box> at_, grown_;
+    int rows_ = 0;
+};
 
 Autopilot::Plan Autopilot::Simulate(const Course& course, const Feel& feel, Box runner, float speed,
                                     int delay, int hold, int horizonFrames, int reachFrames) {
+    Ahead ahead(course, runner, speed, FramesOf(delay, hold, horizonFrames, reachFrames));
+    return Simulate(ahead, feel, runner, speed, delay, hold, horizonFrames, reachFrames);
+}
+
+Autopilot::Plan Autopilot::Simulate(Ahead& ahead, const Feel& feel, Box runner, float speed,
+                                    int delay, int hold, int horizonFrames, int reachFrames) {
+    const Course& course = ahead.GetCourse();
+    const std::vector<Box>& solids = ahead.Solids();
+    const std::size_t hazards = ahead.HazardCount();
     Plan plan;
     plan.hold = hold;
     const float width = runner.maxX - runner.minX;
@@ -136,8 +202,7 @@ Autopilot::Plan Autopilot::Simulate(const Course& course, const Feel& feel, Box 
     float clearance = kClearanceCap;
     float edgeRoom = kEdgeRoomCap;
     float penalty = 0;
-    const int limit =
-        hold > 0 ? std::max(delay + hold + 150, reachFrames + kSettleFrames) : horizonFrames;
+    const int limit = FramesOf(delay, hold, horizonFrames, reachFrames);
 
     auto fail = [&](int frame) {
         plan.safe = false;
@@ -174,7 +239,7 @@ Autopilot::Plan Autopilot::Simulate(const Course& course, const Feel& feel, Box 
         // Sideways: a wall stops the runner; it slides up along it if it is rising.
         float nextX = x + speed * kFrame;
         bool againstWall = false;
-        for (const Box& s : course.solids)
+        for (const Box& s : solids)
             if (s.maxY > feet + kStepTolerance && s.minY < feet + height - 0.05f &&
                 x + width <= s.minX + 0.05f && nextX + width > s.minX) {
                 nextX = std::min(nextX, s.minX - width);
@@ -187,7 +252,7 @@ Autopilot::Plan Autopilot::Simulate(const Course& course, const Feel& feel, Box 
         float next = grounded ? feet : feet + vy * kFrame;
         if (grounded) {
             float support = -1e9f;
-            for (const Box& s : course.solids)
+            for (const Box& s : solids)
                 if (s.minX < right && left < s.maxX && std::fabs(s.maxY - feet) <= kStandTolerance)
                     support = std::max(support, s.maxY);
             if (support > -1e9f) {
@@ -199,7 +264,7 @@ Autopilot::Plan Autopilot::Simulate(const Course& course, const Feel& feel, Box 
         } else if (vy <= 0) {
             float landing = -1e9f;
             const Box* landedOn = nullptr;
-            for (const Box& s : course.solids)
+            for (const Box& s : solids)
                 if (s.minX < right && left < s.maxX && feet >= s.maxY - 0.06f && next <= s.maxY &&
                     s.maxY > landing) {
                     landing = s.maxY;
@@ -216,7 +281,7 @@ Autopilot::Plan Autopilot::Simulate(const Course& course, const Feel& feel, Box 
                 }
             }
         } else {
-            for (const Box& s : course.solids)
+            for (const Box& s : solids)
                 if (s.minX < right && left < s.maxX && feet + height <= s.minY + 0.05f &&
                     next + height > s.minY) {
                     next = s.minY - height;
@@ -232,11 +297,13 @@ Autopilot::Plan Autopilot::Simulate(const Course& course, const Feel& feel, Box 
         }
 
         const Box body{x, feet, x + width, feet + height};
-        const float t = course.age + (f + 1) * kFrame;
-        for (const Hazard& h : course.hazards) {
-            const Box at = HazardAt(h, t);
-            if (Overlap(body, Grow(at, kHazardMargin))) return fail(f);
-            clearance = std::min(clearance, Gap(body, at) - kHazardMargin);
+        if (hazards > 0) {
+            const Box* at = ahead.At(f);
+            const Box* grown = ahead.Grown(f);
+            for (std::size_t i = 0; i < hazards; ++i) {
+                if (Overlap(body, grown[i])) return fail(f);
+                clearance = std::min(clearance, Gap(body, at[i]) - kHazardMargin);
+            }
         }
         if (feet < course.lowestGround - 1.5f) return fail(f);
 
@@ -450,7 +517,12 @@ Autopilot::Course Autopilot::LookAhead(engine::Scene& scene, const Box& runner, 
 }
 
 void Autopilot::Decide(const Course& course, const Box& runner, float speed) {
-    const Plan run = Simulate(course, feel_, runner, speed, 0, 0, kRunHorizon);
+    // The longest plan tried: a full jump two frames from now.
+    int frames = kRunHorizon;
+    for (int hold : kHolds)
+        frames = std::max(frames, FramesOf(2, hold, kRunHorizon, kPlanWindow + 10));
+    Ahead ahead(course, runner, speed, frames);
+    const Plan run = Simulate(ahead, feel_, runner, speed, 0, 0, kRunHorizon);
     const bool clearAhead = run.safe;
     if (clearAhead || run.failFrame > kPlanWindow) {
         nextDecision_ = frame_ + (clearAhead ? 3 : 1);
@@ -465,7 +537,7 @@ void Autopilot::Decide(const Course& course, const Box& runner, float speed) {
     const int reach = run.failFrame + 10;
     Plan now, bestEffort;
     for (int hold : kHolds) {
-        const Plan p = Simulate(course, feel_, runner, speed, 0, hold, kRunHorizon, reach);
+        const Plan p = Simulate(ahead, feel_, runner, speed, 0, hold, kRunHorizon, reach);
         if (p.safe && p.score > now.score) now = p;
         if (!p.safe && p.failFrame >= bestEffort.failFrame) bestEffort = p;
     }
@@ -480,7 +552,7 @@ void Autopilot::Decide(const Course& course, const Box& runner, float speed) {
     // Jump now, or wait two frames? Whichever leaves more room; ties go to now.
     Plan later;
     for (int hold : kHolds) {
-        const Plan q = Simulate(course, feel_, runner, speed, 2, hold, kRunHorizon, reach);
+        const Plan q = Simulate(ahead, feel_, runner, speed, 2, hold, kRunHorizon, reach);
         if (q.safe && q.score > later.score) later = q;
     }
     if (!later.safe || now.score >= later.score) {

@@ -70,6 +70,10 @@ public:
                          int hold, int horizonFrames, int reachFrames = 0);
 
     const Feel& LearnedFeel() const { return feel_; }
+    // The same, sharing the course's hazard positions with the other plans of a decision.
+    class Ahead;
+    static Plan Simulate(Ahead& ahead, const Feel& feel, Box runner, float speed, int delay,
+                         int hold, int horizonFrames, int reachFrames = 0);
     int JumpsStarted() const { return jumpsStarted_; }
 
 private:
