@@ -181,7 +181,23 @@ bool Collider2D::Sync() {
     return SyncUnlocked();
 }
 
+inline bool Collider2D::SettingsChanged() const {
+    return Key() != builtWith_.key || offset != builtWith_.offset ||
+           isTrigger != builtWith_.trigger || friction != builtWith_.friction ||
+           bounciness != builtWith_.bounciness || Object().Layer() != builtWith_.layer;
+}
+
 bool Collider2D::SyncUnlocked() {
+    // Every query syncs every collider, and nearly all of them are as they were: that case is
+    // answered here, with no more than a look at the flags, the version and the settings, and
+    // the rest of the work stays out of line so this stays small.
+    if (built_ && Enabled() && Object().ActiveInHierarchy() &&
+        Object().GetTransform().Version() == seenVersion_ && !SettingsChanged())
+        return false;
+    return Resync();
+}
+
+[[gnu::noinline]] bool Collider2D::Resync() {
     if (!WantsLive()) {
         if (built_) Teardown(true, true);
         return false;
@@ -191,10 +207,7 @@ bool Collider2D::SyncUnlocked() {
         return false; // being made is not moving in
     }
     const unsigned long version = Object().GetTransform().Version();
-    const bool settingsChanged =
-        Key() != builtWith_.key || offset != builtWith_.offset || isTrigger != builtWith_.trigger ||
-        friction != builtWith_.friction || bounciness != builtWith_.bounciness ||
-        Object().Layer() != builtWith_.layer;
+    const bool settingsChanged = SettingsChanged();
     const bool movedByHand = version != seenVersion_;
     if (!settingsChanged && !movedByHand) return false;
     seenVersion_ = version;

@@ -108,6 +108,10 @@ private:
         Bounds bounds;
     };
     bool WantsLive() const;
+    // Whether a scene-set value the shapes were built from was changed since.
+    bool SettingsChanged() const;
+    // The whole of a sync, for a collider that was switched, moved or changed.
+    bool Resync();
     void Build();
     void Teardown(bool forgetContacts, bool refreshMass);
     void CreateFixtures();
