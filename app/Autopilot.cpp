@@ -140,31 +140,29 @@ public:
         const float to = runner.maxX + travel + 1;
         for (const Box& s : course.solids)
             if (!(s.maxX <= from || s.minX >= to)) solids_.push_back(s);
-        at_.reserve(count_ * static_cast<std::size_t>(std::clamp(frames, 0, 400)));
-        grown_.reserve(at_.capacity());
+        rows_.reserve(count_ * static_cast<std::size_t>(std::clamp(frames, 0, 400)));
     }
     const Course& GetCourse() const { return course_; }
     // The solids within reach, in the course's order.
     const std::vector<Box>& Solids() const { return solids_; }
     std::size_t HazardCount() const { return count_; }
-    // Every hazard at the end of frame f of a plan, as is and grown by the margin kept from it.
-    const Box* At(int f) {
-        Reach(f);
-        return at_.data() + static_cast<std::size_t>(f) * count_;
-    }
-    const Box* Grown(int f) {
-        Reach(f);
-        return grown_.data() + static_cast<std::size_t>(f) * count_;
+    // A hazard at the end of a frame of a plan, as is and grown by the margin kept from it.
+    struct Place {
+        Box at, grown;
+    };
+    // Every hazard at the end of frame f.
+    const Place* At(int f) {
+        if (f >= frames_) Reach(f);
+        return rows_.data() + static_cast<std::size_t>(f) * count_;
     }
 
 private:
     void Reach(int f) {
-        for (; rows_ <= f; ++rows_) {
-            const float t = course_.age + (rows_ + 1) * kFrame;
+        for (; frames_ <= f; ++frames_) {
+            const float t = course_.age + (frames_ + 1) * kFrame;
             for (const Hazard& h : course_.hazards) {
                 const Box box = HazardAt(h, t);
-                at_.push_back(box);
-                grown_.push_back(Grow(box, kHazardMargin));
+                rows_.push_back({box, Grow(box, kHazardMargin)});
             }
         }
     }
@@ -172,8 +170,8 @@ private:
     const Course& course_;
     std::size_t count_;
     std::vector<Box> solids_;
-    std::vector<Box> at_, grown_;
-    int rows_ = 0;
+    std::vector<Place> rows_; // frame by frame, every hazard
+    int frames_ = 0;          // frames worked out so far
 };
 
 Autopilot::Plan Autopilot::Simulate(const Course& course, const Feel& feel, Box runner, float speed,
@@ -298,11 +296,10 @@ Autopilot::Plan Autopilot::Simulate(Ahead& ahead, const Feel& feel, Box runner, 
 
         const Box body{x, feet, x + width, feet + height};
         if (hazards > 0) {
-            const Box* at = ahead.At(f);
-            const Box* grown = ahead.Grown(f);
+            const Ahead::Place* places = ahead.At(f);
             for (std::size_t i = 0; i < hazards; ++i) {
-                if (Overlap(body, grown[i])) return fail(f);
-                clearance = std::min(clearance, Gap(body, at[i]) - kHazardMargin);
+                if (Overlap(body, places[i].grown)) return fail(f);
+                clearance = std::min(clearance, Gap(body, places[i].at) - kHazardMargin);
             }
         }
         if (feet < course.lowestGround - 1.5f) return fail(f);
