@@ -78,6 +78,9 @@ public:
     void DropWorld();
     // The transform moved with the body: nothing to rebuild.
     void NoteMovedWithBody();
+    // Whether a sync moved it to where the game put it by hand since the last step.
+    bool MovedByHand() const { return movedByHand_; }
+    void SetMovedByHand(bool moved) { movedByHand_ = moved; }
 
 protected:
     std::vector<b2Fixture*> fixtures_;
@@ -125,6 +128,7 @@ private:
     b2Body* ownBody_ = nullptr; // static body of a collider without a Rigidbody2D
     bool built_ = false;
     bool warned_ = false;
+    bool movedByHand_ = false;
     std::uint64_t serial_ = 0;
     unsigned long seenVersion_ = 0;
     Built builtWith_;

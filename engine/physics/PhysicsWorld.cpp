@@ -13,7 +13,6 @@
 #include <box2d/b2_world.h>
 #include <cmath>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace engine {
 namespace {
@@ -62,8 +61,10 @@ struct PhysicsWorld::Impl {
     std::vector<Rigidbody2D*> bodies;
     std::vector<Collider2D*> colliders;
     std::unordered_map<const Collider2D*, std::uint64_t> live;
-    std::unordered_set<const Collider2D*> movedColliders;
-    std::unordered_set<const Rigidbody2D*> movedBodies;
+    // Moved by hand since the last step (each also carries the mark, so that asking costs no
+    // look-up in a set: the overlap pass asks for every collider at every step).
+    std::vector<Collider2D*> movedColliders;
+    std::vector<Rigidbody2D*> movedBodies;
     std::uint64_t nextSerial = 1;
     double accumulator = 0;
     long steps = 0;
@@ -132,8 +133,9 @@ void PhysicsWorld::Impl::OverlapPass() {
         if (!c->Live()) continue;
         const b2Body* body = c->BoxBody();
         if (!body || !body->IsEnabled() || body->GetType() == b2_dynamicBody) continue;
-        const bool moving = MovingKinematic(*body) || movedColliders.contains(c) ||
-                            (c->AttachedBody() && movedBodies.contains(c->AttachedBody()));
+        const Rigidbody2D* attached = c->AttachedBody();
+        const bool moving =
+            c->MovedByHand() || (attached && attached->MovedByHand()) || MovingKinematic(*body);
         if (!moving) continue;
         query.self = c;
         for (const b2Fixture* f : c->Fixtures()) {
@@ -141,6 +143,10 @@ void PhysicsWorld::Impl::OverlapPass() {
             world.QueryAABB(&query, f->GetAABB(0));
         }
     }
+    for (Collider2D* c : movedColliders)
+        c->SetMovedByHand(false);
+    for (Rigidbody2D* b : movedBodies)
+        b->SetMovedByHand(false);
     movedColliders.clear();
     movedBodies.clear();
 }
@@ -241,9 +247,15 @@ void PhysicsWorld::SyncFromObjects() {
     if (!Unlocked()) return;
     // Index loops: a sync never adds components, but stays safe if one ever does.
     for (std::size_t i = 0; i < s.bodies.size(); ++i)
-        if (s.bodies[i]->SyncFromObject()) s.movedBodies.insert(s.bodies[i]);
+        if (s.bodies[i]->SyncFromObject() && !s.bodies[i]->MovedByHand()) {
+            s.bodies[i]->SetMovedByHand(true);
+            s.movedBodies.push_back(s.bodies[i]);
+        }
     for (std::size_t i = 0; i < s.colliders.size(); ++i)
-        if (s.colliders[i]->SyncUnlocked()) s.movedColliders.insert(s.colliders[i]);
+        if (s.colliders[i]->SyncUnlocked() && !s.colliders[i]->MovedByHand()) {
+            s.colliders[i]->SetMovedByHand(true);
+            s.movedColliders.push_back(s.colliders[i]);
+        }
 }
 
 void PhysicsWorld::AddBody(Rigidbody2D& body) {
@@ -252,7 +264,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& body) {
 
 void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
     std::erase(impl_->bodies, &body);
-    impl_->movedBodies.erase(&body);
+    std::erase(impl_->movedBodies, &body);
 }
 
 std::uint64_t PhysicsWorld::AddCollider(Collider2D& collider) {
@@ -265,7 +277,7 @@ std::uint64_t PhysicsWorld::AddCollider(Collider2D& collider) {
 void PhysicsWorld::RemoveCollider(Collider2D& collider) {
     std::erase(impl_->colliders, &collider);
     impl_->live.erase(&collider);
-    impl_->movedColliders.erase(&collider);
+    std::erase(impl_->movedColliders, &collider);
     impl_->tracker.Forget(collider);
 }
 

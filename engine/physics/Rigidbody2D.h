@@ -54,6 +54,9 @@ public:
     bool SyncFromObject();
     // Writes the simulated position and angle back to the transform.
     void SyncToObject();
+    // Whether a sync moved it to where the game put it by hand since the last step.
+    bool MovedByHand() const { return movedByHand_; }
+    void SetMovedByHand(bool moved) { movedByHand_ = moved; }
     // Spreads `mass` over the current shapes as a density.
     void RefreshMass();
     // The world is going away: forget the body without touching Box2D.
@@ -74,6 +77,7 @@ private:
     b2Body* body_ = nullptr;
     Applied applied_;
     unsigned long seenVersion_ = 0;
+    bool movedByHand_ = false;
     // Pose last given to or read from Box2D, to see whether the step moved the body.
     float lastX_ = 0, lastY_ = 0, lastAngle_ = 0;
     // Velocity asked for before the body exists.
