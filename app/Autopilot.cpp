@@ -181,7 +181,8 @@ Autopilot::Plan Autopilot::Simulate(const Course& course, const Feel& feel, Box 
 }
 
 Autopilot::Plan Autopilot::Simulate(Ahead& ahead, const Feel& feel, Box runner, float speed,
-                                    int delay, int hold, int horizonFrames, int reachFrames) {
+                                    int delay, int hold, int horizonFrames, int reachFrames,
+                                    float mark) {
     const Course& course = ahead.GetCourse();
     const std::vector<Box>& solids = ahead.Solids();
     const std::size_t hazards = ahead.HazardCount();
@@ -303,6 +304,16 @@ Autopilot::Plan Autopilot::Simulate(Ahead& ahead, const Feel& feel, Box runner, 
             }
         }
         if (feet < course.lowestGround - 1.5f) return fail(f);
+
+        // The score only falls from here: the clearance and the room at the landing can only
+        // shrink (the landing is final once the button is let go) and the penalty only grow.
+        if (mark > kNoMark) {
+            const float room = landedFor >= 0 && f >= delay + hold ? edgeRoom : kEdgeRoomCap;
+            if (clearance + 0.5f * room - penalty - 0.002f * hold <= mark) {
+                plan.outscored = true;
+                return plan;
+            }
+        }
 
         if (landedFor >= 0 && grounded && !pressed) {
             if (++landedFor >= kSettleFrames && f >= reachFrames) break;
@@ -532,9 +543,13 @@ void Autopilot::Decide(const Course& course, const Box& runner, float speed) {
     nextDecision_ = frame_ + (run.failFrame > kCloseFrames ? 2 : 1);
     // A jump must take us past the trouble, not land before it.
     const int reach = run.failFrame + 10;
+    // Once one jump is safe, only a better one matters (the longest lasting unsafe one is only
+    // wanted while none is safe), so a plan that cannot beat it is given up early.
     Plan now, bestEffort;
     for (int hold : kHolds) {
-        const Plan p = Simulate(ahead, feel_, runner, speed, 0, hold, kRunHorizon, reach);
+        const Plan p = Simulate(ahead, feel_, runner, speed, 0, hold, kRunHorizon, reach,
+                                now.safe ? now.score : kNoMark);
+        if (p.outscored) continue;
         if (p.safe && p.score > now.score) now = p;
         if (!p.safe && p.failFrame >= bestEffort.failFrame) bestEffort = p;
     }
@@ -546,16 +561,15 @@ void Autopilot::Decide(const Course& course, const Box& runner, float speed) {
         }
         return;
     }
-    // Jump now, or wait two frames? Whichever leaves more room; ties go to now.
-    Plan later;
+    // Jump now, or wait two frames? Whichever leaves more room; ties go to now. One jump two
+    // frames on that scores above the best now is enough to wait.
     for (int hold : kHolds) {
-        const Plan q = Simulate(ahead, feel_, runner, speed, 2, hold, kRunHorizon, reach);
-        if (q.safe && q.score > later.score) later = q;
+        const Plan q =
+            Simulate(ahead, feel_, runner, speed, 2, hold, kRunHorizon, reach, now.score);
+        if (q.safe && q.score > now.score) return;
     }
-    if (!later.safe || now.score >= later.score) {
-        planHold_ = now.hold;
-        SetJump(true);
-    }
+    planHold_ = now.hold;
+    SetJump(true);
 }
 
 void Autopilot::DriveTurbo(bool clearAhead, bool grounded, float vx) {

@@ -6,6 +6,7 @@
 // the runner's body move, as a player learns the feel of a game.
 #include "engine/core/Math.h"
 
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -60,6 +61,7 @@ public:
         float score = -1;
         int failFrame = -1; // first frame of trouble, when not safe
         int hold = 0;
+        bool outscored = false; // given up: it could no longer score above the mark it was set
     };
 
     // Runs the runner's path from standing on the road: run for `delay` frames, then hold the
@@ -70,10 +72,13 @@ public:
                          int hold, int horizonFrames, int reachFrames = 0);
 
     const Feel& LearnedFeel() const { return feel_; }
-    // The same, sharing the course's hazard positions with the other plans of a decision.
+    // The same, sharing the course's hazard positions with the other plans of a decision. With
+    // a mark, a plan is given up (outscored, not safe) as soon as it can no longer score above
+    // it: only a plan that does counts then.
     class Ahead;
+    static constexpr float kNoMark = -std::numeric_limits<float>::infinity();
     static Plan Simulate(Ahead& ahead, const Feel& feel, Box runner, float speed, int delay,
-                         int hold, int horizonFrames, int reachFrames = 0);
+                         int hold, int horizonFrames, int reachFrames = 0, float mark = kNoMark);
     int JumpsStarted() const { return jumpsStarted_; }
 
 private:
