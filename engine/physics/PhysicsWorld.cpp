@@ -243,8 +243,13 @@ void PhysicsWorld::Step() {
 }
 
 void PhysicsWorld::SyncFromObjects() {
+    SyncLayers(LayerMask{});
+}
+
+void PhysicsWorld::SyncLayers(LayerMask layers) {
     Impl& s = *impl_;
     if (!Unlocked()) return;
+    const bool all = layers == LayerMask{};
     // Index loops: a sync never adds components, but stays safe if one ever does.
     for (std::size_t i = 0; i < s.bodies.size(); ++i)
         if (s.bodies[i]->SyncFromObject() && !s.bodies[i]->MovedByHand()) {
@@ -252,7 +257,8 @@ void PhysicsWorld::SyncFromObjects() {
             s.movedBodies.push_back(s.bodies[i]);
         }
     for (std::size_t i = 0; i < s.colliders.size(); ++i)
-        if (s.colliders[i]->SyncUnlocked() && !s.colliders[i]->MovedByHand()) {
+        if ((all || layers.Contains(s.colliders[i]->Object().Layer())) &&
+            s.colliders[i]->SyncUnlocked() && !s.colliders[i]->MovedByHand()) {
             s.colliders[i]->SetMovedByHand(true);
             s.movedColliders.push_back(s.colliders[i]);
         }
@@ -302,7 +308,8 @@ Collider2D* PhysicsWorld::ColliderOf(const b2Fixture* fixture) {
 Collider2D* PhysicsWorld::OverlapCircle(Vec2 centre, float radius, LayerMask mask) {
     if (!std::isfinite(centre.x) || !std::isfinite(centre.y) || !std::isfinite(radius))
         return nullptr;
-    SyncFromObjects();
+    // Only colliders on the layers asked about can be in the answer.
+    SyncLayers(mask);
     b2CircleShape circle;
     circle.m_p.Set(centre.x, centre.y);
     circle.m_radius = std::max(radius, 0.0f);
@@ -336,7 +343,7 @@ RaycastHit2D PhysicsWorld::Linecast(Vec2 a, Vec2 b, LayerMask mask, bool include
     if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y))
         return {};
     if (!((b - a).Length() >= kSmallestLine)) return {};
-    SyncFromObjects();
+    SyncLayers(mask);
 
     struct Ray : b2RayCastCallback {
         LayerMask mask;

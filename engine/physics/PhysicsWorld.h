@@ -63,6 +63,9 @@ public:
     bool Unlocked() const;
     // Carries hand-made transform changes into Box2D (before a step or a query).
     void SyncFromObjects();
+    // The same for every body, but only for the colliders now on these layers: a query
+    // answers only with those, and the others are brought up to date by the next step.
+    void SyncLayers(LayerMask layers);
     // Whether layers a and b meet (both ways).
     static bool LayersMeet(int a, int b);
     static Collider2D* ColliderOf(const b2Fixture* fixture);

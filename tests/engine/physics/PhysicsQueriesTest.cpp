@@ -80,6 +80,25 @@ TEST_F(PhysicsTest, OverlapCircleSkipsSwitchedOffCollidersAndSeesHandMovesAtOnce
     EXPECT_EQ(Physics2D::OverlapCircle({-3, 0.5f}, 0.2f, Only(3)), ColliderOf(Get("Hidden")));
 }
 
+// A query brings up to date only the colliders on the layers it asks about: one moved onto
+// such a layer, or moved while on another one, is seen where it is as soon as it is asked for.
+TEST_F(PhysicsTest, QueriesSeeCollidersThatChangedLayerOrMovedOnAnotherOne) {
+    Load(kRoad);
+    engine::SceneObject& rock = Get("Rock");
+    rock.GetTransform().SetPosition({-8, 0.5f, 0});
+    EXPECT_EQ(Physics2D::OverlapCircle({-8, 0.5f}, 0.2f, Only(1)), nullptr) << "not ground";
+    rock.SetLayer(1);
+    rock.GetTransform().SetPosition({-9, 0.5f, 0});
+    EXPECT_EQ(Physics2D::OverlapCircle({-9, 0.5f}, 0.2f, Only(1)), ColliderOf(rock));
+    EXPECT_EQ(Physics2D::Linecast({-11, 0.5f}, {-7, 0.5f}, Only(1)).collider, ColliderOf(rock));
+    // Moved back among the obstacles while only the ground was asked about.
+    rock.SetLayer(3);
+    rock.GetTransform().SetPosition({3, 0.5f, 0});
+    EXPECT_EQ(Physics2D::OverlapCircle({-9, 0.5f}, 0.2f, Only(1)), nullptr);
+    EXPECT_EQ(Physics2D::OverlapCircle({3, 0.5f}, 0.2f, Only(3)), ColliderOf(rock));
+    EXPECT_EQ(Physics2D::OverlapCircle({-9, 0.5f}, 0.2f, kAll), nullptr);
+}
+
 TEST_F(PhysicsTest, LinecastReturnsTheNearestHitInTheMask) {
     Load(kRoad);
     struct Case {
