@@ -47,8 +47,10 @@ constexpr int kHolds[] = {1, 4, 7, 10, 14, 18, 24, 32};
 // Turbo: at most this long at a time, then a rest.
 constexpr long kTurboFrames = 240;
 constexpr long kTurboRest = 180;
-// Trouble this many frames ahead or nearer is looked at every frame.
+// Trouble this many frames ahead or nearer is looked at every frame; further off, for as long
+// as no jump over it will do, every this many frames.
 constexpr int kCloseFrames = 30;
+constexpr long kFarLookEvery = 4;
 // Frames between two readings of the course ahead.
 constexpr long kReadEvery = 6;
 // Hazards are watched from this far ahead (units), and forgotten after this many frames
@@ -533,7 +535,8 @@ void Autopilot::Decide(const Course& course, const Box& runner, float speed) {
     const Plan run = Simulate(ahead, feel_, runner, speed, 0, 0, kRunHorizon);
     const bool clearAhead = run.safe;
     if (clearAhead || run.failFrame > kPlanWindow) {
-        nextDecision_ = frame_ + (clearAhead ? 3 : 1);
+        // Trouble beyond the window is looked at again by the time it comes into it.
+        nextDecision_ = frame_ + (clearAhead ? 3 : std::min(3, run.failFrame - kPlanWindow));
         DriveTurbo(clearAhead, true, speed);
         return;
     }
@@ -554,6 +557,9 @@ void Autopilot::Decide(const Course& course, const Box& runner, float speed) {
         if (!p.safe && p.failFrame >= bestEffort.failFrame) bestEffort = p;
     }
     if (!now.safe) {
+        // Still far and no jump will do yet: the way opens as we come nearer, and looking for
+        // it every few frames finds it in time (the nearer trouble is watched every frame).
+        if (run.failFrame > kCloseFrames) nextDecision_ = frame_ + kFarLookEvery;
         if (run.failFrame <= 3 && bestEffort.failFrame >= run.failFrame) {
             // Nothing is safe and trouble is here: the jump that lasts longest.
             planHold_ = bestEffort.hold;
