@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiImage.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -71,6 +72,11 @@ void Animator::Step(float dt) {
         loadedFile_ = controller;
         auto parsed = LoadAnimationController(controller);
         loaded_ = parsed.controller;
+        // Whether a state asks if the object is turned over: most never do (a coin, a lock),
+        // and then its turn need not be read every frame.
+        asksTilt_ =
+            loaded_ && std::any_of(loaded_->states.begin(), loaded_->states.end(),
+                                   [](const AnimationState& s) { return s.tilted.has_value(); });
         stateIndex_ = -1;
         state_.clear();
         pose_ = {};
@@ -84,8 +90,9 @@ void Animator::Step(float dt) {
     if (!loaded_) return;
 
     MeasureMovement(dt);
-    const PickedFrom facts{loaded_.get(), flagsChanged_, vertical_,
-                           std::fabs(Normalised(GetTransform().Rotation())) > kTiltedDegrees};
+    const bool tilted =
+        asksTilt_ && std::fabs(Normalised(GetTransform().Rotation())) > kTiltedDegrees;
+    const PickedFrom facts{loaded_.get(), flagsChanged_, vertical_, tilted};
     int picked = stateIndex_;
     if (!(facts == pickedFrom_) || stateIndex_ < 0) {
         picked = loaded_->Pick({&flags_, facts.vertical, facts.tilted});

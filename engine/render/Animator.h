@@ -66,6 +66,7 @@ private:
     unsigned long flagsChanged_ = 0; // counts every flag set to a new value, and forgetting
     std::string state_;
     PickedFrom pickedFrom_;
+    bool asksTilt_ = false;             // a state of the controller depends on the object's turn
     std::size_t drawersFoundAmong_ = 0; // components on the object when they were looked up
     SpriteRenderer* sprite_ = nullptr;
     UiImage* image_ = nullptr;
