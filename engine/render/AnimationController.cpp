@@ -278,16 +278,25 @@ AnimationPose PoseAt(const AnimationState& state, float time) {
 }
 
 void PoseInto(const AnimationState& state, float time, AnimationPose& pose) {
-    time = std::max(time, 0.0f);
-    if (!state.frames.empty()) {
-        auto count = static_cast<long>(state.frames.size());
-        auto index = static_cast<long>(std::floor(time * state.fps));
-        index = state.loop ? index % count : std::min(index, count - 1);
-        const std::string& frame = state.frames[static_cast<std::size_t>(index)];
-        if (pose.sprite != frame) pose.sprite = frame;
+    if (const std::string* frame = FrameAt(state, time)) {
+        if (pose.sprite != *frame) pose.sprite = *frame;
     } else {
         pose.sprite.clear();
     }
+    MotionInto(state, time, pose);
+}
+
+const std::string* FrameAt(const AnimationState& state, float time) {
+    if (state.frames.empty()) return nullptr;
+    time = std::max(time, 0.0f);
+    auto count = static_cast<long>(state.frames.size());
+    auto index = static_cast<long>(std::floor(time * state.fps));
+    index = state.loop ? index % count : std::min(index, count - 1);
+    return &state.frames[static_cast<std::size_t>(index)];
+}
+
+void MotionInto(const AnimationState& state, float time, AnimationPose& pose) {
+    time = std::max(time, 0.0f);
     static const AnimationPose kAtRest;
     pose.offset = kAtRest.offset;
     pose.scale = kAtRest.scale;

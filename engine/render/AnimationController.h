@@ -91,6 +91,10 @@ AnimationPose PoseAt(const AnimationState& state, float time);
 // The same, written over `pose`: the frame's name is copied only when it changes, so a pose
 // kept from frame to frame costs no allocation.
 void PoseInto(const AnimationState& state, float time, AnimationPose& pose);
+// Its two halves: the frame the state shows then (null: none, the sprite stays as it is), and
+// the motion, written over every part of `pose` but the frame.
+const std::string* FrameAt(const AnimationState& state, float time);
+void MotionInto(const AnimationState& state, float time, AnimationPose& pose);
 
 struct ControllerParse {
     std::shared_ptr<const AnimationController> controller; // null on error

@@ -80,6 +80,7 @@ void Animator::Step(float dt) {
         stateIndex_ = -1;
         state_.clear();
         pose_ = {};
+        shownFrame_ = nullptr;
         // The cache keeps failures too, so each bad file is reported once.
         static std::map<std::string, bool> reported;
         if (!loaded_ && !reported[controller]) {
@@ -101,16 +102,28 @@ void Animator::Step(float dt) {
     if (picked != stateIndex_) {
         stateIndex_ = picked;
         stateTime_ = 0;
+        if (picked >= 0)
+            state_ = loaded_->states[static_cast<std::size_t>(picked)].name;
+        else
+            state_.clear();
     } else if (dt > 0) {
         stateTime_ += dt;
     }
     if (stateIndex_ < 0) {
-        state_.clear();
         pose_ = {};
+        shownFrame_ = nullptr;
     } else {
         const AnimationState& state = loaded_->states[static_cast<std::size_t>(stateIndex_)];
-        if (state_ != state.name) state_ = state.name;
-        PoseInto(state, stateTime_, pose_);
+        // The controller's frames stay put while it is loaded: the same one is not copied again.
+        const std::string* frame = FrameAt(state, stateTime_);
+        if (frame != shownFrame_) {
+            shownFrame_ = frame;
+            if (frame)
+                pose_.sprite = *frame;
+            else
+                pose_.sprite.clear();
+        }
+        MotionInto(state, stateTime_, pose_);
     }
     ApplyPose();
 }

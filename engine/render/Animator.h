@@ -76,6 +76,7 @@ private:
     int stateIndex_ = -1;
     float stateTime_ = 0;
     AnimationPose pose_;
+    const std::string* shownFrame_ = nullptr; // the controller's frame pose_ shows, if any
     bool haveLastY_ = false;
     float lastY_ = 0;
     float stillTime_ = 0;
