@@ -191,8 +191,8 @@ bool Collider2D::SyncUnlocked() {
     // Every query syncs every collider, and nearly all of them are as they were: that case is
     // answered here, with no more than a look at the flags, the version and the settings, and
     // the rest of the work stays out of line so this stays small.
-    if (built_ && Enabled() && Object().ActiveInHierarchy() &&
-        Object().GetTransform().Version() == seenVersion_ && !SettingsChanged())
+    if (!Enabled() || !Object().ActiveInHierarchy()) return built_ ? Resync() : false;
+    if (built_ && Object().GetTransform().Version() == seenVersion_ && !SettingsChanged())
         return false;
     return Resync();
 }
