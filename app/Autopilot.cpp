@@ -51,6 +51,9 @@ constexpr long kTurboRest = 180;
 // as no jump over it will do, every this many frames.
 constexpr int kCloseFrames = 30;
 constexpr long kFarLookEvery = 4;
+// With the whole horizon clear (100 frames), trouble seen next cannot be nearer than the
+// window (78 frames) for this many frames.
+constexpr long kClearLookEvery = 6;
 // Frames between two readings of the course ahead.
 constexpr long kReadEvery = 6;
 // Hazards are watched from this far ahead (units), and forgotten after this many frames
@@ -536,7 +539,8 @@ void Autopilot::Decide(const Course& course, const Box& runner, float speed) {
     const bool clearAhead = run.safe;
     if (clearAhead || run.failFrame > kPlanWindow) {
         // Trouble beyond the window is looked at again by the time it comes into it.
-        nextDecision_ = frame_ + (clearAhead ? 3 : std::min(3, run.failFrame - kPlanWindow));
+        nextDecision_ =
+            frame_ + (clearAhead ? kClearLookEvery : std::min(3, run.failFrame - kPlanWindow));
         DriveTurbo(clearAhead, true, speed);
         return;
     }
