@@ -134,8 +134,13 @@ int FramesOf(int delay, int hold, int horizonFrames, int reachFrames) {
 // them, and the solids out of the runner's reach are left out of every one.
 class Autopilot::Ahead {
 public:
-    Ahead(const Course& course, const Box& runner, float speed, int frames)
-        : course_(course), count_(course.hazards.size()) {
+    // `solids` and `places` are room the plans' data is kept in (cleared here), so that a
+    // decision after decision reuses the same memory.
+    Ahead(const Course& course, const Box& runner, float speed, int frames,
+          std::vector<Box>& solids, std::vector<Box>& places)
+        : course_(course), count_(course.hazards.size()), solids_(solids), places_(places) {
+        solids_.clear();
+        places_.clear();
         // Out of reach: ends a runner cannot get to in `frames` frames at this speed, whichever
         // way it goes, even pushed back by every wall (a wall moves it back by 0.05 at most),
         // with a unit to spare for rounding. Such a solid meets no test of a plan.
@@ -145,20 +150,17 @@ public:
         const float to = runner.maxX + travel + 1;
         for (const Box& s : course.solids)
             if (!(s.maxX <= from || s.minX >= to)) solids_.push_back(s);
-        rows_.reserve(count_ * static_cast<std::size_t>(std::clamp(frames, 0, 400)));
+        places_.reserve(2 * count_ * static_cast<std::size_t>(std::clamp(frames, 0, 400)));
     }
     const Course& GetCourse() const { return course_; }
     // The solids within reach, in the course's order.
     const std::vector<Box>& Solids() const { return solids_; }
     std::size_t HazardCount() const { return count_; }
-    // A hazard at the end of a frame of a plan, as is and grown by the margin kept from it.
-    struct Place {
-        Box at, grown;
-    };
-    // Every hazard at the end of frame f.
-    const Place* At(int f) {
+    // Every hazard at the end of frame f, in pairs: where it is, and that grown by the margin
+    // kept from it.
+    const Box* At(int f) {
         if (f >= frames_) Reach(f);
-        return rows_.data() + static_cast<std::size_t>(f) * count_;
+        return places_.data() + 2 * static_cast<std::size_t>(f) * count_;
     }
 
 private:
@@ -167,21 +169,24 @@ private:
             const float t = course_.age + (frames_ + 1) * kFrame;
             for (const Hazard& h : course_.hazards) {
                 const Box box = HazardAt(h, t);
-                rows_.push_back({box, Grow(box, kHazardMargin)});
+                places_.push_back(box);
+                places_.push_back(Grow(box, kHazardMargin));
             }
         }
     }
 
     const Course& course_;
     std::size_t count_;
-    std::vector<Box> solids_;
-    std::vector<Place> rows_; // frame by frame, every hazard
-    int frames_ = 0;          // frames worked out so far
+    std::vector<Box>& solids_;
+    std::vector<Box>& places_; // frame by frame, every hazard
+    int frames_ = 0;           // frames worked out so far
 };
 
 Autopilot::Plan Autopilot::Simulate(const Course& course, const Feel& feel, Box runner, float speed,
                                     int delay, int hold, int horizonFrames, int reachFrames) {
-    Ahead ahead(course, runner, speed, FramesOf(delay, hold, horizonFrames, reachFrames));
+    std::vector<Box> solids, places;
+    Ahead ahead(course, runner, speed, FramesOf(delay, hold, horizonFrames, reachFrames), solids,
+                places);
     return Simulate(ahead, feel, runner, speed, delay, hold, horizonFrames, reachFrames);
 }
 
@@ -302,10 +307,10 @@ Autopilot::Plan Autopilot::Simulate(Ahead& ahead, const Feel& feel, Box runner, 
 
         const Box body{x, feet, x + width, feet + height};
         if (hazards > 0) {
-            const Ahead::Place* places = ahead.At(f);
+            const Box* places = ahead.At(f);
             for (std::size_t i = 0; i < hazards; ++i) {
-                if (Overlap(body, places[i].grown)) return fail(f);
-                clearance = std::min(clearance, Gap(body, places[i].at) - kHazardMargin);
+                if (Overlap(body, places[2 * i + 1])) return fail(f);
+                clearance = std::min(clearance, Gap(body, places[2 * i]) - kHazardMargin);
             }
         }
         if (feet < course.lowestGround - 1.5f) return fail(f);
@@ -534,7 +539,7 @@ void Autopilot::Decide(const Course& course, const Box& runner, float speed) {
     int frames = kRunHorizon;
     for (int hold : kHolds)
         frames = std::max(frames, FramesOf(2, hold, kRunHorizon, kPlanWindow + 10));
-    Ahead ahead(course, runner, speed, frames);
+    Ahead ahead(course, runner, speed, frames, planSolids_, planPlaces_);
     const Plan run = Simulate(ahead, feel_, runner, speed, 0, 0, kRunHorizon);
     const bool clearAhead = run.safe;
     if (clearAhead || run.failFrame > kPlanWindow) {

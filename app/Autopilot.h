@@ -135,7 +135,8 @@ private:
     int planHold_ = 0;    // frames to hold it for
     int boostFrames_ = 0; // frames of this jump seen rising at the jump speed
     Course course_;
-    long courseFrame_ = -1000; // when course_ was read
+    std::vector<Box> planSolids_, planPlaces_; // room the plans of every decision reuse
+    long courseFrame_ = -1000;                 // when course_ was read
     long nextDecision_ = 0;
     long turboSince_ = 0;
     long turboRestUntil_ = 0;
