@@ -39,9 +39,10 @@ constexpr float kBumpPenalty = 0.4f;
 // Frames after a landing that must be free of trouble for a jump to count as safe.
 constexpr int kSettleFrames = 8;
 // How far ahead to look, in frames of running, and how near trouble must be before a jump
-// over it is planned (a full jump lasts about 65 frames).
+// over it is planned: a full jump lasts about 65 frames, but on every road and level no jump
+// has cleared trouble more than 50 frames off, so further off the search would be wasted.
 constexpr int kRunHorizon = 100;
-constexpr int kPlanWindow = 78;
+constexpr int kPlanWindow = 56;
 // Hold times tried, in frames, from a tap to a full jump.
 constexpr int kHolds[] = {1, 4, 7, 10, 14, 18, 24, 32};
 // Turbo: at most this long at a time, then a rest.
