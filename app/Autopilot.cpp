@@ -53,7 +53,7 @@ constexpr long kTurboRest = 180;
 constexpr int kCloseFrames = 30;
 constexpr long kFarLookEvery = 4;
 // With the whole horizon clear (100 frames), trouble seen next cannot be nearer than the
-// window (78 frames) for this many frames.
+// window (56 frames) for this many frames.
 constexpr long kClearLookEvery = 6;
 // Frames between two readings of the course ahead.
 constexpr long kReadEvery = 6;
