@@ -544,9 +544,11 @@ void Autopilot::Decide(const Course& course, const Box& runner, float speed) {
     const Plan run = Simulate(ahead, feel_, runner, speed, 0, 0, kRunHorizon);
     const bool clearAhead = run.safe;
     if (clearAhead || run.failFrame > kPlanWindow) {
-        // Trouble beyond the window is looked at again by the time it comes into it.
+        // Trouble beyond the window is looked at again by the time it comes into it, even if
+        // it comes at us twice as fast as we run.
+        const long beyond = (run.failFrame - kPlanWindow) / 2;
         nextDecision_ =
-            frame_ + (clearAhead ? kClearLookEvery : std::min(3, run.failFrame - kPlanWindow));
+            frame_ + (clearAhead ? kClearLookEvery : std::clamp(beyond, 1L, kClearLookEvery));
         DriveTurbo(clearAhead, true, speed);
         return;
     }
