@@ -11,7 +11,10 @@ bool Finite(b2Vec2 v) {
 }
 } // namespace
 
-ShapeBuilder::ShapeBuilder(const ShapeFrame& frame) : frame_(frame) {}
+ShapeBuilder::ShapeBuilder(const ShapeFrame& frame) : frame_(frame) {
+    // A capsule, the most any collider makes, is three shapes: room for them at once.
+    shapes_.reserve(3);
+}
 
 b2Vec2 ShapeBuilder::ToBody(Vec2 local) const {
     const float x = local.x * frame_.scale.x, y = local.y * frame_.scale.y;
