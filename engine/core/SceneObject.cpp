@@ -54,6 +54,8 @@ void SceneObject::SetParent(SceneObject* parent) {
     parent_ = parent;
     if (parent) parent->children_.push_back(this);
     RefreshActivity();
+    // The local transform is kept, so the world one has moved: say so to whoever follows it.
+    transform_.SetLocalPosition(transform_.LocalPosition());
     scene_.OnObjectParentChanged(*this, old);
 }
 

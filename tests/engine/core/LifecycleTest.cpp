@@ -101,6 +101,16 @@ TEST_F(Lifecycle, RemovalWaitsForTheEndOfTheFrameButStopsReactingAtOnce) {
     EXPECT_EQ(events, (std::vector<std::string>{"k.disable"}));
 }
 
+TEST_F(Lifecycle, ANewParentMovesTheObjectInTheWorldAndMarksItMoved) {
+    auto& scene = test.LoadScene(
+        R"({"objects": [{"name": "Far", "position": [100, 0]}, {"name": "K", "position": [1, 0]}]})");
+    auto* child = scene.Find("K");
+    const auto before = child->GetTransform().Version();
+    child->SetParent(scene.Find("Far"));
+    EXPECT_GT(child->GetTransform().Version(), before);
+    EXPECT_NEAR(child->GetTransform().Position().x, 101, 1e-5);
+}
+
 TEST_F(Lifecycle, WorldTransformFollowsParents) {
     auto& scene = test.LoadScene(R"({"objects": [{"name": "P", "position": [10, 0], "rotation": 90,
         "scale": [2, 2], "children": [{"name": "K", "position": [1, 0]}]}]})");
