@@ -194,7 +194,6 @@ void Engine::RunFrame(float realStep) {
         if (Scene* drawn = SceneManager::ActiveScene()) renderer_->DrawFrame(*drawn);
     }
     input_->EndFrame();
-    ++framesRun_;
     if (afterFrame_) afterFrame_(frame);
 }
 

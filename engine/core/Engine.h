@@ -70,7 +70,6 @@ public:
     void Fail(const std::string& message);
     int ExitCode() const { return exitCode_; }
     const std::string& FailureMessage() const { return failure_; }
-    long FramesRun() const { return framesRun_; }
 
     // Going to the background or losing focus: every held button is released, the run
     // pauses (through the handler the game installs) and the store is written at once.
@@ -102,7 +101,6 @@ private:
     float timeScaleAtFrameEnd_ = 1;
     int exitCode_ = 0;
     std::string failure_;
-    long framesRun_ = 0;
     std::function<void()> backgroundHandler_;
     std::function<void(long)> beforeFrame_;
     std::function<void(long)> afterFrame_;

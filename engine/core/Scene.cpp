@@ -194,7 +194,6 @@ bool Scene::ResumeSequence(RunningSequence& running) {
         running.resumeFrame = -1;
         running.resumeAt = Time::GameTime() + promise.waitSeconds;
     }
-    promise.pendingWait = false;
     return true;
 }
 
@@ -307,10 +306,6 @@ void Scene::DestroyObject(SceneObject* object) {
 void Scene::OnObjectParentChanged(SceneObject& object, SceneObject* oldParent) {
     if (!oldParent) std::erase(roots_, &object);
     if (!object.parent_) roots_.push_back(&object);
-}
-
-double Scene::GameTime() const {
-    return Time::GameTime();
 }
 
 } // namespace engine

@@ -69,7 +69,6 @@ public:
     void FinishBuilding(SceneObject& object);
     // Creation for every object of a freshly loaded scene; done once, by SceneManager.
     void FinishLoad();
-    bool Loaded() const { return loaded_; }
 
     // Bookkeeping used by Component and SceneObject; not for game code.
     void RegisterComponent(Component& component);
@@ -79,7 +78,6 @@ public:
     void AddRepeating(Component& owner, std::string operation, float delay, float period);
     void CancelRepeating(const Component& owner);
     void OnObjectParentChanged(SceneObject& object, SceneObject* oldParent);
-    double GameTime() const;
 
 private:
     struct RunningSequence;

@@ -18,11 +18,9 @@ struct WaitSeconds {
 class Sequence {
 public:
     struct promise_type {
-        // What the sequence waits for: resumeAt is game time at which it may go on,
-        // or, when waitFrame is set, any later frame.
-        double resumeAt = 0;
+        // What the sequence last asked to wait for: waitSeconds of game time, or, when
+        // waitFrame is set, one frame. The scene turns it into a due time.
         bool waitFrame = false;
-        bool pendingWait = false;
         float waitSeconds = 0;
 
         Sequence get_return_object() {
@@ -35,13 +33,11 @@ public:
 
         std::suspend_always await_transform(NextFrame) {
             waitFrame = true;
-            pendingWait = true;
             waitSeconds = 0;
             return {};
         }
         std::suspend_always await_transform(WaitSeconds w) {
             waitFrame = false;
-            pendingWait = true;
             waitSeconds = w.seconds;
             return {};
         }
