@@ -4,6 +4,9 @@
 // and releases the HUD's jump and turbo buttons, exactly as a thumb would. It never reads or
 // changes the game's state directly: what it knows of the runner's jump it learns by watching
 // the runner's body move, as a player learns the feel of a game.
+//
+// Its parts: AutopilotCourse.cpp reads the course ahead, AutopilotPlanner.cpp plans the jumps,
+// AutopilotControls.cpp drives the buttons, and Autopilot.cpp ties them together each frame.
 #include "engine/core/Math.h"
 
 #include <limits>

@@ -1,0 +1,35 @@
+#pragma once
+// What the autopilot's course reading, planning and driving share: the frame it counts in,
+// how close counts as standing or touching, and the geometry of boxes on the course.
+#include "app/Autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace autopilot {
+
+using Box = Autopilot::Box;
+
+inline constexpr float kFrame = 1.0f / 60.0f;
+// Extra room kept around anything deadly.
+inline constexpr float kHazardMargin = 0.12f;
+// How close a step up may be and still be walked onto, and how far a foot may be from a
+// surface and still stand on it.
+inline constexpr float kStepTolerance = 0.12f;
+inline constexpr float kStandTolerance = 0.1f;
+
+inline bool Overlap(const Box& a, const Box& b) {
+    return a.minX < b.maxX && b.minX < a.maxX && a.minY < b.maxY && b.minY < a.maxY;
+}
+
+inline float Gap(const Box& a, const Box& b) {
+    const float dx = std::max({0.0f, b.minX - a.maxX, a.minX - b.maxX});
+    const float dy = std::max({0.0f, b.minY - a.maxY, a.minY - b.maxY});
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+inline Box Grow(Box b, float by) {
+    return {b.minX - by, b.minY - by, b.maxX + by, b.maxY + by};
+}
+
+} // namespace autopilot
