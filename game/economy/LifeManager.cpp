@@ -1,0 +1,190 @@
+#include "game/economy/LifeManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/device/DateTimeText.h"
+#include "engine/device/PrefStore.h"
+#include "engine/ui/TextLabel.h"
+#include "game/core/GameController.h"
+#include "game/i18n/LocalizedText.h"
+#include "game/ui/RoadSelecMenuBehaviour.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <limits>
+
+namespace game {
+
+namespace {
+constexpr const char* kHeartsKey = "numberOfHealths";
+constexpr const char* kNextKey = "nextEnergyTime";
+constexpr const char* kLastKey = "lastAddedTime";
+// Minutes per further missing heart in the time-to-full figure.
+constexpr int kMinutesPerMissingHeart = 20;
+} // namespace
+
+int32_t LifeManager::StoredHearts() const {
+    // A negative count (a damaged store) counts as none: regeneration fills from zero.
+    return std::max(0, engine::Prefs().GetInt(kHeartsKey));
+}
+
+void LifeManager::OnStart() {
+    if (!controller) controller = GetScene().FindComponent<GameController>(true);
+    if (!roader) roader = GetScene().FindComponent<RoadSelecMenuBehaviour>(true);
+    if (timer) textTimer = timer->GetComponent<engine::TextLabel>();
+    std::string missing;
+    if (!controller) missing += " controller";
+    if (!roader) missing += " roader";
+    if (!textTimer) missing += " timer";
+    if (!textToFull) missing += " textToFull";
+    if (!popUpTimeToFull) missing += " popUpTimeToFull";
+    if (!missing.empty())
+        engine::Log::Debug("LifeManager on \"" + Object().Name() + "\" is missing:" + missing);
+    Load();
+    StartSequence(RestoreRoutine());
+}
+
+engine::WallTime LifeManager::StringToDate(const std::string& key) {
+    const std::string text = engine::Prefs().GetString(key);
+    const engine::WallTime now = engine::Now();
+    if (text.empty() || engine::ParseDateTime(text)) return engine::ReadDateTimeOrNow(text);
+    // A text that cannot be read (the device's locale changed since it was written) is logged
+    // once and taken as now. For the due time "now" would hand out a heart on the next frame,
+    // so the heart it stood for is due a whole period from now instead: a bad text never
+    // grants a heart.
+    engine::ReadDateTimeOrNow(text);
+    return key == kNextKey ? AddDuration(now, restoreDuration) : now;
+}
+
+void LifeManager::Load() {
+    const int32_t stored = engine::Prefs().GetInt(kHeartsKey);
+    if (stored < 0 && controller) {
+        // Lift a damaged negative count to zero through the record, so the record and the
+        // store agree before regeneration counts from it.
+        int64_t missing = -static_cast<int64_t>(stored);
+        while (missing > 0) {
+            const int step =
+                static_cast<int>(std::min<int64_t>(missing, std::numeric_limits<int32_t>::max()));
+            controller->PlayerAddHealth(step);
+            missing -= step;
+        }
+    }
+    totalLife = StoredHearts();
+    nextEnergyTime = StringToDate(kNextKey);
+    lastAddedTime = StringToDate(kLastKey);
+}
+
+void LifeManager::Save() {
+    auto& prefs = engine::Prefs();
+    prefs.SetInt(kHeartsKey, totalLife);
+    prefs.SetString(kNextKey, engine::FormatDateTime(nextEnergyTime));
+    prefs.SetString(kLastKey, engine::FormatDateTime(lastAddedTime));
+}
+
+engine::WallTime LifeManager::AddDuration(engine::WallTime time, int duration) {
+    return time + std::chrono::minutes(duration);
+}
+
+void LifeManager::RefreshRoadMenu() {
+    if (roader) roader->InitializeAssets();
+}
+
+void LifeManager::UseLife() {
+    totalLife = StoredHearts();
+    if (totalLife == 0) return;
+    engine::Log::Debug("totalLife= " + std::to_string(totalLife));
+    if (controller) controller->PlayerDecreaseHealth();
+    const int32_t before = totalLife;
+    totalLife = before - 1;
+    if (restoring) return;
+    // Only a heart taken from an exactly full stock starts the timer: above the cap the
+    // stock is still full after taking.
+    if (before == maxLife) nextEnergyTime = AddDuration(engine::Now(), restoreDuration);
+    StartSequence(RestoreRoutine());
+}
+
+engine::Sequence LifeManager::RestoreRoutine() {
+    UpdateTimer();
+    RefreshRoadMenu();
+    restoring = true;
+    for (;;) {
+        if (totalLife >= maxLife) {
+            restoring = false;
+            co_return;
+        }
+        const engine::WallTime now = engine::Now();
+        engine::WallTime due = nextEnergyTime;
+        bool added = false;
+        while (now > due) {
+            if (totalLife >= maxLife) break;
+            totalLife += 1;
+            if (controller) controller->PlayerAddHealth(1);
+            added = true;
+            // Hearts spent elsewhere after regeneration had filled the stock count from the
+            // last addition, not from a due time left far behind.
+            if (lastAddedTime > due) due = lastAddedTime;
+            due = AddDuration(due, restoreDuration);
+        }
+        if (added) {
+            nextEnergyTime = due;
+            lastAddedTime = engine::Now();
+        }
+        UpdateTimer();
+        RefreshRoadMenu();
+        Save();
+        co_await engine::NextFrame{};
+    }
+}
+
+void LifeManager::UpdateTimer() {
+    totalLife = StoredHearts();
+    auto* word = timer ? timer->GetComponent<LocalizedText>() : nullptr;
+    if (totalLife >= maxLife) {
+        if (word) word->SetEnabled(true);
+        if (textTimer) textTimer->SetText("DOLU");
+        return;
+    }
+    if (word) word->SetEnabled(false);
+    // A due time already past (shown before this step adds its heart) reads as no time left.
+    const auto left =
+        std::max(std::chrono::duration_cast<std::chrono::seconds>(nextEnergyTime - engine::Now()),
+                 std::chrono::seconds(0));
+    const long long minutes = left.count() / 60;
+    const long long seconds = left.count() % 60;
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld:%02lld", minutes, seconds);
+    if (textTimer) textTimer->SetText(text);
+    minLeft = std::to_string(minutes + kMinutesPerMissingHeart *
+                                           static_cast<long long>(maxLife - totalLife - 1));
+}
+
+void LifeManager::PopUpTimeToFull() {
+    if (popUpTimeToFull && popUpTimeToFull->ActiveSelf()) {
+        popUpTimeToFull->SetActive(false);
+        return;
+    }
+    totalLife = StoredHearts();
+    StartSequence(RestoreRoutine());
+    if (totalLife >= maxLife) return;
+    if (textToFull) textToFull->SetText(minLeft);
+    if (popUpTimeToFull) popUpTimeToFull->SetActive(true);
+}
+
+void LifeManager::UpdateLife() {
+    RefreshRoadMenu();
+}
+
+SPRINTWAY_COMPONENT(LifeManager) {
+    type.Field("timer", &LifeManager::timer)
+        .Field("textToFull", &LifeManager::textToFull)
+        .Field("popUpTimeToFull", &LifeManager::popUpTimeToFull)
+        .Operation("UseLife", &LifeManager::UseLife)
+        .Operation("UpdateTimer", &LifeManager::UpdateTimer)
+        .Operation("PopUpTimeToFull", &LifeManager::PopUpTimeToFull)
+        .Operation("UpdateLife", &LifeManager::UpdateLife);
+}
+
+} // namespace game

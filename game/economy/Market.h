@@ -1,0 +1,53 @@
+#pragma once
+// The heart shop: three products of hearts for coins, each confirmed before it is bought.
+// A balance below the price opens the info panel instead of the confirmation.
+#include "engine/core/Component.h"
+
+#include <cstdint>
+
+namespace engine {
+class SceneObject;
+class TextLabel;
+} // namespace engine
+
+namespace game {
+
+class GameController;
+
+class Market : public engine::Component {
+public:
+    static constexpr int32_t product1Heart = 2;
+    static constexpr int32_t product3Heart = 3;
+    static constexpr int32_t product5Heart = 4;
+    static constexpr int32_t priceOf1Heart = 25000;
+    static constexpr int32_t priceOf3Heart = 50000;
+    static constexpr int32_t priceOf5Heart = 75000;
+
+    engine::SceneObject* okMenu = nullptr;      // scene-set: shown after a purchase
+    engine::SceneObject* confirmMenu = nullptr; // scene-set
+    engine::TextLabel* amountText = nullptr;    // scene-set
+    engine::SceneObject* iconHeart = nullptr;   // scene-set
+    engine::TextLabel* priceText = nullptr;     // scene-set
+    engine::TextLabel* unitText = nullptr;      // scene-set
+    engine::SceneObject* infoMenu = nullptr;    // scene-set: balance too low
+    int32_t selectedProduct = 0;
+    GameController* gameController = nullptr; // found on the first frame; not owned
+
+    void OnStart() override;
+
+    void viewMarket();
+    void closeMarket();
+    void Heart1ProductSelect();
+    void Heart3ProductSelect();
+    void Heart5ProductSelect();
+    void BuyButtonOnClick();
+    void ConfirmMenuCloseOnClick();
+    void InfoMenuOnClick();
+    void OkMenuOnClose();
+
+private:
+    bool FindController();
+    void Select(int32_t hearts, int32_t price, int32_t code);
+};
+
+} // namespace game

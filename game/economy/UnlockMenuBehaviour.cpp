@@ -1,0 +1,101 @@
+#include "game/economy/UnlockMenuBehaviour.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/ui/TextLabel.h"
+#include "game/core/GameController.h"
+
+#include <string>
+
+namespace game {
+
+namespace {
+void SetActive(engine::SceneObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+} // namespace
+
+bool UnlockMenuBehaviour::FindController() {
+    if (!controller) controller = GetScene().FindComponent<GameController>(true);
+    return controller != nullptr;
+}
+
+void UnlockMenuBehaviour::OnStart() {
+    FindController();
+    std::string missing;
+    if (!controller) missing += " controller";
+    if (!priceText) missing += " priceText";
+    if (!buyCoins) missing += " buyCoins";
+    if (!okButton) missing += " okButton";
+    if (!unlockMenu) missing += " unlockMenu";
+    if (!missing.empty())
+        engine::Log::Debug("UnlockMenuBehaviour on \"" + Object().Name() +
+                           "\" is missing:" + missing);
+}
+
+int32_t UnlockMenuBehaviour::Coins() const {
+    return controller ? controller->GetNumberOfCoins() : 0;
+}
+
+void UnlockMenuBehaviour::SetThePrice(int value) {
+    price = value;
+    if (priceText) priceText->SetText(std::to_string(value));
+}
+
+void UnlockMenuBehaviour::Show() {
+    FindController();
+    const bool affordable = Coins() >= price;
+    SetActive(okButton, affordable);
+    SetActive(buyCoins, !affordable);
+    SetActive(unlockMenu, true);
+}
+
+void UnlockMenuBehaviour::Close() {
+    SetActive(unlockMenu, false);
+}
+
+void UnlockMenuBehaviour::OkOnClick() {
+    if (!FindController() || Coins() < price) return;
+    // Both saves land in this frame's one write to the store, so the road never opens
+    // without its coins taken, nor the coins go with the road still closed.
+    controller->SetRoadAvailable(selectedRoad, true);
+    controller->PlayerDecreaseCoins(price);
+    Close();
+}
+
+void UnlockMenuBehaviour::Offer(Roads road, int32_t roadPrice) {
+    selectedRoad = road;
+    SetThePrice(roadPrice);
+    Show();
+}
+
+void UnlockMenuBehaviour::UnlockAsphaltRoad() {
+    Offer(AsphaltRoad, asphaltPrice);
+}
+
+void UnlockMenuBehaviour::UnlockIcedRoad() {
+    Offer(IcedRoad, icedPrice);
+}
+
+void UnlockMenuBehaviour::UnlokcDeserRoad() {
+    Offer(DesertRoad, desertPrice);
+}
+
+SPRINTWAY_COMPONENT(UnlockMenuBehaviour) {
+    type.Field("priceText", &UnlockMenuBehaviour::priceText)
+        .Field("buyCoins", &UnlockMenuBehaviour::buyCoins)
+        .Field("okButton", &UnlockMenuBehaviour::okButton)
+        .Field("selectedRoad", &UnlockMenuBehaviour::selectedRoad)
+        .Field("unlockMenu", &UnlockMenuBehaviour::unlockMenu)
+        .Operation("SetThePrice", &UnlockMenuBehaviour::SetThePrice)
+        .Operation("Show", &UnlockMenuBehaviour::Show)
+        .Operation("Close", &UnlockMenuBehaviour::Close)
+        .Operation("OkOnClick", &UnlockMenuBehaviour::OkOnClick)
+        .Operation("UnlockAsphaltRoad", &UnlockMenuBehaviour::UnlockAsphaltRoad)
+        .Operation("UnlockIcedRoad", &UnlockMenuBehaviour::UnlockIcedRoad)
+        .Operation("UnlokcDeserRoad", &UnlockMenuBehaviour::UnlokcDeserRoad);
+}
+
+} // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+// The unlock dialog of the road menu: opens a locked road category for its price in coins.
+// It offers the confirm button only while the balance covers the price.
+#include "engine/core/Component.h"
+#include "game/core/Roads.h"
+
+#include <cstdint>
+
+namespace engine {
+class SceneObject;
+class TextLabel;
+} // namespace engine
+
+namespace game {
+
+class GameController;
+
+class UnlockMenuBehaviour : public engine::Component {
+public:
+    engine::TextLabel* priceText = nullptr;  // scene-set
+    engine::SceneObject* buyCoins = nullptr; // scene-set: shown instead of the confirm button
+    engine::SceneObject* okButton = nullptr; // scene-set: the confirm button
+    GameController* controller = nullptr;    // found on the first frame; not owned
+    int32_t price = 0;
+    Roads selectedRoad = GrassRoad;
+    engine::SceneObject* unlockMenu = nullptr; // scene-set: root of the dialog
+
+    static constexpr int32_t asphaltPrice = 25000;
+    static constexpr int32_t icedPrice = 50000;
+    static constexpr int32_t desertPrice = 75000;
+
+    void OnStart() override;
+
+    void SetThePrice(int value);
+    void Show();
+    void Close();
+    void OkOnClick();
+    void UnlockAsphaltRoad();
+    void UnlockIcedRoad();
+    void UnlokcDeserRoad();
+
+private:
+    bool FindController();
+    void Offer(Roads road, int32_t roadPrice);
+    int32_t Coins() const;
+};
+
+} // namespace game

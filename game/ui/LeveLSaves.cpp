@@ -1,0 +1,88 @@
+#include "game/ui/LeveLSaves.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/device/PrefStore.h"
+#include "engine/render/Animator.h"
+#include "engine/ui/Button.h"
+
+#include <string>
+
+namespace game {
+
+namespace {
+constexpr const char* kLevelAtKey = "levelAT";
+constexpr const char* kPassedKey = "isPassed";
+constexpr const char* kOpeningFlag = "isTriggered";
+
+void SetActive(engine::SceneObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+void SetPressable(engine::Button* button, bool pressable) {
+    if (button) button->SetInteractable(pressable);
+}
+void Trigger(engine::SceneObject* object) {
+    if (!object) return;
+    if (auto* animator = object->GetComponent<engine::Animator>())
+        animator->SetBool(kOpeningFlag, true);
+}
+} // namespace
+
+bool LeveLSaves::LevelSceneExists(int buildIndex) {
+    const auto& scenes = engine::SceneManager::BuildList();
+    return buildIndex >= 1 && buildIndex < static_cast<int>(scenes.size()) &&
+           scenes[buildIndex].name == "Level" + std::to_string(buildIndex);
+}
+
+void LeveLSaves::OnStart() {
+    auto& prefs = engine::Prefs();
+    levelAT = prefs.HasKey(kLevelAtKey) ? prefs.GetInt(kLevelAtKey) : 1;
+    engine::Log::Debug("levelAT= " + std::to_string(levelAT));
+    const int count = static_cast<int>(buttons.size());
+    for (int i = 0; i < count - 1; ++i) {
+        SetPressable(buttons[i], false);
+        if (i < static_cast<int>(locks.size())) SetActive(locks[i], true);
+    }
+    for (int i = 0; i < levelAT && i < count; ++i) {
+        // A level whose scene is not in the build yet stays locked, so it never loads.
+        if (!LevelSceneExists(i + 1)) continue;
+        SetPressable(buttons[i], true);
+        if (i < static_cast<int>(locks.size())) SetActive(locks[i], false);
+    }
+    // The last button keeps its scene state, unless its level is missing from the build.
+    if (count > 0 && !LevelSceneExists(count)) SetPressable(buttons[count - 1], false);
+    if (prefs.GetInt(kPassedKey) == 1) {
+        LockAnim();
+        prefs.SetInt(kPassedKey, 0);
+    }
+}
+
+void LeveLSaves::LoadLevel(int levelIndex) {
+    if (!LevelSceneExists(levelIndex)) {
+        engine::Log::Debug("LeveLSaves: no level scene at build index " +
+                           std::to_string(levelIndex));
+        return;
+    }
+    engine::SceneManager::LoadScene(levelIndex);
+}
+
+void LeveLSaves::LockAnim() {
+    const int index = levelAT - 1;
+    // Past the end of the lists (every level passed) there is no lock left to open.
+    if (index < 0 || index >= static_cast<int>(locks.size()) || !locks[index]) return;
+    engine::SceneObject* lock = locks[index];
+    lock->SetActive(true);
+    Trigger(lock);
+    if (!lock->Children().empty()) Trigger(lock->Children().front());
+}
+
+SPRINTWAY_COMPONENT(LeveLSaves) {
+    type.Field("buttons", &LeveLSaves::buttons)
+        .Field("locks", &LeveLSaves::locks)
+        .Operation("LoadLevel", &LeveLSaves::LoadLevel)
+        .Operation("LockAnim", &LeveLSaves::LockAnim);
+}
+
+} // namespace game

@@ -1,0 +1,102 @@
+#include "game/ui/LevelManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/device/PrefStore.h"
+#include "game/core/GameController.h"
+#include "game/economy/LifeManager.h"
+#include "game/ui/LeveLSaves.h"
+
+#include <string>
+
+namespace game {
+
+namespace {
+constexpr int LevelRun = 1;
+constexpr const char* kTicketKey = "Ticket";
+constexpr const char* kHeartsKey = "numberOfHealths";
+
+void SetActive(engine::SceneObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+} // namespace
+
+bool LevelManager::FindReferences() {
+    if (!controller) controller = GetScene().FindComponent<GameController>(true);
+    if (!energymanager) energymanager = GetScene().FindComponent<LifeManager>(true);
+    if (!levelSaves) levelSaves = GetScene().FindComponent<LeveLSaves>(true);
+    return controller != nullptr;
+}
+
+void LevelManager::OnStart() {
+    FindReferences();
+    std::string missing;
+    if (!controller) missing += " controller";
+    if (!energymanager) missing += " energymanager";
+    if (!levelSaves) missing += " levelSaves";
+    if (!popUpHearthless) missing += " popUpHearthless";
+    if (!popUpNotyet) missing += " popUpNotyet";
+    if (!missing.empty())
+        engine::Log::Debug("LevelManager on \"" + Object().Name() + "\" is missing:" + missing);
+}
+
+bool LevelManager::LevelRoadOnCheck() {
+    isRoadBuyyed = FindReferences() && (controller->GetIsRoadAvailable(DesertRoad) ||
+                                        controller->GetIsRoadAvailable(AsphaltRoad) ||
+                                        controller->GetIsRoadAvailable(IcedRoad));
+    return isRoadBuyyed;
+}
+
+void LevelManager::LevelGo(int levelindex) {
+    if (!LevelRoadOnCheck()) {
+        SetActive(popUpNotyet, true);
+        return;
+    }
+    // A button whose level is not in the build yet never gets here (it stays locked); a
+    // stray call must not take a heart for a scene that cannot load.
+    if (!LeveLSaves::LevelSceneExists(levelindex)) {
+        engine::Log::Debug("LevelManager: no level scene at build index " +
+                           std::to_string(levelindex));
+        return;
+    }
+    auto& prefs = engine::Prefs();
+    const int ticket = prefs.GetInt(kTicketKey);
+    const int hearts = prefs.GetInt(kHeartsKey);
+    if (ticket != 0) {
+        controller->SetRoadType(LevelRun);
+        prefs.SetInt(kTicketKey, 0);
+    } else if (hearts <= 0) {
+        SetActive(popUpHearthless, true);
+        return;
+    } else {
+        if (energymanager) {
+            energymanager->UseLife();
+            StartSequence(energymanager->RestoreRoutine());
+        } else {
+            controller->PlayerDecreaseHealth();
+        }
+        controller->SetRoadType(LevelRun);
+    }
+    controller->StartSequence(controller->LoadingScreen());
+    if (levelSaves)
+        levelSaves->LoadLevel(levelindex);
+    else
+        controller->LoadScene(levelindex);
+}
+
+void LevelManager::ClosePopUp() {
+    SetActive(popUpHearthless, false);
+    SetActive(popUpNotyet, false);
+}
+
+SPRINTWAY_COMPONENT(LevelManager) {
+    type.Field("popUpHearthless", &LevelManager::popUpHearthless)
+        .Field("popUpNotyet", &LevelManager::popUpNotyet)
+        .Operation("LevelRoadOnCheck", &LevelManager::LevelRoadOnCheck)
+        .Operation("LevelGo", &LevelManager::LevelGo)
+        .Operation("ClosePopUp", &LevelManager::ClosePopUp);
+}
+
+} // namespace game

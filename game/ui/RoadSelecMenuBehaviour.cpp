@@ -1,0 +1,145 @@
+#include "game/ui/RoadSelecMenuBehaviour.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/device/PrefStore.h"
+#include "engine/input/InputState.h"
+#include "engine/ui/TextLabel.h"
+#include "game/core/GameController.h"
+#include "game/economy/UnlockMenuBehaviour.h"
+
+#include <string>
+
+namespace game {
+
+namespace {
+constexpr int RoadRun = 0;
+constexpr const char* kFirstStartKey = "fTime";
+
+void SetActive(engine::SceneObject* object, bool active) {
+    if (object && object->ActiveSelf() != active) object->SetActive(active);
+}
+void SetText(engine::TextLabel* label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+} // namespace
+
+bool RoadSelecMenuBehaviour::FindReferences() {
+    if (!controller) controller = GetScene().FindComponent<GameController>(true);
+    if (!unlock) unlock = GetScene().FindComponent<UnlockMenuBehaviour>(true);
+    return controller != nullptr;
+}
+
+void RoadSelecMenuBehaviour::OnStart() {
+    FindReferences();
+    std::string missing;
+    if (!controller) missing += " controller";
+    if (!unlock) missing += " unlock";
+    if (!closeAppMenu) missing += " closeAppMenu";
+    if (!textNumberOfCoins) missing += " textNumberOfCoins";
+    if (!textNumberOfHealths) missing += " textNumberOfHealths";
+    if (!missing.empty())
+        engine::Log::Debug("RoadSelecMenuBehaviour on \"" + Object().Name() +
+                           "\" is missing:" + missing);
+    InitializeAssets();
+    CheckAvailableRoads();
+}
+
+void RoadSelecMenuBehaviour::OnUpdate() {
+    InitializeAssets();
+    CheckAvailableRoads();
+    if (engine::Input().BackHeld()) SetActive(closeAppMenu, true);
+}
+
+void RoadSelecMenuBehaviour::InitializeAssets() {
+    if (!FindReferences()) return;
+    SetText(textNumberOfCoins, std::to_string(controller->GetNumberOfCoins()));
+    SetText(textNumberOfHealths, std::to_string(controller->GetNumberOfHealths()));
+    SetText(textGrassRoadBest, std::to_string(controller->GetGrassRoadBest()) + "M");
+    SetText(textAsphaltRoadBest, std::to_string(controller->GetAsphaltRoadBest()) + "M");
+    SetText(textIcedRoadBest, std::to_string(controller->GetIcedRoadBest()) + "M");
+    SetText(textDesertRoadBest, std::to_string(controller->GetDesertRoadBest()) + "M");
+}
+
+void RoadSelecMenuBehaviour::CheckAvailableRoads() {
+    if (!FindReferences()) return;
+    struct Entry {
+        Roads road;
+        engine::SceneObject* lock;
+        engine::SceneObject* info;
+    };
+    for (const Entry& e : {Entry{GrassRoad, grassRoadLock, grassRoadInfo},
+                           Entry{AsphaltRoad, asphaltRoadLock, asphaltRoadInfo},
+                           Entry{DesertRoad, desertRoadLock, desertRoadInfo},
+                           Entry{IcedRoad, icedRoadLock, icedRoadInfo}}) {
+        const bool open = controller->GetIsRoadAvailable(e.road);
+        SetActive(e.lock, !open);
+        SetActive(e.info, open);
+    }
+}
+
+void RoadSelecMenuBehaviour::InitializeMenuWiev() {
+    InitializeAssets();
+    CheckAvailableRoads();
+}
+
+void RoadSelecMenuBehaviour::RoadOnSelect(Roads road, const char* sceneName, int price) {
+    if (!FindReferences()) return;
+    if (controller->GetIsRoadAvailable(road)) {
+        if (road == GrassRoad && engine::Prefs().GetInt(kFirstStartKey) == 0)
+            engine::Prefs().SetInt(kFirstStartKey, 1);
+        controller->SetRoadType(RoadRun);
+        controller->StartSequence(controller->LoadingScreen());
+        controller->LoadScene(sceneName);
+        return;
+    }
+    if (road == GrassRoad || !unlock) return;
+    unlock->selectedRoad = road;
+    unlock->SetThePrice(price);
+    unlock->Show();
+}
+
+void RoadSelecMenuBehaviour::GrassRoadOnSelect() {
+    RoadOnSelect(GrassRoad, "GrassRoad", 0);
+}
+
+void RoadSelecMenuBehaviour::DesertRoadOnSelect() {
+    RoadOnSelect(DesertRoad, "DesertRoad", UnlockMenuBehaviour::desertPrice);
+}
+
+void RoadSelecMenuBehaviour::AsphaltRoadOnSelect() {
+    RoadOnSelect(AsphaltRoad, "AsphaltRoad", UnlockMenuBehaviour::asphaltPrice);
+}
+
+void RoadSelecMenuBehaviour::IcedRoadOnSelect() {
+    RoadOnSelect(IcedRoad, "IcedRoad", UnlockMenuBehaviour::icedPrice);
+}
+
+SPRINTWAY_COMPONENT(RoadSelecMenuBehaviour) {
+    type.Field("grassRoadLock", &RoadSelecMenuBehaviour::grassRoadLock)
+        .Field("asphaltRoadLock", &RoadSelecMenuBehaviour::asphaltRoadLock)
+        .Field("icedRoadLock", &RoadSelecMenuBehaviour::icedRoadLock)
+        .Field("desertRoadLock", &RoadSelecMenuBehaviour::desertRoadLock)
+        .Field("grassRoadInfo", &RoadSelecMenuBehaviour::grassRoadInfo)
+        .Field("asphaltRoadInfo", &RoadSelecMenuBehaviour::asphaltRoadInfo)
+        .Field("icedRoadInfo", &RoadSelecMenuBehaviour::icedRoadInfo)
+        .Field("desertRoadInfo", &RoadSelecMenuBehaviour::desertRoadInfo)
+        .Field("textGrassRoadBest", &RoadSelecMenuBehaviour::textGrassRoadBest)
+        .Field("textAsphaltRoadBest", &RoadSelecMenuBehaviour::textAsphaltRoadBest)
+        .Field("textIcedRoadBest", &RoadSelecMenuBehaviour::textIcedRoadBest)
+        .Field("textDesertRoadBest", &RoadSelecMenuBehaviour::textDesertRoadBest)
+        .Field("textNumberOfCoins", &RoadSelecMenuBehaviour::textNumberOfCoins)
+        .Field("textNumberOfHealths", &RoadSelecMenuBehaviour::textNumberOfHealths)
+        .Field("closeAppMenu", &RoadSelecMenuBehaviour::closeAppMenu)
+        .Operation("InitializeAssets", &RoadSelecMenuBehaviour::InitializeAssets)
+        .Operation("CheckAvailableRoads", &RoadSelecMenuBehaviour::CheckAvailableRoads)
+        .Operation("InitializeMenuWiev", &RoadSelecMenuBehaviour::InitializeMenuWiev)
+        .Operation("GrassRoadOnSelect", &RoadSelecMenuBehaviour::GrassRoadOnSelect)
+        .Operation("DesertRoadOnSelect", &RoadSelecMenuBehaviour::DesertRoadOnSelect)
+        .Operation("AsphaltRoadOnSelect", &RoadSelecMenuBehaviour::AsphaltRoadOnSelect)
+        .Operation("IcedRoadOnSelect", &RoadSelecMenuBehaviour::IcedRoadOnSelect);
+}
+
+} // namespace game
