@@ -21,6 +21,9 @@ class Rigidbody2D;
 class Scene;
 class SceneObject;
 } // namespace engine
+namespace game {
+class Player;
+} // namespace game
 
 class Autopilot {
 public:
@@ -88,7 +91,7 @@ private:
     struct Controls {
         engine::Button* jump = nullptr;
         engine::Button* turbo = nullptr;
-        engine::Component* player = nullptr; // only when the HUD has no buttons
+        game::Player* player = nullptr; // only when the HUD has no buttons
         engine::SceneObject* runner = nullptr;
     };
     // A hazard as watched over several frames: how it moves and where it turns back.

@@ -4,11 +4,11 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "engine/data/ComponentRegistry.h"
 #include "engine/data/OperationCall.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Button.h"
+#include "game/run/Player.h"
 
 namespace {
 
@@ -34,13 +34,11 @@ void Autopilot::FindControls(engine::Scene& scene) {
         }
     }
     if (controls_.jump) return;
-    // No HUD: press the runner's controls by their names, as the buttons would.
-    for (auto* component : scene.AllComponents())
-        if (engine::IsComponentOfType(*component, "Player")) {
-            controls_.player = component;
-            controls_.runner = &component->Object();
-            return;
-        }
+    // No HUD: press the runner's own controls, as the buttons would.
+    if (auto* player = scene.FindComponent<game::Player>(true)) {
+        controls_.player = player;
+        controls_.runner = &player->Object();
+    }
 }
 
 void Autopilot::SetJump(bool down) {
@@ -52,8 +50,7 @@ void Autopilot::SetJump(bool down) {
         else
             controls_.jump->Release(kJumpFinger, true);
     } else if (controls_.player) {
-        engine::ComponentRegistry::Instance().Call(*controls_.player,
-                                                   down ? "JumpButtonDown" : "JumpButtonUp");
+        down ? controls_.player->JumpButtonDown() : controls_.player->JumpButtonUp();
     }
     if (down) {
         holdFrames_ = 0;
@@ -71,8 +68,7 @@ void Autopilot::SetTurbo(bool down) {
         else
             controls_.turbo->Release(kTurboFinger, true);
     } else if (controls_.player) {
-        engine::ComponentRegistry::Instance().Call(*controls_.player,
-                                                   down ? "TurboButtonDown" : "TurboButtonUp");
+        down ? controls_.player->TurboButtonDown() : controls_.player->TurboButtonUp();
     }
     if (down) turboSince_ = frame_;
 }

@@ -5,10 +5,12 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/data/ComponentRegistry.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/world/Tags.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,13 +30,14 @@ constexpr float kNinjaSpeed = -3.0f;
 enum class Kind { Harmless, Deadly, Ninja };
 
 // What an object is to a runner, judged as a player judges it: by what it is, not by what
-// it is doing inside.
+// it is doing inside. The game declares which of its components are hazards.
 Kind KindOf(const engine::SceneObject& object) {
-    bool deadly = object.Tag() == "Obstacle";
+    bool deadly = object.Tag() == game::kObstacleTag;
+    const auto& registry = engine::ComponentRegistry::Instance();
     for (const auto& c : object.Components()) {
-        const std::string& type = c->TypeName();
-        if (type == "NinjaBehaviour") return Kind::Ninja; // deadly and on the move
-        if (type == "ObstacleBehaviour" || type == "DisappearTrigger") deadly = true;
+        const engine::HazardKind hazard = registry.HazardOf(*c);
+        if (hazard == engine::HazardKind::Chaser) return Kind::Ninja; // deadly and on the move
+        if (hazard == engine::HazardKind::Deadly) deadly = true;
     }
     return deadly ? Kind::Deadly : Kind::Harmless;
 }

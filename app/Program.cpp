@@ -2,7 +2,6 @@
 
 #include "app/Autopilot.h"
 #include "app/FrameStats.h"
-#include "app/KeyboardControls.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -11,6 +10,8 @@
 #include "engine/data/OperationCall.h"
 #include "engine/device/PrefStore.h"
 #include "engine/render/Renderer.h"
+#include "game/run/KeyboardControls.h"
+#include "game/run/PauseRunOnBackground.h"
 
 #include <SDL.h>
 #include <charconv>
@@ -72,24 +73,6 @@ bool StartScene(const std::string& scene, std::string* error) {
     return true;
 }
 
-// Going to the background in the middle of a run opens the pause panel, so the player comes
-// back to a paused game rather than a lost one. Menus, a game-over screen (the runner is gone)
-// and an already paused game have nothing to pause.
-void PauseRunOnBackground() {
-    if (engine::Time::TimeScale() == 0) return;
-    engine::Scene* scene = engine::SceneManager::ActiveScene();
-    if (!scene) return;
-    engine::Component* runner = nullptr;
-    engine::Component* pauseMenu = nullptr;
-    for (engine::Component* c : scene->AllComponents()) {
-        if (!c->IsActiveAndEnabled()) continue;
-        if (engine::IsComponentOfType(*c, "Player")) runner = c;
-        if (engine::IsComponentOfType(*c, "PauseMenuBehaviour")) pauseMenu = c;
-    }
-    if (runner && pauseMenu)
-        engine::ComponentRegistry::Instance().Call(*pauseMenu, "PauseButtonOnClick");
-}
-
 int Fail(const std::string& message) {
     std::cerr << "sprintway: " << message << '\n';
     return 2;
@@ -130,8 +113,8 @@ int RunProgram(const CommandLine& cl) {
         engine.SetRenderer(std::move(renderer));
     }
     if (!StartScene(cl.scene, &error)) return Fail(error);
-    InstallKeyboardControls();
-    engine.SetBackgroundHandler(PauseRunOnBackground);
+    game::InstallKeyboardControls();
+    engine.SetBackgroundHandler(game::PauseRunOnBackground);
 
     Autopilot autopilot;
     std::string pressError;

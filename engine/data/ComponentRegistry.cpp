@@ -54,6 +54,15 @@ const OperationInfo* ComponentTypeInfo::FindOperation(std::string_view operation
     return nullptr;
 }
 
+HazardKind ComponentRegistry::HazardOf(const Component& component) const {
+    for (const ComponentTypeInfo* info = InfoOf(component); info;) {
+        if (info->hazard != HazardKind::None) return info->hazard;
+        if (info->baseType == typeid(void)) break;
+        info = Find(info->baseType);
+    }
+    return HazardKind::None;
+}
+
 bool ComponentRegistry::Call(Component& component, std::string_view operation,
                              const OperationArg& arg) const {
     const ComponentTypeInfo* info = InfoOf(component);

@@ -40,6 +40,10 @@ struct OperationInfo {
     std::function<void(Component&, const OperationArg&)> call;
 };
 
+// What a component makes of its object for a player reading the road ahead (the autopilot):
+// nothing, something deadly to keep clear of, or something deadly that runs at the runner.
+enum class HazardKind { None, Deadly, Chaser };
+
 struct ComponentTypeInfo {
     std::string name;
     std::type_index type = typeid(void);
@@ -49,6 +53,7 @@ struct ComponentTypeInfo {
     // Fields and operations are inherited from this registered type (looked up on use, so
     // registration order across files does not matter).
     std::type_index baseType = typeid(void);
+    HazardKind hazard = HazardKind::None;
 
     const FieldInfo* FindField(std::string_view field) const;
     const OperationInfo* FindOperation(std::string_view operation) const;
@@ -94,6 +99,11 @@ public:
     }
     // Inherit the fields and operations of a registered base type.
     template <class B> ComponentType& Base();
+    // An object with this component is deadly to touch (inherited by derived types).
+    ComponentType& Hazard(HazardKind kind = HazardKind::Deadly) {
+        info_.hazard = kind;
+        return *this;
+    }
 
 private:
     ComponentTypeInfo& info_;
@@ -114,6 +124,10 @@ public:
     const ComponentTypeInfo* Find(std::type_index type) const;
     // The type of this component, or of its nearest registered base.
     const ComponentTypeInfo* InfoOf(const Component& component) const;
+
+    // The hazard a component's type (or its nearest registered base declaring one) makes of
+    // its object; None for types not registered.
+    HazardKind HazardOf(const Component& component) const;
 
     // Calls an operation by name on a component (looking through registered bases).
     // Returns false when the operation does not exist.

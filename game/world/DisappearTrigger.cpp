@@ -49,6 +49,8 @@ engine::Sequence DisappearTrigger::myPlay() {
     player->DisappearDie();
 }
 
-SPRINTWAY_COMPONENT_NAMED(DisappearTrigger, "DisappearTrigger") {}
+SPRINTWAY_COMPONENT_NAMED(DisappearTrigger, "DisappearTrigger") {
+    type.Hazard();
+}
 
 } // namespace game

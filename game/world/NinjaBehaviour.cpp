@@ -111,7 +111,8 @@ void NinjaBehaviour::ResetNinjaPosition() {
 }
 
 SPRINTWAY_COMPONENT_NAMED(NinjaBehaviour, "NinjaBehaviour") {
-    type.Field("velocityX", &NinjaBehaviour::velocityX)
+    type.Hazard(engine::HazardKind::Chaser)
+        .Field("velocityX", &NinjaBehaviour::velocityX)
         .Field("velocityY", &NinjaBehaviour::velocityY)
         .Field("groundCheck", &NinjaBehaviour::groundCheck)
         .Field("groundCheckRadius", &NinjaBehaviour::groundCheckRadius)

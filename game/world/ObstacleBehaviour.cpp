@@ -17,6 +17,8 @@ void ObstacleBehaviour::OnTriggerEnter(engine::Collider2D& other) {
     player->Die();
 }
 
-SPRINTWAY_COMPONENT_NAMED(ObstacleBehaviour, "ObstacleBehaviour") {}
+SPRINTWAY_COMPONENT_NAMED(ObstacleBehaviour, "ObstacleBehaviour") {
+    type.Hazard();
+}
 
 } // namespace game

@@ -2,4 +2,8 @@
 // On a desktop the keyboard stands in for the thumbs: space or up arrow holds the jump
 // button, shift or right arrow the turbo button. Keys call the runner's own button
 // operations, exactly as the on-screen buttons do.
+namespace game {
+
 void InstallKeyboardControls();
+
+} // namespace game

@@ -1,0 +1,19 @@
+#include "game/run/PauseRunOnBackground.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "game/run/Player.h"
+#include "game/ui/PauseMenuBehaviour.h"
+
+namespace game {
+
+void PauseRunOnBackground() {
+    if (engine::Time::TimeScale() == 0) return;
+    engine::Scene* scene = engine::SceneManager::ActiveScene();
+    if (!scene || !scene->FindComponent<Player>()) return;
+    if (auto* pauseMenu = scene->FindComponent<PauseMenuBehaviour>())
+        pauseMenu->PauseButtonOnClick();
+}
+
+} // namespace game
