@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/Autopilot.h"
+#include "app/FramePacer.h"
 #include "app/FrameStats.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -141,6 +142,7 @@ int RunProgram(const CommandLine& cl) {
 
     FrameStats stats;
     stats.BeginRun();
+    const FramePacer pacer;
     auto last = std::chrono::steady_clock::now();
     for (long frame = 0; (cl.frames < 0 || frame < cl.frames) && !engine.QuitRequested(); ++frame) {
         const auto begin = std::chrono::steady_clock::now();
@@ -149,6 +151,7 @@ int RunProgram(const CommandLine& cl) {
         last = begin;
         engine.RunFrame(measured);
         stats.AddFrame(std::chrono::steady_clock::now() - begin, engine::Time::UnscaledDeltaTime());
+        if (!cl.headless) pacer.WaitAfter(begin);
     }
     if (engine.ExitCode() != 0) return Fail(engine.FailureMessage());
     if (cl.stats) std::cout << stats.Line() << std::endl;

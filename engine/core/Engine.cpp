@@ -190,6 +190,8 @@ void Engine::RunFrame(float realStep) {
         prefs_->EndFrame();
     // 7. Drawing.
     if (renderer_ && (config_.drawEveryFrame || drawRequested_)) {
+        // An asked-for frame is photographed after it is drawn.
+        if (drawRequested_) renderer_->KeepNextFrame();
         drawRequested_ = false;
         if (Scene* drawn = SceneManager::ActiveScene()) renderer_->DrawFrame(*drawn);
     }

@@ -16,6 +16,11 @@ public:
     virtual Vec2 ScreenSize() const = 0;
     // Draws the scene: world cameras by depth, then canvases.
     virtual void DrawFrame(Scene& scene) = 0;
+    // A screenshot follows the next drawn frame: keep that frame readable after it is shown.
+    virtual void KeepNextFrame() {}
+    // Whether the last DrawFrame drew and showed a new picture; false when it would have been
+    // the picture already on the screen (a still menu), so nothing was drawn.
+    virtual bool DrewLastFrame() const { return true; }
     // Writes the last drawn frame as PNG; false with a message on failure.
     virtual bool SaveScreenshot(const std::string& file, std::string* error) = 0;
     // Window events into engine input; false when the window asked to close.

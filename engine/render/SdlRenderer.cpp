@@ -36,6 +36,23 @@ void FitToDisplay(int* width, int* height) {
     *height = std::max(1, static_cast<int>(*height * scale));
 }
 
+// Events after which the screen may no longer show the last frame drawn.
+bool LosesPicture(const SDL_Event& event) {
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
+        return true;
+    if (event.type != SDL_WINDOWEVENT) return false;
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::string Error(const char* what) {
     return std::string(what) + ": " + SDL_GetError();
 }
@@ -146,8 +163,9 @@ Vec2 SdlRenderer::ScreenSize() const {
     return {static_cast<float>(targetWidth_), static_cast<float>(targetHeight_)};
 }
 
-// Every frame is drawn into a texture first: a screenshot can then be read back at any time,
-// and the window only ever shows whole frames. A resized window gets a new texture.
+// Headless frames are drawn into a texture of the configured size, so a screenshot can be read
+// back at any time. A window draws straight to the screen, except a frame a screenshot reads,
+// which goes through the texture too. A resized window gets a new texture.
 bool SdlRenderer::EnsureTarget() {
     if (!headless_) {
         int w = 0, h = 0;
@@ -159,6 +177,7 @@ bool SdlRenderer::EnsureTarget() {
         }
         targetWidth_ = w;
         targetHeight_ = h;
+        if (!keepNext_) return true;
     }
     if (!target_) {
         target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
@@ -169,26 +188,55 @@ bool SdlRenderer::EnsureTarget() {
 
 void SdlRenderer::DrawFrame(Scene& scene) {
     if (!EnsureTarget()) return;
-    SDL_SetRenderTarget(renderer_, target_);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-
+    DrawCommands& now = frames_[current_];
+    const DrawCommands& shown = frames_[1 - current_];
+    now.Begin(renderer_);
+    DrawClear(renderer_, {0, 0, 0, 255});
     Vec2 size = ScreenSize();
     DrawWorld(renderer_, scene, size);
     DrawCanvases(renderer_, scene, size);
-    drawn_ = true;
+    now.End();
 
-    if (!headless_) {
-        SDL_SetRenderTarget(renderer_, nullptr);
-        SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
-        SDL_RenderPresent(renderer_);
+    const bool keep = headless_ || keepNext_;
+    keepNext_ = false;
+    // The same commands over the same textures at the same size draw the same picture: a
+    // still menu costs nothing but working out what it would draw.
+    const bool same = !forceRedraw_ && now.SameAs(shown) &&
+                      TexturesDestroyed() == destroyedAtLastDraw_ && targetWidth_ == shownWidth_ &&
+                      targetHeight_ == shownHeight_;
+    if (same && (!keep || drawn_)) {
+        drewLast_ = false;
+        ++framesSkipped_;
+        return;
     }
+
+    if (keep) {
+        SDL_SetRenderTarget(renderer_, target_);
+        now.Replay(renderer_);
+        drawn_ = true;
+        if (!headless_) {
+            SDL_SetRenderTarget(renderer_, nullptr);
+            SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
+        }
+    } else {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        now.Replay(renderer_);
+        // The texture no longer holds what the screen shows.
+        drawn_ = false;
+    }
+    if (!headless_) SDL_RenderPresent(renderer_);
+
+    forceRedraw_ = false;
+    destroyedAtLastDraw_ = TexturesDestroyed();
+    shownWidth_ = targetWidth_;
+    shownHeight_ = targetHeight_;
+    current_ = 1 - current_;
+    drewLast_ = true;
+    ++framesDrawn_;
 }
 
 SurfacePtr SdlRenderer::CaptureFrame(std::string* error) {
-    if (!drawn_) {
+    if (!drawn_ || !target_) {
         if (error) *error = "no frame has been drawn yet";
         return nullptr;
     }
@@ -243,8 +291,10 @@ bool SdlRenderer::PumpEvents() {
     Vec2 windowSize{static_cast<float>(ww), static_cast<float>(wh)};
     bool keepRunning = true;
     SDL_Event event;
-    while (SDL_PollEvent(&event))
+    while (SDL_PollEvent(&event)) {
+        if (LosesPicture(event)) forceRedraw_ = true;
         if (!events_.Handle(event, Input(), ScreenSize(), windowSize)) keepRunning = false;
+    }
     return keepRunning;
 }
 

@@ -2,6 +2,7 @@
 // The SDL backend of the Renderer: a resizable landscape window with an accelerated renderer,
 // or, headless, an offscreen target of exactly the configured size drawn by SDL's software
 // renderer, the same on every machine, so screenshots can be compared.
+#include "engine/render/DrawCommands.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlEventTranslator.h"
 
@@ -36,6 +37,13 @@ public:
 
     Vec2 ScreenSize() const override;
     void DrawFrame(Scene& scene) override;
+    void KeepNextFrame() override { keepNext_ = true; }
+    bool DrewLastFrame() const override { return drewLast_; }
+    // Frames drawn, and frames not drawn because they would have shown the same picture.
+    long FramesDrawn() const { return framesDrawn_; }
+    long FramesSkipped() const { return framesSkipped_; }
+    // The next frame is drawn whatever it holds (the window's picture was lost).
+    void ForceRedraw() { forceRedraw_ = true; }
     bool SaveScreenshot(const std::string& file, std::string* error) override;
     bool PumpEvents() override;
 
@@ -56,11 +64,22 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    // Headless frames, and a window's frames a screenshot reads, are drawn into this texture;
+    // a window's other frames go straight to the screen.
     SDL_Texture* target_ = nullptr;
     int targetWidth_ = 0;
     int targetHeight_ = 0;
     bool headless_ = true;
-    bool drawn_ = false;
+    bool drawn_ = false; // target_ holds a frame
+    bool keepNext_ = false;
+    bool drewLast_ = false;
+    bool forceRedraw_ = true;
+    long framesDrawn_ = 0;
+    long framesSkipped_ = 0;
+    DrawCommands frames_[2]; // this frame's drawing and the last shown one's
+    int current_ = 0;
+    std::uint64_t destroyedAtLastDraw_ = 0;
+    int shownWidth_ = 0, shownHeight_ = 0;
     bool videoStarted_ = false;
     SdlEventTranslator events_;
     std::unique_ptr<InputState> ownInput_; // when no Engine exists (tools, tests)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/render/DrawCommands.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -18,13 +19,17 @@ namespace {
 constexpr int kMaxRasterSize = 4096;
 // The box an SVG is first rasterised in to learn its proportions.
 constexpr int kProbeBox = 256;
+// A picture asked for at more pixel sizes than this is growing or shrinking on screen.
+constexpr int kMostSizesPerFile = 6;
 
 struct Key {
     SDL_Renderer* renderer;
     std::string file;
-    int width; // raster width for SVGs, 0 for images loaded at their own size
+    int width;      // raster width for SVGs, 0 for images loaded at their own size
+    int height = 0; // with the width, an exact size; 0 for the textures above
     bool operator<(const Key& o) const {
-        return std::tie(renderer, file, width) < std::tie(o.renderer, o.file, o.width);
+        return std::tie(renderer, file, width, height) <
+               std::tie(o.renderer, o.file, o.width, o.height);
     }
 };
 
@@ -32,6 +37,7 @@ struct CacheState {
     std::map<Key, SDL_Texture*> textures;
     std::map<std::string, float> svgAspect; // width / height
     std::set<std::string> failed;           // logged once, never retried
+    std::map<std::string, int> sizesMade;   // exact sizes made per file
 };
 
 CacheState& State() {
@@ -79,12 +85,56 @@ SDL_Surface* Decode(const std::string& bytes, bool svg, int svgWidth, float svgA
     return surface;
 }
 
+// Whether no pixel lets what is behind show through.
+bool Opaque(SDL_Surface* surface) {
+    const SDL_PixelFormat* format = surface->format;
+    if (SDL_HasColorKey(surface)) return false;
+    if (format->Amask == 0) return true;
+    if (format->BytesPerPixel != 4) return false;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & format->Amask) != format->Amask) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return opaque;
+}
+
+// The picture stretched once to exactly the size it is drawn at.
+SDL_Surface* StretchTo(SDL_Surface* surface, int width, int height) {
+    if (!surface || (surface->w == width && surface->h == height)) return surface;
+    if (surface->format->BytesPerPixel != 4) {
+        SDL_Surface* wide = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(surface);
+        if (!wide) return nullptr;
+        surface = wide;
+    }
+    SDL_Surface* sized =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, surface->format->format);
+    if (sized && SDL_SoftStretchLinear(surface, nullptr, sized, nullptr) != 0) {
+        SDL_FreeSurface(sized);
+        sized = nullptr;
+    }
+    SDL_FreeSurface(surface);
+    return sized;
+}
+
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    bool opaque = texture && Opaque(surface);
     SDL_FreeSurface(surface);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    MarkOpaqueTexture(texture, opaque);
     return texture;
 }
 
@@ -175,6 +225,54 @@ SDL_Texture* GetTexture(SDL_Renderer* renderer, const std::string& file, int pix
     return texture;
 }
 
+SDL_Texture* GetSizedTexture(SDL_Renderer* renderer, const std::string& file, int pixelWidth,
+                             int pixelHeight) {
+    auto& state = State();
+    if (!renderer || file.empty() || pixelWidth <= 0 || pixelHeight <= 0 ||
+        pixelWidth > kMaxRasterSize || pixelHeight > kMaxRasterSize)
+        return GetTexture(renderer, file, pixelWidth, pixelHeight);
+    if (auto it = state.textures.find({renderer, file, pixelWidth, pixelHeight});
+        it != state.textures.end())
+        return it->second;
+    if (state.failed.count(file)) return nullptr;
+    int& made = state.sizesMade[file];
+    if (made >= kMostSizesPerFile) return GetTexture(renderer, file, pixelWidth, pixelHeight);
+
+    auto bytes = ReadAsset(file);
+    if (!bytes) {
+        Fail(file, "missing or unreadable");
+        return nullptr;
+    }
+    bool svg = IsSvg(file);
+    float aspect = 1;
+    int rasterWidth = 0;
+    if (svg) {
+        if (!SvgAspect(file, *bytes, &aspect)) {
+            Fail(file, std::string("cannot rasterise: ") + IMG_GetError());
+            return nullptr;
+        }
+        // Drawn in its own proportions it is rasterised at exactly the width; stretched, wide
+        // enough for the stretched side, then squeezed.
+        rasterWidth =
+            std::max(pixelWidth, static_cast<int>(std::ceil(pixelHeight * aspect - 0.5f)));
+        rasterWidth = std::min(rasterWidth, kMaxRasterSize);
+    }
+    SDL_Surface* surface =
+        StretchTo(Decode(*bytes, svg, rasterWidth, aspect), pixelWidth, pixelHeight);
+    if (!surface) {
+        Fail(file, std::string("cannot decode: ") + IMG_GetError());
+        return nullptr;
+    }
+    SDL_Texture* texture = MakeTexture(renderer, surface);
+    if (!texture) {
+        Fail(file, std::string("no texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    ++made;
+    state.textures[{renderer, file, pixelWidth, pixelHeight}] = texture;
+    return texture;
+}
+
 SDL_Texture* GetWhiteTexture(SDL_Renderer* renderer) {
     if (!renderer) return nullptr;
     // Picture files never have an empty name, so this key is free.
@@ -190,16 +288,20 @@ SDL_Texture* GetWhiteTexture(SDL_Renderer* renderer) {
 
 void ClearTextureCache() {
     auto& state = State();
-    for (auto& [key, texture] : state.textures)
+    for (auto& [key, texture] : state.textures) {
+        NoteTextureDestroyed(texture);
         SDL_DestroyTexture(texture);
+    }
     state.textures.clear();
     state.failed.clear();
+    state.sizesMade.clear();
 }
 
 void ClearTextureCache(SDL_Renderer* renderer) {
     auto& textures = State().textures;
     for (auto it = textures.begin(); it != textures.end();) {
         if (it->first.renderer == renderer) {
+            NoteTextureDestroyed(it->second);
             SDL_DestroyTexture(it->second);
             it = textures.erase(it);
         } else {

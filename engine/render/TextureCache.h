@@ -13,6 +13,11 @@ namespace engine {
 // file cannot be read or decoded, logged once per file.
 SDL_Texture* GetTexture(SDL_Renderer* renderer, const std::string& file, int pixelWidth,
                         int pixelHeight);
+// A texture of exactly pixelWidth x pixelHeight, so that drawing it is a plain copy with no
+// scaling, the cheapest a software renderer can do. A picture asked for at ever new sizes
+// (one that grows and shrinks) stops getting its own sizes and is served by GetTexture.
+SDL_Texture* GetSizedTexture(SDL_Renderer* renderer, const std::string& file, int pixelWidth,
+                             int pixelHeight);
 // One white pixel: sprites without a picture draw as this, stretched and tinted, so flat
 // rectangles rotate, flip and fade exactly like pictures.
 SDL_Texture* GetWhiteTexture(SDL_Renderer* renderer);

@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawCommands.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureCache.h"
 
@@ -31,28 +32,36 @@ void DrawSprite(SDL_Renderer* renderer, const SpriteRenderer& sprite, const Came
     SpriteQuad quad = PlaceSprite(sprite, camera, screenSize);
     if (quad.size.x < 0.5f || quad.size.y < 0.5f || OffScreen(quad, screenSize)) return;
 
-    SDL_Texture* texture =
-        sprite.sprite.empty()
-            ? GetWhiteTexture(renderer)
-            : GetTexture(renderer, sprite.sprite, static_cast<int>(std::ceil(quad.size.x)),
-                         static_cast<int>(std::ceil(quad.size.y)));
-    if (!texture) return;
-    SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
-    SDL_SetTextureAlphaMod(texture, Channel(color.a));
+    Rgba8 mod{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_FRect dst{quad.center.x - quad.size.x * 0.5f, quad.center.y - quad.size.y * 0.5f,
                   quad.size.x, quad.size.y};
-    int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
-    // Most sprites stand upright; the plain copy spares the software renderer a turned copy
-    // of the picture each time.
+    // Most sprites stand upright: they get a picture of exactly their size on screen, so
+    // drawing it is a plain copy rather than a scaled one.
     if (flip == 0 && std::fmod(quad.screenAngle, 360.0f) == 0) {
         // Edges on whole pixels, so road tiles laid end to end meet without a seam.
         float left = std::round(dst.x), top = std::round(dst.y);
         SDL_FRect snapped{left, top, std::round(dst.x + dst.w) - left,
                           std::round(dst.y + dst.h) - top};
-        SDL_RenderCopyF(renderer, texture, nullptr, &snapped);
-    } else
-        SDL_RenderCopyExF(renderer, texture, nullptr, &dst, quad.screenAngle, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
+        if (snapped.w < 1 || snapped.h < 1) return;
+        // A sprite the animator stretches changes size every frame: it keeps the stepped
+        // pictures, drawn scaled, instead of a picture per size.
+        bool steady = sprite.animScale.x == 1 && sprite.animScale.y == 1;
+        SDL_Texture* texture =
+            sprite.sprite.empty() ? GetWhiteTexture(renderer)
+            : steady ? GetSizedTexture(renderer, sprite.sprite, static_cast<int>(snapped.w),
+                                       static_cast<int>(snapped.h))
+                     : GetTexture(renderer, sprite.sprite, static_cast<int>(snapped.w),
+                                  static_cast<int>(snapped.h));
+        DrawCopy(renderer, texture, nullptr, snapped, mod);
+        return;
+    }
+    SDL_Texture* texture =
+        sprite.sprite.empty()
+            ? GetWhiteTexture(renderer)
+            : GetTexture(renderer, sprite.sprite, static_cast<int>(std::ceil(quad.size.x)),
+                         static_cast<int>(std::ceil(quad.size.y)));
+    DrawCopy(renderer, texture, nullptr, dst, mod, quad.screenAngle, flip);
 }
 
 } // namespace
@@ -100,11 +109,9 @@ void DrawWorld(SDL_Renderer* renderer, const Scene& scene, Vec2 screenSize) {
     for (Camera* camera : cameras) {
         if (camera->clearBackground) {
             Color bg = camera->background;
-            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer, Channel(std::clamp(bg.r, 0.0f, 1.0f)),
-                                   Channel(std::clamp(bg.g, 0.0f, 1.0f)),
-                                   Channel(std::clamp(bg.b, 0.0f, 1.0f)), 255);
-            SDL_RenderClear(renderer);
+            DrawClear(renderer,
+                      {Channel(std::clamp(bg.r, 0.0f, 1.0f)), Channel(std::clamp(bg.g, 0.0f, 1.0f)),
+                       Channel(std::clamp(bg.b, 0.0f, 1.0f)), 255});
         }
         if (!(camera->viewHeight > 0)) continue;
         for (SpriteRenderer* sprite : sprites)

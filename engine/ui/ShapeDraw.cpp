@@ -1,93 +1,151 @@
 #include "engine/ui/ShapeDraw.h"
 
+#include "engine/render/DrawCommands.h"
+
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <map>
+#include <tuple>
 #include <vector>
 
 namespace engine {
 
 namespace {
 
-Uint8 Channel(float v) {
-    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+// More sizes than this means shapes are being resized continuously: start again rather than
+// keep every size ever drawn.
+constexpr std::size_t kMostShapes = 64;
+// Samples per pixel side where an edge crosses a pixel.
+constexpr int kEdgeSamples = 4;
+
+std::uint8_t Channel(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
 }
 
-// Outline of the rounded rectangle, clockwise on screen.
-std::vector<SDL_FPoint> Outline(const Rect& r, float radius) {
-    std::vector<SDL_FPoint> points;
-    if (radius <= 0.5f) {
-        points = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
-        return points;
+struct ShapeKey {
+    SDL_Renderer* renderer;
+    int width, height;
+    int quarterRadius; // the radius in quarter pixels
+    bool operator<(const ShapeKey& o) const {
+        return std::tie(renderer, width, height, quarterRadius) <
+               std::tie(o.renderer, o.width, o.height, o.quarterRadius);
     }
-    const int steps = std::clamp(static_cast<int>(radius / 2), 4, 16);
-    // Corner centres in drawing order: top-right, bottom-right, bottom-left, top-left.
-    const SDL_FPoint centres[4] = {{r.x + r.w - radius, r.y + radius},
-                                   {r.x + r.w - radius, r.y + r.h - radius},
-                                   {r.x + radius, r.y + r.h - radius},
-                                   {r.x + radius, r.y + radius}};
-    const float pi = std::numbers::pi_v<float>;
-    for (int corner = 0; corner < 4; ++corner) {
-        float start = -pi / 2 + static_cast<float>(corner) * pi / 2;
-        for (int i = 0; i <= steps; ++i) {
-            float a = start + (pi / 2) * static_cast<float>(i) / static_cast<float>(steps);
-            points.push_back({centres[corner].x + radius * std::cos(a),
-                              centres[corner].y + radius * std::sin(a)});
-        }
-    }
-    return points;
+};
+
+std::map<ShapeKey, SDL_Texture*>& Shapes() {
+    static std::map<ShapeKey, SDL_Texture*> shapes;
+    return shapes;
 }
 
-// The part of a convex polygon left of x = limit.
-std::vector<SDL_FPoint> CutRight(const std::vector<SDL_FPoint>& polygon, float limit) {
-    std::vector<SDL_FPoint> out;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        SDL_FPoint a = polygon[i];
-        SDL_FPoint b = polygon[(i + 1) % polygon.size()];
-        bool aIn = a.x <= limit, bIn = b.x <= limit;
-        if (aIn) out.push_back(a);
-        if (aIn != bIn) {
-            float t = (limit - a.x) / (b.x - a.x);
-            out.push_back({limit, a.y + (b.y - a.y) * t});
+// Shapes given up while a frame may still name them; freed before the next frame draws.
+std::vector<SDL_Texture*>& Retired() {
+    static std::vector<SDL_Texture*> retired;
+    return retired;
+}
+
+void Destroy(SDL_Texture* texture) {
+    NoteTextureDestroyed(texture);
+    SDL_DestroyTexture(texture);
+}
+
+// Whether a point (pixels from the top left) lies inside the rounded rectangle.
+bool Inside(float x, float y, float w, float h, float r) {
+    float cx = std::clamp(x, r, w - r);
+    float cy = std::clamp(y, r, h - r);
+    float dx = x - cx, dy = y - cy;
+    return dx * dx + dy * dy <= r * r;
+}
+
+// White where the shape is, see-through outside, partly covered pixels in between.
+SDL_Surface* Rasterise(int w, int h, float r) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return nullptr;
+    const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        const auto fy = static_cast<float>(y);
+        for (int x = 0; x < w; ++x) {
+            const auto fx = static_cast<float>(x);
+            // Away from the corners a pixel is wholly inside.
+            bool nearCorner = (fx < r || fx + 1 > fw - r) && (fy < r || fy + 1 > fh - r);
+            int covered = kEdgeSamples * kEdgeSamples;
+            if (nearCorner) {
+                covered = 0;
+                for (int sy = 0; sy < kEdgeSamples; ++sy)
+                    for (int sx = 0; sx < kEdgeSamples; ++sx)
+                        covered +=
+                            Inside(fx + (static_cast<float>(sx) + 0.5f) / kEdgeSamples,
+                                   fy + (static_cast<float>(sy) + 0.5f) / kEdgeSamples, fw, fh, r);
+            }
+            Uint32 alpha = static_cast<Uint32>(covered * 255 / (kEdgeSamples * kEdgeSamples));
+            row[x] = (alpha << 24) | 0x00ffffffu;
         }
     }
-    return out;
+    return surface;
+}
+
+SDL_Texture* ShapeTexture(SDL_Renderer* renderer, int w, int h, float radius) {
+    ShapeKey key{renderer, w, h, static_cast<int>(std::lround(radius * 4))};
+    auto& shapes = Shapes();
+    if (auto it = shapes.find(key); it != shapes.end()) return it->second;
+    if (shapes.size() >= kMostShapes) {
+        for (auto& [old, made] : shapes)
+            Retired().push_back(made);
+        shapes.clear();
+    }
+    SDL_Surface* surface = Rasterise(w, h, static_cast<float>(key.quarterRadius) / 4);
+    if (!surface) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    shapes[key] = texture;
+    return texture;
 }
 
 } // namespace
 
 void FillRoundedRect(SDL_Renderer* renderer, const Rect& rect, float radius, Color color,
                      float cutRight) {
-    if (rect.w <= 0 || rect.h <= 0 || color.a <= 0 || cutRight <= rect.x) return;
+    if (!renderer || rect.w <= 0 || rect.h <= 0 || color.a <= 0 || cutRight <= rect.x) return;
+    Rgba8 tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
     radius = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) * 0.5f);
     if (radius <= 0.5f) {
-        // A plain rectangle is much cheaper as a filled rectangle than as triangles.
         SDL_FRect box{rect.x, rect.y, std::min(rect.w, cutRight - rect.x), rect.h};
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer, Channel(color.r), Channel(color.g), Channel(color.b),
-                               Channel(color.a));
-        SDL_RenderFillRectF(renderer, &box);
+        DrawFill(renderer, box, tint);
         return;
     }
-    std::vector<SDL_FPoint> polygon = Outline(rect, radius);
-    if (cutRight < rect.x + rect.w) polygon = CutRight(polygon, cutRight);
-    if (polygon.size() < 3) return;
-    SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(polygon.size());
-    for (const auto& p : polygon)
-        vertices.push_back({p, c, {0, 0}});
-    // A fan from the first corner covers a convex outline.
-    std::vector<int> indices;
-    for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) {
-        indices.push_back(0);
-        indices.push_back(i);
-        indices.push_back(i + 1);
-    }
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    const float left = std::round(rect.x), top = std::round(rect.y);
+    const int w = static_cast<int>(std::round(rect.x + rect.w) - left);
+    const int h = static_cast<int>(std::round(rect.y + rect.h) - top);
+    const int shown = std::min(w, static_cast<int>(std::round(cutRight) - left));
+    if (w < 1 || h < 1 || shown < 1) return;
+    SDL_Texture* texture =
+        ShapeTexture(renderer, w, h, std::min(radius, static_cast<float>(std::min(w, h)) / 2));
+    if (!texture) return;
+    // A fill bar shows the left part of the whole shape: its right end is cut straight.
+    SDL_Rect part{0, 0, shown, h};
+    SDL_FRect target{left, top, static_cast<float>(shown), static_cast<float>(h)};
+    DrawCopy(renderer, texture, &part, target, tint);
+}
+
+void ReleaseShapeTextures() {
+    FreeRetiredShapes();
+    for (auto& [key, texture] : Shapes())
+        Destroy(texture);
+    Shapes().clear();
+}
+
+void FreeRetiredShapes() {
+    for (SDL_Texture* texture : Retired())
+        Destroy(texture);
+    Retired().clear();
+}
+
+int ShapeTextureCount() {
+    return static_cast<int>(Shapes().size());
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/TextRaster.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/DrawCommands.h"
 #include "engine/ui/FontLibrary.h"
 
 #include <SDL.h>
@@ -215,6 +216,7 @@ bool TextRaster::RendererAlive() const {
 }
 
 void TextRaster::Release() {
+    if (texture_) NoteTextureDestroyed(texture_);
     if (texture_ && RendererAlive()) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
     renderer_ = nullptr;
@@ -266,8 +268,7 @@ void TextRaster::Draw(SDL_Renderer* renderer, const Rect& screenRect, float alph
     float y = screenRect.y + (screenRect.h - static_cast<float>(height_)) * 0.5f;
     SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(width_),
                   static_cast<float>(height_)};
-    SDL_SetTextureAlphaMod(texture_, Channel(alpha));
-    SDL_RenderCopyF(renderer, texture_, nullptr, &dst);
+    DrawCopy(renderer, texture_, nullptr, dst, {255, 255, 255, Channel(alpha)});
 }
 
 void ReleaseAllTextRasters() {

@@ -1,11 +1,13 @@
 #include "engine/ui/UiDraw.h"
 
 #include "engine/core/Scene.h"
+#include "engine/render/DrawCommands.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/ShapeDraw.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/TextRaster.h"
 #include "engine/ui/UiImage.h"
@@ -65,17 +67,16 @@ struct Painter {
     void DrawClipped(SceneObject& object, const Canvas& canvas, const Rect& local,
                      const Rect& rect) {
         SDL_Rect previous{};
-        bool hadClip = SDL_RenderIsClipEnabled(renderer);
-        if (hadClip) SDL_RenderGetClipRect(renderer, &previous);
+        bool hadClip = DrawGetClip(renderer, &previous);
         SDL_Rect clip{static_cast<int>(std::floor(rect.x)), static_cast<int>(std::floor(rect.y)),
                       static_cast<int>(std::ceil(rect.w)), static_cast<int>(std::ceil(rect.h))};
         if (hadClip && !SDL_IntersectRect(&previous, &clip, &clip)) clip = {0, 0, 0, 0};
         if (clip.w > 0 && clip.h > 0) {
-            SDL_RenderSetClipRect(renderer, &clip);
+            DrawSetClip(renderer, &clip);
             for (SceneObject* child : object.Children())
                 DrawObject(*child, canvas, local);
         }
-        SDL_RenderSetClipRect(renderer, hadClip ? &previous : nullptr);
+        DrawSetClip(renderer, hadClip ? &previous : nullptr);
     }
 };
 
@@ -84,6 +85,7 @@ struct Painter {
 void DrawCanvases(SDL_Renderer* renderer, Scene& scene, Vec2 screenSize) {
     Canvas::SetScreenSize(screenSize);
     if (!renderer) return;
+    FreeRetiredShapes();
     for (Canvas* canvas : CanvasesInDrawOrder(scene)) {
         Painter painter{renderer, canvas->ScaleFor(screenSize), {}};
         Vec2 size = canvas->SizeFor(screenSize);
@@ -96,6 +98,7 @@ void DrawCanvases(SDL_Renderer* renderer, Scene& scene, Vec2 screenSize) {
 
 void ReleaseUiTextures() {
     ReleaseAllTextRasters();
+    ReleaseShapeTextures();
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/UiImage.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "engine/render/DrawCommands.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/ShapeDraw.h"
 
@@ -11,8 +12,8 @@
 namespace engine {
 
 namespace {
-Uint8 Channel(float v) {
-    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+std::uint8_t Channel(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
 }
 } // namespace
 
@@ -30,22 +31,20 @@ void UiImage::Draw(SDL_Renderer* renderer, const Rect& r, float scale, Color tin
         FillRoundedRect(renderer, r, cornerRadius * scale, tint, r.x + r.w * fill);
         return;
     }
-    int pw = std::max(1, static_cast<int>(std::lround(r.w)));
-    int ph = std::max(1, static_cast<int>(std::lround(r.h)));
-    SDL_Texture* texture = GetTexture(renderer, sprite, pw, ph);
+    // Edges on whole pixels and a picture of exactly that size: a plain copy, no scaling.
+    const float left = std::round(r.x), top = std::round(r.y);
+    const int pw = std::max(1, static_cast<int>(std::round(r.x + r.w) - left));
+    const int ph = std::max(1, static_cast<int>(std::round(r.y + r.h) - top));
+    SDL_Texture* texture = GetSizedTexture(renderer, sprite, pw, ph);
     if (!texture) return;
     int tw = 0, th = 0;
     if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return;
     // The fill shows the picture's left part unstretched: cut the source, not just the target.
     SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(tw * fill))), th};
-    SDL_FRect dst{r.x, r.y, r.w * fill, r.h};
-    SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
-    SDL_SetTextureAlphaMod(texture, Channel(tint.a));
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyF(renderer, texture, &src, &dst);
-    // The cache shares textures between images: leave them unmodulated for the next user.
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_FRect dst{left, top, static_cast<float>(pw) * static_cast<float>(src.w) / tw,
+                  static_cast<float>(ph)};
+    DrawCopy(renderer, texture, &src, dst,
+             {Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)});
 }
 
 SPRINTWAY_COMPONENT(UiImage) {
