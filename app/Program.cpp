@@ -15,8 +15,10 @@
 #include "game/run/PauseRunOnBackground.h"
 
 #include <SDL.h>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <memory>
 
@@ -79,6 +81,18 @@ int Fail(const std::string& message) {
     return 2;
 }
 
+// A log asked for and not written is a run whose evidence is lost: say so before running.
+bool CanAppendTo(const std::string& path, std::string* why) {
+    errno = 0;
+    std::FILE* file = std::fopen(path.c_str(), "a");
+    if (!file) {
+        *why = std::strerror(errno);
+        return false;
+    }
+    std::fclose(file);
+    return true;
+}
+
 } // namespace
 
 int RunProgram(const CommandLine& cl) {
@@ -87,7 +101,12 @@ int RunProgram(const CommandLine& cl) {
         return 0;
     }
     if (cl.printPrefs) return PrintPrefs(cl);
-    if (!cl.logFile.empty()) engine::Log::SetFile(cl.logFile);
+    if (!cl.logFile.empty()) {
+        std::string why;
+        if (!CanAppendTo(cl.logFile, &why))
+            return Fail("cannot write the log to " + cl.logFile + ": " + why);
+        engine::Log::SetFile(cl.logFile);
+    }
 
     if (cl.headless) {
         // No display, no sound card: the offscreen driver still gives a real renderer.

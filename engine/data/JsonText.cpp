@@ -1,8 +1,16 @@
 #include "engine/data/JsonText.h"
 
+#include "engine/data/JsonDepth.h"
+
 namespace engine {
 
 bool ParseJsonText(std::string_view text, nlohmann::json& out, std::string* problem) {
+    if (auto at = FindTooDeep(text)) {
+        if (problem)
+            *problem = "lists and objects nested more than " + std::to_string(kMaxJsonDepth) +
+                       " deep (byte " + std::to_string(*at + 1) + ")";
+        return false;
+    }
     try {
         out = nlohmann::json::parse(text.begin(), text.end());
         return true;

@@ -18,6 +18,11 @@ namespace {
 constexpr const char* kPattern = "%x %X";
 // Texts already reported as unreadable; a bound keeps a stream of odd texts from growing it.
 constexpr size_t kMaxRemembered = 64;
+// The years a stored due time can plausibly fall in. The clock counts nanoseconds in 64 bits
+// (about 1678 to 2262), so a year near either end, read from a damaged or hand-edited store,
+// would overflow the conversion: such a text is refused before any arithmetic.
+constexpr int kFirstYear = 1900;
+constexpr int kLastYear = 2200;
 
 std::optional<std::locale> TryLocale(const std::string& name) {
     try {
@@ -89,6 +94,7 @@ std::optional<WallTime> ParseDateTime(const std::string& text) {
     // The parser stops quietly where the pattern ends, so what is left must be nothing: a
     // "PM" left over means the text is from a 12-hour locale and its hour would be misread.
     if (in.fail() || in.rdbuf()->sgetc() != std::char_traits<char>::eof()) return std::nullopt;
+    if (local.tm_year < kFirstYear - 1900 || local.tm_year > kLastYear - 1900) return std::nullopt;
     local.tm_isdst = -1;
     std::time_t seconds = std::mktime(&local);
     if (seconds == static_cast<std::time_t>(-1)) return std::nullopt;

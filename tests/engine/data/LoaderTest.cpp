@@ -225,6 +225,28 @@ TEST_F(Loader, DeepNestingIsRefusedNotOverflowed) {
     EXPECT_NE(ErrorOf(text).find("objects nested too deeply"), std::string::npos);
 }
 
+// 200,000 nested lists (400 KB) wherever a value may stand: refused with a message before any
+// copy or walk of the value could recurse through it.
+TEST_F(Loader, AValueNestedDeepAnywhereIsRefusedBeforeItIsTouched) {
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    const std::string places[] = {
+        R"({"objects": [{"template": "templates/piece.json", "overrides": {"Everything": {"speed": )" +
+            deep + "}}}]}",
+        R"({"objects": [{"template": "templates/piece.json", "position": )" + deep + "}]}",
+        R"({"objects": [{"components": [{"type": "Everything", "many": )" + deep + "}]}]}",
+        R"({"objects": [], "extra": )" + deep + "}",
+    };
+    for (const std::string& text : places) {
+        const std::string error = ErrorOf(text);
+        EXPECT_NE(error.find("bad.json: /: lists and objects nested more than 512 deep"),
+                  std::string::npos)
+            << text.substr(0, 80) << "\n  got: " << error;
+    }
+    // Brackets inside a text are only letters.
+    auto& scene = test.LoadScene(R"({"objects": [{"name": ")" + deep + R"("}]})");
+    EXPECT_NE(scene.Find(deep), nullptr);
+}
+
 TEST_F(Loader, SceneManagerLoadsByNameAndIndexBetweenFrames) {
     engine::SceneManager::SetBuildList(
         {{"First", "scenes/first.json"}, {"Second", "scenes/second.json"}});

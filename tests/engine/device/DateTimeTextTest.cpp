@@ -173,7 +173,12 @@ INSTANTIATE_TEST_SUITE_P(
         Unreadable{"de_DE.UTF-8", "31.02.2024 10:00:00"},
         Unreadable{"de_DE.UTF-8", "05.03.2024 25:00:00"},
         Unreadable{"en_US.UTF-8", "03/05/2024 13:07:09 PM"}, Unreadable{"C", "12/31/99 23:59:60"},
-        Unreadable{"C", "now"}, Unreadable{"C", ""}));
+        Unreadable{"C", "now"}, Unreadable{"C", ""},
+        // Years the clock cannot hold: refused, not overflowed.
+        Unreadable{"de_DE.UTF-8", "31.12.9999 23:59:59"},
+        Unreadable{"de_DE.UTF-8", "01.01.0001 00:00:00"},
+        Unreadable{"en_US.UTF-8", "12/31/9999 11:59:59 PM"},
+        Unreadable{"tr_TR.UTF-8", "01-01-2263 00:00:00"}));
 
 TEST_F(DateTimeText, ReadingOrNowTakesTheClockForEmptyAndUnreadableTextsAndLogsEachOnce) {
     UseLocale("de_DE.UTF-8");

@@ -13,6 +13,8 @@ set(cases
     "--headless,--scene,GrassRoad,--frames,5,--press,3:Runner.Player.Fly|Player has no operation \"Fly\""
     "--headless,--assets,${BROKEN},--scene,Broken,--frames,3|scenes/broken.json: /objects/0/components/0/type: unknown component type \"Nope\""
     "--headless,--assets,${BROKEN},--scene,Missing,--frames,3|scenes/missing.json: cannot read"
+    "--headless,--frames,1,--log,${WORK}/no/such/folder/log.txt|cannot write the log to ${WORK}/no/such/folder/log.txt"
+    "--headless,--frames,1,--log,${WORK}|cannot write the log to ${WORK}: Is a directory"
 )
 foreach(case IN LISTS cases)
     string(REPLACE "|" ";" parts "${case}")
