@@ -1,5 +1,7 @@
 #include "engine/core/Assets.h"
 
+#include "engine/core/AssetFileCheck.h"
+
 #include <SDL.h>
 
 namespace engine {
@@ -39,6 +41,7 @@ std::string AssetPath(const std::string& relative) {
 
 std::optional<std::string> ReadAsset(const std::string& relative) {
     if (!IsSafeRelative(relative)) return std::nullopt;
+    if (CheckAssetFile(Root(), AssetPath(relative)) == AssetFileKind::Refused) return std::nullopt;
     SDL_RWops* rw = SDL_RWFromFile(AssetPath(relative).c_str(), "rb");
     if (!rw) return std::nullopt;
     // A folder opens too and claims an endless size: anything past the limit is no asset.

@@ -11,7 +11,8 @@ const std::string& AssetRoot();
 // Full path of an asset-relative path.
 std::string AssetPath(const std::string& relative);
 // The whole file, or empty when it cannot be read. Paths that climb out of the root ("..")
-// or are absolute are refused.
+// or are absolute are refused, and so are links that lead out of it and anything that is not
+// a regular file (a pipe would never answer).
 std::optional<std::string> ReadAsset(const std::string& relative);
 
 } // namespace engine

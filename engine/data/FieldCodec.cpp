@@ -1,13 +1,15 @@
 #include "engine/data/FieldCodec.h"
 
 #include "engine/data/ObjectTemplate.h"
+#include "engine/data/OneLineText.h"
 
 #include <cmath>
 
 namespace engine {
 
 bool LoadContext::Fail(const std::string& what) {
-    if (error.empty()) error = file + ": " + (pointer.empty() ? "/" : pointer) + ": " + what;
+    if (error.empty())
+        error = OneLineText(file + ": " + (pointer.empty() ? "/" : pointer) + ": " + what);
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/JsonText.h"
 #include "engine/data/ObjectTemplate.h"
+#include "engine/data/OneLineText.h"
 #include "engine/data/OperationCall.h"
 
 #include <map>
@@ -284,12 +285,12 @@ SceneLoadResult BuildSceneFromText(std::string_view text, const std::string& fil
     LoadContext ctx = MakeContext(file);
     nlohmann::json j;
     if (!ParseJson(text, ctx, j)) return {nullptr, ctx.error};
-    if (!j.is_object()) return {nullptr, file + ": /: expected {\"objects\": [...]}"};
+    if (!j.is_object()) return {nullptr, OneLineText(file + ": /: expected {\"objects\": [...]}")};
     for (auto it = j.begin(); it != j.end(); ++it)
         if (it.key() != "objects")
-            return {nullptr, file + ": /" + EscapePointer(it.key()) + ": unknown key"};
+            return {nullptr, OneLineText(file + ": /" + EscapePointer(it.key()) + ": unknown key")};
     if (!j.contains("objects") || !j["objects"].is_array())
-        return {nullptr, file + ": /objects: expected a list of objects"};
+        return {nullptr, OneLineText(file + ": /objects: expected a list of objects")};
 
     auto scene = std::make_unique<Scene>(sceneName, buildIndex);
     Scene* scenePtr = scene.get();
@@ -307,7 +308,7 @@ SceneLoadResult BuildSceneFromText(std::string_view text, const std::string& fil
 SceneLoadResult LoadSceneFile(const std::string& file, const std::string& sceneName,
                               int buildIndex) {
     auto text = ReadAsset(file);
-    if (!text) return {nullptr, file + ": cannot read " + AssetPath(file)};
+    if (!text) return {nullptr, OneLineText(file + ": cannot read " + AssetPath(file))};
     return BuildSceneFromText(*text, file, sceneName, buildIndex);
 }
 
