@@ -6,7 +6,10 @@ namespace engine {
 
 BufferedPrefStore::BufferedPrefStore(std::map<std::string, PrefValue> values,
                                      std::unique_ptr<PrefWriter> writer)
-    : values_(std::move(values)), writer_(std::move(writer)) {}
+    : values_(std::move(values)), writer_(std::move(writer)) {
+    // A file opened only for reading says so at once, not at the first change.
+    LogProblems();
+}
 
 BufferedPrefStore::~BufferedPrefStore() {
     Flush();

@@ -9,6 +9,7 @@ InlinePrefWriter::InlinePrefWriter(std::unique_ptr<PrefFile> file) : file_(std::
     // Folding the journal in stalls the frame that commits, so it happens rarely: about 4 MB
     // of journal, a few minutes of a key changing every frame.
     file_->CheckpointEvery(1000);
+    if (!file_->ReadOnlyReason().empty()) health_.Failed(file_->Path(), file_->ReadOnlyReason());
 }
 
 InlinePrefWriter::~InlinePrefWriter() {

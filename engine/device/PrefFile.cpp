@@ -2,12 +2,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/device/DamagedFile.h"
+#include "engine/device/OrphanJournal.h"
 #include "engine/device/PrintableText.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -123,7 +125,10 @@ bool PassesQuickCheck(Probe& probe) {
     }
     if (lines.size() == 1 && lines[0] == "ok") return true;
     probe.verdict = Verdict::Damaged;
-    probe.reason = "quick_check: " + (lines.empty() ? std::string("no answer") : lines[0]);
+    // SQLite's report runs over several lines; the log keeps one line per event.
+    probe.reason =
+        "quick_check: " + (lines.empty() ? std::string("no answer") : PrintableText(lines[0]));
+    if (lines.size() > 1) probe.reason += " (and " + std::to_string(lines.size() - 1) + " more)";
     return false;
 }
 
@@ -181,11 +186,14 @@ bool HasOurSchema(Probe& probe, bool* fresh) {
     return true;
 }
 
+std::string SchemaSql() {
+    return std::string("BEGIN IMMEDIATE; ") + kCreateTable +
+           "; PRAGMA application_id = " + std::to_string(kApplicationId) +
+           "; PRAGMA user_version = " + std::to_string(kSchemaVersion) + "; COMMIT";
+}
+
 bool CreateSchema(Probe& probe) {
-    const std::string sql = std::string("BEGIN IMMEDIATE; ") + kCreateTable +
-                            "; PRAGMA application_id = " + std::to_string(kApplicationId) +
-                            "; PRAGMA user_version = " + std::to_string(kSchemaVersion) +
-                            "; COMMIT";
+    const std::string sql = SchemaSql();
     if (Exec(probe, sql.c_str())) return true;
     sqlite3_exec(probe.db, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
@@ -203,7 +211,7 @@ bool SetJournal(Probe& probe) {
            Exec(probe, "PRAGMA wal_autocheckpoint = 0");
 }
 
-void LoadValues(Probe& probe, const std::string& path) {
+void LoadValues(Probe& probe, const std::string& path, bool keepWhatWasRead = false) {
     Query query(probe.db, "SELECT key, kind, int_value, text_value FROM prefs");
     while (query.Next()) {
         std::string key = query.Text(0);
@@ -222,7 +230,7 @@ void LoadValues(Probe& probe, const std::string& path) {
     }
     if (!query.Ok()) {
         Failed(probe, query.Rc(), "reading the keys");
-        probe.values.clear();
+        if (!keepWhatWasRead) probe.values.clear();
     }
 }
 
@@ -243,11 +251,43 @@ bool LooksLikeSqlite(const std::string& path, Probe& probe) {
     return false;
 }
 
-Probe ProbeFile(const std::string& path) {
+// How a file is opened. Normal: read and write, the file made ours when new. The others only
+// read, for a file whose journal index cannot be created (a read-only folder, a full disk):
+// a read-only connection uses an index another connection left behind; exclusive locking keeps
+// the index in memory (needs a writable file); an immutable open reads the main file alone,
+// right only when no journal holds anything.
+enum class OpenWay { Normal, ReadOnly, Exclusive, Immutable, Writing };
+
+sqlite3* OpenConnection(const std::string& path, OpenWay way, int* rc) {
+    sqlite3* db = nullptr;
+    int flags = SQLITE_OPEN_READWRITE;
+    std::string name = path;
+    if (way == OpenWay::Normal) flags |= SQLITE_OPEN_CREATE;
+    if (way == OpenWay::ReadOnly) flags = SQLITE_OPEN_READONLY;
+    if (way == OpenWay::Immutable) {
+        flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+        // A path is taken as it is, not as an address: "?" or "#" in it must stay letters.
+        std::string escaped = "file:";
+        for (char c : path) {
+            if (c == '?' || c == '#' || c == '%') {
+                char hex[4];
+                std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+                escaped += hex;
+            } else {
+                escaped += c;
+            }
+        }
+        name = escaped + "?immutable=1";
+    }
+    *rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+    return db;
+}
+
+Probe ProbeFile(const std::string& path, OpenWay way = OpenWay::Normal) {
     Probe probe;
-    if (!LooksLikeSqlite(path, probe)) return probe;
-    int rc = sqlite3_open_v2(path.c_str(), &probe.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
+    if (way == OpenWay::Normal && !LooksLikeSqlite(path, probe)) return probe;
+    int rc = SQLITE_OK;
+    probe.db = OpenConnection(path, way, &rc);
     if (rc != SQLITE_OK) {
         Failed(probe, rc, "opening");
         // A file that cannot even be opened is not set aside: it may be a folder or a file
@@ -257,13 +297,60 @@ Probe ProbeFile(const std::string& path) {
     }
     sqlite3_extended_result_codes(probe.db, 1);
     sqlite3_busy_timeout(probe.db, kBusyTimeoutMs);
+    if (way == OpenWay::Exclusive && !Exec(probe, "PRAGMA locking_mode = EXCLUSIVE")) return probe;
 
     bool fresh = false;
     if (!PassesQuickCheck(probe) || !HasOurSchema(probe, &fresh)) return probe;
+    const bool writes = way == OpenWay::Normal || way == OpenWay::Writing;
+    if (fresh && way != OpenWay::Normal) {
+        // Nothing of ours to read, and no right to make it ours here.
+        probe.verdict = Verdict::Unavailable;
+        probe.reason = "the file holds no preferences";
+        return probe;
+    }
     if (fresh && !CreateSchema(probe)) return probe;
-    if (!SetJournal(probe)) return probe;
-    LoadValues(probe, path);
+    if (writes && !SetJournal(probe)) return probe;
+    if (way != OpenWay::Writing) LoadValues(probe, path);
     return probe;
+}
+
+bool HoldsSomething(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) > 0;
+}
+
+// The file is there and sound but SQLite cannot make the journal's index beside it. Reads its
+// values by the first way that works; the store then writes once the disk allows it.
+Probe ProbeReadOnly(const std::string& path) {
+    Probe last;
+    for (OpenWay way : {OpenWay::ReadOnly, OpenWay::Exclusive, OpenWay::Immutable}) {
+        // An immutable read would miss what the journal holds.
+        if (way == OpenWay::Immutable && HoldsSomething(path + "-wal")) break;
+        Probe probe = ProbeFile(path, way);
+        if (probe.verdict == Verdict::Usable) {
+            sqlite3_close_v2(probe.db);
+            probe.db = nullptr;
+            return probe;
+        }
+        sqlite3_close_v2(probe.db);
+        probe.db = nullptr;
+        last = std::move(probe);
+    }
+    return last;
+}
+
+// A journal found without its file: SQLite would delete it on opening. What it holds is
+// read back through the copy set aside (see OrphanJournal.h), as far as it goes.
+std::map<std::string, PrefValue> RecoverFromJournal(const std::string& aside) {
+    Probe probe;
+    int rc = SQLITE_OK;
+    probe.db = OpenConnection(aside, OpenWay::ReadOnly, &rc);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(probe.db, 1);
+        LoadValues(probe, aside, /*keepWhatWasRead=*/true);
+    }
+    sqlite3_close_v2(probe.db);
+    return std::move(probe.values);
 }
 
 void CreateFolderFor(const std::string& path) {
@@ -281,24 +368,50 @@ int CountJournalPages(void* self, sqlite3*, const char*, int pages) {
 
 PrefFile::Opened PrefFile::Open(const std::string& path) {
     CreateFolderFor(path);
+    std::map<std::string, PrefValue> recovered;
+    if (HasOrphanJournal(path)) {
+        std::string error;
+        auto aside = SetOrphanJournalAside(path, SchemaSql(), &error);
+        if (!aside) {
+            Log::Debug("Preference file " + path +
+                       " is missing beside its journal, and the journal cannot be set aside (" +
+                       error + "); preferences stay in memory only");
+            return {};
+        }
+        recovered = RecoverFromJournal(*aside);
+        Log::Debug("Preference file " + path + " is missing beside its journal; moved it to " +
+                   *aside + "-wal and recovered " + std::to_string(recovered.size()) +
+                   " keys from it");
+    }
     // A second round only if the first file was damaged and set aside.
     for (int round = 0; round < 2; ++round) {
         Probe probe = ProbeFile(path);
         if (probe.verdict == Verdict::Usable) {
-            std::unique_ptr<PrefFile> file(new PrefFile(path, probe.db));
             std::string error;
+            std::unique_ptr<PrefFile> file(new PrefFile(path, probe.db));
             if (!file->Prepare(&error)) {
                 Log::Debug("Preference file " + path + " cannot be used (" + error +
                            "); preferences stay in memory only");
-                return {};
+                return {nullptr, std::move(recovered)};
             }
+            if (!recovered.empty()) file->TakeRecovered(recovered, probe.values);
             return {std::move(file), std::move(probe.values)};
         }
         sqlite3_close_v2(probe.db);
         if (probe.verdict == Verdict::Unavailable) {
+            // A sound file whose journal index cannot be made here (a read-only folder, a full
+            // disk): the player keeps their progress, and what changes waits to be written.
+            if (HoldsSomething(path)) {
+                Probe readOnly = ProbeReadOnly(path);
+                if (readOnly.verdict == Verdict::Usable) {
+                    std::unique_ptr<PrefFile> file(new PrefFile(path, nullptr));
+                    file->readOnlyReason_ = "its values are read, but " + probe.reason;
+                    return {std::move(file), std::move(readOnly.values)};
+                }
+            }
             Log::Debug("Preference file " + path + " cannot be used (" + probe.reason +
                        "); preferences stay in memory only");
-            return {};
+            return {nullptr, std::move(recovered)};
         }
         std::string error;
         auto aside = MoveDamagedFileAside(path, &error);
@@ -316,14 +429,54 @@ PrefFile::Opened PrefFile::Open(const std::string& path) {
     return {};
 }
 
+void PrefFile::TakeRecovered(const std::map<std::string, PrefValue>& recovered,
+                             std::map<std::string, PrefValue>& values) {
+    PrefBatch batch;
+    for (const auto& [key, value] : recovered)
+        batch.emplace(key, value);
+    std::string error;
+    if (!Write(batch, &error)) {
+        Log::Debug("Preference file " + path_ + ": the recovered keys cannot be written (" + error +
+                   ")");
+        return;
+    }
+    for (const auto& [key, value] : recovered)
+        values.insert_or_assign(key, value);
+}
+
 PrefFile::PrefFile(std::string path, sqlite3* db) : path_(std::move(path)), db_(db) {
-    sqlite3_wal_hook(db_, &CountJournalPages, &journalPages_);
+    if (db_) sqlite3_wal_hook(db_, &CountJournalPages, &journalPages_);
 }
 
 PrefFile::~PrefFile() {
-    for (sqlite3_stmt* statement : {begin_, commit_, rollback_, upsert_, erase_})
-        sqlite3_finalize(statement);
+    CloseConnection();
+}
+
+void PrefFile::CloseConnection() {
+    for (sqlite3_stmt** statement : {&begin_, &commit_, &rollback_, &upsert_, &erase_}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
     sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+bool PrefFile::OpenForWriting(std::string* error) {
+    Probe probe = ProbeFile(path_, OpenWay::Writing);
+    if (probe.verdict != Verdict::Usable) {
+        sqlite3_close_v2(probe.db);
+        if (error) *error = probe.reason;
+        return false;
+    }
+    db_ = probe.db;
+    sqlite3_wal_hook(db_, &CountJournalPages, &journalPages_);
+    if (!Prepare(error)) {
+        CloseConnection();
+        return false;
+    }
+    journalPages_ = 1;
+    readOnlyReason_.clear();
+    return true;
 }
 
 bool PrefFile::Prepare(std::string* error) {
@@ -361,6 +514,7 @@ bool PrefFile::Step(sqlite3_stmt* statement, std::string* error) {
 
 bool PrefFile::Write(const PrefBatch& batch, std::string* error) {
     if (batch.empty()) return true;
+    if (!db_ && !OpenForWriting(error)) return false;
     if (!Step(begin_, error)) return false;
     bool ok = true;
     for (const auto& [key, value] : batch) {
@@ -393,7 +547,7 @@ bool PrefFile::Write(const PrefBatch& batch, std::string* error) {
 bool PrefFile::Checkpoint(std::string* error) {
     // Nothing committed since the last fold: a scene load or a pause with no changes costs no
     // disk sync.
-    if (journalPages_ == 0) return true;
+    if (journalPages_ == 0 || !db_) return true;
     int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         Fail(error, "checkpoint");

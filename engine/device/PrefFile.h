@@ -24,7 +24,10 @@ public:
     };
 
     // Opens or creates the file and reads every key. A damaged or foreign file is moved aside
-    // to "<path>.damaged-<n>" and a fresh one takes its place. Logs what it had to do.
+    // to "<path>.damaged-<n>" and a fresh one takes its place; so is a journal found without
+    // its file, after what it holds is recovered into the fresh one. A sound file that can be
+    // read but not written (a read-only folder, a full disk) is read, and its first write
+    // tries again to open it for writing. Logs what it had to do.
     static Opened Open(const std::string& path);
 
     ~PrefFile();
@@ -40,16 +43,24 @@ public:
     void CheckpointEvery(int pages) { checkpointPages_ = pages; }
 
     const std::string& Path() const { return path_; }
+    // Why the file was opened only for reading; empty once it is written.
+    const std::string& ReadOnlyReason() const { return readOnlyReason_; }
     // Committed transactions since opening; any thread may ask.
     long Commits() const { return commits_.load(std::memory_order_relaxed); }
 
 private:
     PrefFile(std::string path, sqlite3* db);
     bool Prepare(std::string* error);
+    bool OpenForWriting(std::string* error);
+    void CloseConnection();
+    void TakeRecovered(const std::map<std::string, PrefValue>& recovered,
+                       std::map<std::string, PrefValue>& values);
     bool Step(sqlite3_stmt* statement, std::string* error);
     void Fail(std::string* error, const char* what);
 
     std::string path_;
+    std::string readOnlyReason_;
+    // Null while the file is read only: the first write opens it.
     sqlite3* db_ = nullptr;
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;

@@ -23,6 +23,10 @@ ThreadedPrefWriter::ThreadedPrefWriter(std::unique_ptr<PrefFile> file) : file_(s
     // No frame waits for the worker's checkpoints, but a flush (pause, quit) does wait for the
     // journal left over: keep it short.
     file_->CheckpointEvery(100);
+    if (!file_->ReadOnlyReason().empty()) {
+        health_.Failed(file_->Path(), file_->ReadOnlyReason());
+        hasProblems_.store(true, std::memory_order_release);
+    }
 }
 
 ThreadedPrefWriter::~ThreadedPrefWriter() {

@@ -45,6 +45,16 @@ void MakeStoreWithABrokenPage(const std::string& path) {
     WriteBytes(path, bytes);
 }
 
+// The same store with one page claiming more cells than it holds: SQLite's check then reports
+// a problem per cell, over many lines.
+void MakeStoreWithAWrongCellCount(const std::string& path) {
+    MakeStoreWithABrokenPage(path);
+    std::string bytes = ReadBytes(path);
+    bytes[5 * 4096 + 3] = '\0';
+    bytes[5 * 4096 + 4] = '\xff';
+    WriteBytes(path, bytes);
+}
+
 struct DamageCase {
     const char* name;
     std::function<void(const std::string& path)> make;
@@ -70,6 +80,7 @@ TEST_P(DamagedPrefFile, IsSetAsideAndTheStoreStartsEmpty) {
         ASSERT_EQ(lines.size(), 1u) << testing::PrintToString(lines);
         EXPECT_NE(lines[0].find(path + " is damaged"), std::string::npos) << lines[0];
         EXPECT_NE(lines[0].find(path + ".damaged-1"), std::string::npos) << lines[0];
+        EXPECT_EQ(lines[0].find('\n'), std::string::npos) << "one line: " << lines[0];
         store->SetInt("initialisedId", 2001);
     }
     EXPECT_EQ(ReadBytes(path + ".damaged-1"), before);
@@ -114,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    FileProbe db(p);
                                    ASSERT_TRUE(db.Exec("PRAGMA user_version = 2"));
                                }},
-                    DamageCase{"BrokenPage", MakeStoreWithABrokenPage}),
+                    DamageCase{"BrokenPage", MakeStoreWithABrokenPage},
+                    DamageCase{"WrongCellCount", MakeStoreWithAWrongCellCount}),
     [](const testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
 
 TEST(DamagedPrefFileAgain, EachDamagedCopyIsKeptUnderItsOwnNumber) {
@@ -143,6 +155,70 @@ TEST(DamagedPrefFileAgain, AStaleJournalTravelsWithTheDamagedFile) {
     engine::Log::SetQuiet(false);
     EXPECT_EQ(ReadBytes(path + ".damaged-1-wal"), "journal of something else");
     EXPECT_EQ(engine::PrefStore::Open(path)->GetInt("a"), 1);
+}
+
+} // namespace
+
+namespace {
+
+// A journal left by a game that was killed before folding it in, then parted from its file.
+TEST(OrphanJournal, IsSetAsideAndWhatItHoldsIsRecoveredIntoTheFreshStore) {
+    TempFolder before, after;
+    ASSERT_TRUE(before.Ok() && after.Ok());
+    const std::string original = before.File("prefs.sqlite");
+    const std::string path = after.File("prefs.sqlite");
+    {
+        auto store = engine::PrefStore::Open(
+            original, engine::PrefStoreOptions{engine::PrefDiskWrites::MainThread});
+        store->SetInt("initialisedId", 2001);
+        store->SetInt("numberOfCoins", 4321);
+        store->SetString("nextEnergyTime", "05.03.2024 14:07:09");
+        for (int i = 0; i < 300; ++i)
+            store->SetString("key" + std::to_string(i), std::string(30, 'v'));
+        store->EndFrame();
+        // The journal as a kill would leave it: committed, not folded into the file.
+        std::filesystem::copy_file(original + "-wal", path + "-wal");
+    }
+    const std::string journal = ReadBytes(path + "-wal");
+    ASSERT_GT(journal.size(), 0u);
+
+    engine::Log::StartCapture();
+    auto store = engine::PrefStore::Open(path);
+    auto lines = engine::Log::StopCapture();
+    ASSERT_EQ(lines.size(), 1u) << testing::PrintToString(lines);
+    EXPECT_NE(lines[0].find("missing beside its journal"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("recovered 303 keys"), std::string::npos) << lines[0];
+    EXPECT_EQ(store->GetInt("numberOfCoins"), 4321);
+    EXPECT_EQ(store->GetString("nextEnergyTime"), "05.03.2024 14:07:09");
+    EXPECT_EQ(store->GetString("key299"), std::string(30, 'v'));
+    store.reset();
+    // The journal is kept as it was, beside a file it opens with.
+    EXPECT_EQ(ReadBytes(path + ".damaged-1-wal"), journal);
+    EXPECT_TRUE(std::filesystem::exists(path + ".damaged-1"));
+    // The recovered keys are in the fresh file, not only in memory.
+    engine::Log::StartCapture();
+    auto reopened = engine::PrefStore::Open(path);
+    EXPECT_TRUE(engine::Log::StopCapture().empty());
+    EXPECT_EQ(reopened->GetInt("numberOfCoins"), 4321);
+    EXPECT_EQ(reopened->Entries().size(), 303u);
+}
+
+TEST(OrphanJournal, AJournalOfNothingReadableIsStillSetAsideAndTheStoreStartsEmpty) {
+    TempFolder folder;
+    ASSERT_TRUE(folder.Ok());
+    const std::string path = folder.File("prefs.sqlite");
+    WriteBytes(path + "-wal", RandomBytes(5000, 3));
+    WriteBytes(path, ""); // an empty file beside it is no better than none
+    engine::Log::StartCapture();
+    auto store = engine::PrefStore::Open(path);
+    auto lines = engine::Log::StopCapture();
+    ASSERT_EQ(lines.size(), 1u) << testing::PrintToString(lines);
+    EXPECT_NE(lines[0].find("recovered 0 keys"), std::string::npos) << lines[0];
+    EXPECT_TRUE(store->Entries().empty());
+    EXPECT_EQ(ReadBytes(path + ".damaged-1-wal"), RandomBytes(5000, 3));
+    store->SetInt("initialisedId", 2001);
+    store.reset();
+    EXPECT_EQ(engine::PrefStore::Open(path)->GetInt("initialisedId"), 2001);
 }
 
 } // namespace

@@ -1,0 +1,180 @@
+// The store on a disk that will not take a new file: a read-only folder and a full disk, made
+// for real in a mount space of the test's own (a small memory file system). SQLite cannot make
+// its journal index there; the player must still see their progress, their changes must wait
+// in memory, and reach the file once the disk takes them.
+#include "engine/core/Log.h"
+#include "engine/device/PrefStore.h"
+#include "tests/engine/device/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <functional>
+#include <sched.h>
+#include <sstream>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using engine::PrefDiskWrites;
+
+// Runs `body` in a child process with a mount space of its own and returns what it reports
+// (empty: all well). Nothing when this machine does not let a test have its own mounts.
+std::optional<std::string> InOwnMountSpace(const std::function<std::string()>& body) {
+    int ends[2];
+    if (pipe(ends) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child < 0) return "no fork";
+    if (child == 0) {
+        close(ends[0]);
+        alarm(60);
+        std::string report = "\x01"; // cannot have a mount space of its own
+        if (unshare(CLONE_NEWNS) == 0 &&
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0)
+            report = body();
+        if (write(ends[1], report.data(), report.size()) < 0) _exit(3);
+        _exit(0);
+    }
+    close(ends[1]);
+    std::string report;
+    char buffer[4096];
+    ssize_t got = 0;
+    while ((got = read(ends[0], buffer, sizeof buffer)) > 0)
+        report.append(buffer, static_cast<size_t>(got));
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return "the child ended with status " + std::to_string(status) + ": " + report;
+    if (report == "\x01") return std::nullopt;
+    return report;
+}
+
+// Collects what went wrong inside the child, where gtest's checks do not reach the parent.
+class Findings {
+public:
+    void Expect(bool ok, const std::string& what) {
+        if (!ok) out_ << what << '\n';
+    }
+    std::string Text() const { return out_.str(); }
+
+private:
+    std::ostringstream out_;
+};
+
+int CountHaving(const std::vector<std::string>& lines, const std::string& part) {
+    int count = 0;
+    for (const auto& line : lines)
+        count += line.find(part) != std::string::npos;
+    return count;
+}
+
+struct BadDisk {
+    const char* name;
+    // Makes the mounted disk refuse new files, and then lets it take them again.
+    std::function<bool(const std::string& disk)> spoil;
+    std::function<bool(const std::string& disk)> mend;
+};
+
+bool Remount(const std::string& disk, unsigned long flags) {
+    return mount(nullptr, disk.c_str(), nullptr, MS_REMOUNT | flags, nullptr) == 0;
+}
+
+bool FillUp(const std::string& disk) {
+    const int fd = open((disk + "/filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0) return false;
+    static const char block[4096] = {};
+    while (write(fd, block, sizeof block) > 0) {
+    }
+    // The last bytes a whole block did not fit into.
+    while (write(fd, block, 1) > 0) {
+    }
+    close(fd);
+    return true;
+}
+
+void PrintTo(const BadDisk& disk, std::ostream* out) {
+    *out << disk.name;
+}
+
+const BadDisk kBadDisks[] = {
+    {"ReadOnlyFolder", [](const std::string& d) { return Remount(d, MS_RDONLY); },
+     [](const std::string& d) { return Remount(d, 0); }},
+    {"FullDisk", FillUp,
+     [](const std::string& d) { return std::filesystem::remove(d + "/filler"); }},
+};
+
+class PrefStoreOnABadDisk : public testing::TestWithParam<std::tuple<BadDisk, PrefDiskWrites>> {};
+
+TEST_P(PrefStoreOnABadDisk, LoadsTheProgressKeepsChangesAndWritesThemWhenTheDiskAllows) {
+    const auto& [disk, form] = GetParam();
+    device_tests::TempFolder folder;
+    ASSERT_TRUE(folder.Ok());
+    const std::string mountPoint = folder.File("disk");
+    std::filesystem::create_directory(mountPoint);
+
+    auto report = InOwnMountSpace([&, disk = disk, form = form]() -> std::string {
+        Findings f;
+        if (mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=256k") != 0)
+            return "cannot mount a memory file system";
+        const std::string path = mountPoint + "/prefs.sqlite";
+        const engine::PrefStoreOptions options{form};
+        {
+            auto store = engine::PrefStore::Open(path, options);
+            store->SetInt("numberOfCoins", 4000);
+            store->SetString("nextEnergyTime", "05.03.2024 14:07:09");
+        }
+        if (!disk.spoil(mountPoint)) return "cannot spoil the disk";
+
+        engine::Log::StartCapture();
+        auto store = engine::PrefStore::Open(path, options);
+        store->EndFrame();
+        f.Expect(store->GetInt("numberOfCoins") == 4000, "the coins on disk were not loaded");
+        f.Expect(store->GetString("nextEnergyTime") == "05.03.2024 14:07:09",
+                 "a text on disk was not loaded");
+        // A run of frames and a pause while the disk refuses: kept in memory, told once.
+        for (int coins = 4001; coins <= 4050; ++coins) {
+            store->SetInt("numberOfCoins", coins);
+            store->EndFrame();
+        }
+        store->Flush();
+        f.Expect(store->GetInt("numberOfCoins") == 4050, "a change was lost in memory");
+        auto lines = engine::Log::StopCapture();
+        f.Expect(lines.size() == 1 && CountHaving(lines, path + " cannot be written") == 1,
+                 "expected one line saying the file cannot be written, got:\n" +
+                     testing::PrintToString(lines));
+        f.Expect(lines.empty() || lines[0].find('\n') == std::string::npos, "a line of many");
+
+        if (!disk.mend(mountPoint)) return "cannot mend the disk";
+        engine::Log::StartCapture();
+        store->Flush();
+        lines = engine::Log::StopCapture();
+        f.Expect(CountHaving(lines, "written again") == 1,
+                 "no line saying the file is written again:\n" + testing::PrintToString(lines));
+        store.reset();
+        auto reopened = engine::PrefStore::Open(path, options);
+        f.Expect(reopened->GetInt("numberOfCoins") == 4050,
+                 "the kept change did not reach the file");
+        f.Expect(reopened->GetString("nextEnergyTime") == "05.03.2024 14:07:09",
+                 "a text was lost on the way");
+        f.Expect(!std::filesystem::exists(path + ".damaged-1"), "a sound file was set aside");
+        return f.Text();
+    });
+    if (!report) GTEST_SKIP() << "this machine gives a test no mount space of its own";
+    EXPECT_EQ(*report, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Disks, PrefStoreOnABadDisk,
+    testing::Combine(testing::ValuesIn(kBadDisks),
+                     testing::Values(PrefDiskWrites::Worker, PrefDiskWrites::MainThread)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) == PrefDiskWrites::Worker ? "Worker" : "MainThread");
+    });
+
+} // namespace
