@@ -39,7 +39,7 @@ TEST_F(ShippedMenuScenesTest, EachButtonStartsItsRunWithItsRunMode) {
         int buildIndex;
         int runMode;
     };
-    for (Case c : {Case{340, "GrassRoad", 5, 0}, Case{510, "Level1", 1, 1},
+    for (Case c : {Case{340, "GrassRoad", 26, 0}, Case{510, "Level1", 1, 1},
                    Case{680, "Level2", 2, 1}, Case{850, "Level3", 3, 1}}) {
         SCOPED_TRACE(c.scene);
         engine::Prefs().SetInt("RoadType", 1 - c.runMode);

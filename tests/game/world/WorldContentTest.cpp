@@ -23,10 +23,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr int kLevels = 24;
 
 TEST(WorldContent, EveryWorldTemplateLoads) {
     testing_support::TestEngine te;
@@ -67,9 +71,21 @@ TEST(WorldContent, EndlessTilesAndSetsLeadBackToThemselves) {
 }
 
 struct Level {
-    const char* scene;
+    std::string scene;
     int buildIndex;
 };
+
+// Every level by its build index, and the four endless roads wherever the build list puts them.
+std::vector<Level> RunScenes() {
+    std::vector<Level> out;
+    for (int n = 1; n <= kLevels; ++n)
+        out.push_back({"Level" + std::to_string(n), n});
+    const auto& list = engine::SceneManager::BuildList();
+    for (int i = 0; i < static_cast<int>(list.size()); ++i)
+        if (list[i].name.size() > 4 && list[i].name.ends_with("Road"))
+            out.push_back({list[i].name, i});
+    return out;
+}
 
 class EachRunScene : public ::testing::TestWithParam<Level> {};
 
@@ -90,7 +106,7 @@ TEST_P(EachRunScene, LoadsWithEverythingTheWorldLooksUp) {
     EXPECT_NE(targets[0]->coinHud, nullptr);
     EXPECT_FALSE(scene.FindComponents<game::WallPaperBehaviour>(true).empty());
     auto finishes = scene.FindComponents<game::FinishLine>(true);
-    if (level.buildIndex >= 1 && level.buildIndex <= 3) {
+    if (level.buildIndex >= 1 && level.buildIndex <= kLevels) {
         ASSERT_EQ(finishes.size(), 1u);
         game::FinishLine& f = *finishes[0];
         for (engine::SceneObject* o : {f.leftcocteyl, f.rightcocteyl, f.finishCanvas, f.mainCamera,
@@ -107,25 +123,28 @@ TEST_P(EachRunScene, LoadsWithEverythingTheWorldLooksUp) {
         EXPECT_GE(coins.size(), 50u);
         for (auto* c : coins)
             EXPECT_GT(c->coinValue, 0);
+        // A level keeps no road's best distance.
+        EXPECT_EQ(scene.FindComponent<game::Player>()->currentRoad, game::StoneRoad);
     } else {
         EXPECT_TRUE(finishes.empty());
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, EachRunScene,
-                         ::testing::Values(Level{"Level1", 1}, Level{"Level2", 2},
-                                           Level{"Level3", 3}, Level{"GrassRoad", 5}),
-                         [](const auto& info) { return std::string(info.param.scene); });
+INSTANTIATE_TEST_SUITE_P(Scenes, EachRunScene, ::testing::ValuesIn(RunScenes()),
+                         [](const auto& info) { return info.param.scene; });
 
 // Whatever starts hidden is shown by a reveal zone a few seconds in, long before the runner
 // gets there: a lantern sweeping over hidden coins, a crate sliding into the light.
 TEST(WorldContent, EveryHiddenThingIsRevealedInTime) {
     struct Place {
-        const char* file;
+        std::string file;
         int buildIndex;
     };
-    for (Place place : {Place{"templates/world/grass/sets/hidden.json", -1},
-                        Place{"scenes/Level2.json", 2}, Place{"scenes/Level3.json", 3}}) {
+    std::vector<Place> places{{"templates/world/grass/sets/hidden.json", -1}};
+    for (int n = 1; n <= kLevels; ++n)
+        places.push_back({"scenes/Level" + std::to_string(n) + ".json", n});
+    int withHidden = 0;
+    for (const Place& place : places) {
         SCOPED_TRACE(place.file);
         testing_support::TestEngine te;
         engine::Scene* scene = nullptr;
@@ -147,19 +166,21 @@ TEST(WorldContent, EveryHiddenThingIsRevealedInTime) {
             // Ninjas hide until the runner wakes them; that is theirs to show.
             if (!sprite->Enabled() && !sprite->GetComponent<game::NinjaBehaviour>())
                 hidden.push_back(sprite);
-        ASSERT_FALSE(hidden.empty());
+        if (hidden.empty()) continue;
+        ++withHidden;
         te.Seconds(6);
         for (auto* sprite : hidden)
             EXPECT_TRUE(sprite->Enabled())
                 << sprite->Object().Name() << " at " << sprite->GetTransform().Position().x;
     }
+    EXPECT_GE(withHidden, 8) << "hidden coins and crates belong to most of the later levels";
 }
 
 // A weightless stand-in flies along the grass road above the hazards, crossing every trigger
 // a runner crosses; the road must keep coming ahead of it while the pieces behind it go.
 TEST(WorldContent, TheGrassRoadKeepsAFewPiecesAliveAndNeverRunsOut) {
     testing_support::TestEngine te;
-    auto result = engine::LoadSceneFile("scenes/GrassRoad.json", "GrassRoad", 5);
+    auto result = engine::LoadSceneFile("scenes/GrassRoad.json", "GrassRoad", 26);
     ASSERT_TRUE(result.scene) << result.error;
     engine::Scene& scene = engine::SceneManager::SetActiveScene(std::move(result.scene));
     // The real runner stays out of it.
