@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 
+#include "engine/ads/NullAdClient.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
@@ -33,11 +34,13 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     clock_ = std::make_unique<SystemClock>();
     audio_ = CreateAudioDevice(config_.audio);
     input_ = std::make_unique<InputState>();
+    ads_ = std::make_unique<NullAdClient>();
 }
 
 Engine::~Engine() {
     SceneManager::UnloadAll();
     renderer_.reset();
+    ads_.reset();
     if (prefs_) prefs_->Flush();
     audio_.reset();
     if (current == this) current = nullptr;
@@ -78,6 +81,12 @@ void Engine::SetAudio(std::unique_ptr<AudioDevice> audio) {
 }
 InputState& Engine::Input() {
     return *input_;
+}
+AdClient& Engine::Ads() {
+    return *ads_;
+}
+void Engine::SetAds(std::unique_ptr<AdClient> ads) {
+    ads_ = ads ? std::move(ads) : std::make_unique<NullAdClient>();
 }
 
 void Engine::SetFrameHooks(std::function<void(long)> before, std::function<void(long)> after) {
@@ -159,7 +168,10 @@ void Engine::RunFrame(float realStep) {
     const Vec2 screen =
         renderer_ ? renderer_->ScreenSize()
                   : Vec2{static_cast<float>(config_.width), static_cast<float>(config_.height)};
-    if (scene) DispatchPointerEvents(*scene, *input_, screen);
+    // The advertising client's events of earlier frames arrive first; an advert on screen
+    // takes the touches that land on it, and one playing full screen takes them all.
+    ads_->RunFrame(Time::UnscaledDeltaTime(), *input_, screen);
+    if (scene && !ads_->CoversScreen()) DispatchPointerEvents(*scene, *input_, screen);
 
     if (scene) {
         // 2. Physics in fixed steps of scaled time.

@@ -5,7 +5,8 @@
 // manual clock; the program builds one with a window or headless.
 //
 // RunFrame runs exactly one frame and never blocks, so a browser's main loop can drive it:
-//   1. input and interface events (presses, releases and clicks call operations)
+//   1. advertising events and touches on adverts; input and interface events (presses,
+//      releases and clicks call operations)
 //   2. physics: fixed 0.02 s steps of scaled time; contacts delivered after each step
 //   3. first-frame steps of new components, then every-frame steps
 //   4. timed sequences whose wait is over, repeating invocations
@@ -23,6 +24,7 @@ class Clock;
 class Renderer;
 class AudioDevice;
 class InputState;
+class AdClient;
 
 struct EngineConfig {
     bool headless = true;
@@ -88,6 +90,9 @@ public:
     AudioDevice& Audio();
     void SetAudio(std::unique_ptr<AudioDevice> audio);
     InputState& Input();
+    // The advertising client: a silent one until the program or a test gives another.
+    AdClient& Ads();
+    void SetAds(std::unique_ptr<AdClient> ads);
 
     // Hooks the frame runs between its steps; the program uses them for scripted presses,
     // the autopilot and screenshots. `before` runs before step 1, `after` after step 7.
@@ -109,6 +114,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<InputState> input_;
+    std::unique_ptr<AdClient> ads_;
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/device/Network.h"
 
+#include "engine/core/Time.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -9,9 +11,14 @@ std::optional<bool>& TestAnswer() {
     static std::optional<bool> answer;
     return answer;
 }
+long& OffUntilFrame() {
+    static long frame = 0;
+    return frame;
+}
 } // namespace
 
 bool NetworkReachable() {
+    if (Time::FrameCount() < OffUntilFrame()) return false;
     if (TestAnswer()) return *TestAnswer();
     const char* offline = std::getenv("SPRINTWAY_OFFLINE");
     return !(offline && std::strcmp(offline, "1") == 0);
@@ -19,6 +26,10 @@ bool NetworkReachable() {
 
 void SetNetworkReachableForTests(std::optional<bool> reachable) {
     TestAnswer() = reachable;
+}
+
+void SetNetworkOffUntilFrame(long frame) {
+    OffUntilFrame() = frame;
 }
 
 } // namespace engine

@@ -51,6 +51,10 @@ void InputState::PointerUp(long id, Vec2 screen) {
     events_.push_back({PointerEvent::Kind::Up, id, screen});
 }
 
+void InputState::DiscardEvents(const std::function<bool(const PointerEvent&)>& taken) {
+    std::erase_if(events_, [&](const PointerEvent& e) { return taken(e); });
+}
+
 void InputState::ReleaseAll() {
     for (auto& p : pointers_)
         if (p.down) {

@@ -3,6 +3,7 @@
 // mouse is one more finger (id -1), and mouse events made from touches are not counted twice.
 #include "engine/core/Math.h"
 
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -39,6 +40,9 @@ public:
     void PointerMove(long id, Vec2 screen);
     void PointerUp(long id, Vec2 screen);
     void SetBackHeld(bool held) { backHeld_ = held; }
+    // Takes this frame's pointer changes that `taken` claims away from the widgets (a touch
+    // that landed on an advert drawn over the game).
+    void DiscardEvents(const std::function<bool(const PointerEvent&)>& taken);
     // Lifts every finger (focus lost, background).
     void ReleaseAll();
     // Clears the per-frame flags and drops lifted pointers.

@@ -1,5 +1,6 @@
 #include "engine/render/SdlRenderer.h"
 
+#include "engine/ads/AdClient.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputState.h"
@@ -195,6 +196,8 @@ void SdlRenderer::DrawFrame(Scene& scene) {
     Vec2 size = ScreenSize();
     DrawWorld(renderer_, scene, size);
     DrawCanvases(renderer_, scene, size);
+    // Adverts sit over the game, as the platform's advert views do on a phone.
+    if (Engine::Exists()) Engine::Get().Ads().Draw(renderer_, size);
     now.End();
 
     const bool keep = headless_ || keepNext_;

@@ -1,0 +1,152 @@
+#include "engine/ads/TestAdArt.h"
+
+#include "engine/ads/TestAdLayout.h"
+#include "engine/render/DrawCommands.h"
+#include "engine/render/TextureCache.h"
+#include "engine/ui/ShapeDraw.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace engine {
+namespace {
+
+struct RoadLook {
+    const char* name;
+    const char* folder;
+    Color sky;
+    Color ground;
+};
+
+// The roads a player can still open, each advertised in turn.
+constexpr RoadLook kRoads[] = {
+    {"DESERT ROAD", "desert", {0.99f, 0.80f, 0.45f, 1}, {0.85f, 0.55f, 0.25f, 1}},
+    {"ICED ROAD", "iced", {0.70f, 0.88f, 0.98f, 1}, {0.55f, 0.75f, 0.92f, 1}},
+    {"ASPHALT ROAD", "asphalt", {0.22f, 0.25f, 0.38f, 1}, {0.30f, 0.31f, 0.35f, 1}},
+};
+
+const RoadLook& Road(int creative) {
+    constexpr int count = static_cast<int>(std::size(kRoads));
+    return kRoads[((creative % count) + count) % count];
+}
+
+void Picture(SDL_Renderer* renderer, const std::string& file, const Rect& r, float alpha = 1) {
+    SDL_Texture* texture = GetTexture(renderer, file, std::max(1, static_cast<int>(r.w)),
+                                      std::max(1, static_cast<int>(r.h)));
+    if (!texture) return;
+    DrawCopy(renderer, texture, nullptr, SDL_FRect{r.x, r.y, r.w, r.h},
+             Rgba8{255, 255, 255, static_cast<std::uint8_t>(std::lround(alpha * 255))});
+}
+
+void Text(SDL_Renderer* renderer, TextRaster& raster, const std::string& text, const Rect& r,
+          float pixelSize, Color color, TextAlign align = TextAlign::Center) {
+    TextStyle style;
+    style.text = text;
+    style.pixelSize = std::max(8, static_cast<int>(pixelSize));
+    style.align = align;
+    style.shrinkToFit = true;
+    style.color = color;
+    style.outline = {0, 0, 0, 0.45f};
+    style.boxWidth = static_cast<int>(r.w);
+    style.boxHeight = static_cast<int>(r.h);
+    raster.Update(renderer, style);
+    raster.Draw(renderer, r, 1);
+}
+
+// The road's ground running past: tiles that scroll with time.
+void Ground(SDL_Renderer* renderer, const Rect& band, const RoadLook& road, float offset) {
+    FillRoundedRect(renderer, band, 0, road.ground, band.x + band.w);
+    const float tile = band.h * 2;
+    const std::string file = std::string("sprites/roads/") + road.folder + "/tile.svg";
+    SDL_Rect clip{static_cast<int>(band.x), static_cast<int>(band.y),
+                  static_cast<int>(std::ceil(band.w)), static_cast<int>(std::ceil(band.h))};
+    DrawSetClip(renderer, &clip);
+    const float shift = std::fmod(offset, tile);
+    for (float x = band.x - shift; x < band.x + band.w; x += tile)
+        Picture(renderer, file, {x, band.y, tile, band.h});
+    DrawSetClip(renderer, nullptr);
+}
+
+} // namespace
+
+void TestAdArt::DrawBanner(SDL_Renderer* renderer, const Rect& rect, int creative, float seconds) {
+    const RoadLook& road = Road(creative);
+    const float unit = rect.h / 50; // one density-independent unit
+    FillRoundedRect(renderer, rect, 0, road.sky, rect.x + rect.w);
+    Ground(renderer, {rect.x, rect.y + rect.h - 10 * unit, rect.w, 10 * unit}, road,
+           seconds * 40 * unit);
+    const std::string runner =
+        "sprites/runner/run" + std::to_string(1 + static_cast<int>(seconds * 8) % 4) + ".svg";
+    Picture(renderer, runner, {rect.x + 8 * unit, rect.y + 6 * unit, 34 * unit, 34 * unit});
+
+    Text(renderer, bannerText_[0], road.name,
+         {rect.x + 48 * unit, rect.y + 4 * unit, 170 * unit, 22 * unit}, 18 * unit, {1, 1, 1, 1},
+         TextAlign::Left);
+    Text(renderer, bannerText_[1], "is waiting in Sprintway",
+         {rect.x + 48 * unit, rect.y + 24 * unit, 170 * unit, 14 * unit}, 11 * unit, {1, 1, 1, 1},
+         TextAlign::Left);
+    const Rect play{rect.x + rect.w - 92 * unit, rect.y + 8 * unit, 84 * unit, 30 * unit};
+    Picture(renderer, "sprites/ui/button_green.svg", play);
+    Text(renderer, bannerText_[2], "PLAY", {play.x, play.y, play.w, play.h * 0.9f}, 16 * unit,
+         {1, 1, 1, 1});
+    // The marking every advert carries.
+    const Rect badge{rect.x, rect.y, 16 * unit, 10 * unit};
+    FillRoundedRect(renderer, badge, 2 * unit, {1.0f, 0.78f, 0.1f, 1}, badge.x + badge.w);
+}
+
+void TestAdArt::DrawRewarded(SDL_Renderer* renderer, Vec2 screen, float played, float length,
+                             bool closeHeld) {
+    const RoadLook& road = Road(static_cast<int>(played / 2));
+    const float unit = DpScale(screen);
+    const Rect all{0, 0, screen.x, screen.y};
+    FillRoundedRect(renderer, all, 0, road.sky, screen.x);
+    const std::string sky = std::string("sprites/roads/") + road.folder + "/panel.svg";
+    Picture(renderer, sky, {0, 0, screen.x, screen.y * 0.78f}, 0.9f);
+    const float groundTop = screen.y * 0.72f;
+    Ground(renderer, {0, groundTop, screen.x, screen.y - groundTop}, road, played * 220 * unit);
+
+    // The runner crosses the screen and jumps over a coin now and then.
+    const float size = 90 * unit;
+    const float x = std::fmod(played * 0.35f, 1.0f) * (screen.x + size) - size;
+    const float hop = std::max(0.0f, std::sin(played * 3.2f)) * 50 * unit;
+    const std::string runner =
+        "sprites/runner/run" + std::to_string(1 + static_cast<int>(played * 10) % 4) + ".svg";
+    Picture(renderer, runner, {x, groundTop - size - hop + 4 * unit, size, size});
+    for (int i = 0; i < 5; ++i) {
+        const float cx = screen.x * (0.2f + 0.15f * static_cast<float>(i));
+        const float bob = std::sin(played * 4 + static_cast<float>(i)) * 6 * unit;
+        Picture(renderer, "sprites/items/coin.svg",
+                {cx, groundTop - 140 * unit + bob, 30 * unit, 30 * unit});
+    }
+
+    Text(renderer, rewardedText_[0], "SPRINTWAY", {0, 34 * unit, screen.x, 56 * unit}, 48 * unit,
+         {1, 1, 1, 1});
+    Text(renderer, rewardedText_[1], "Every road. Every level. Run them all.",
+         {0, 92 * unit, screen.x, 26 * unit}, 20 * unit, {1, 1, 1, 1});
+
+    // The countdown: a ring that empties and the seconds left.
+    const float left = std::max(0.0f, length - played);
+    const Rect ring{24 * unit, 24 * unit, 56 * unit, 56 * unit};
+    FillRoundedRect(renderer, ring, ring.w / 2, {0, 0, 0, 0.55f}, ring.x + ring.w);
+    const Rect fill{ring.x + 4 * unit, ring.y + 4 * unit, ring.w - 8 * unit, ring.h - 8 * unit};
+    FillRoundedRect(renderer, fill, fill.w / 2, {1.0f, 0.78f, 0.1f, 1},
+                    fill.x + fill.w * (length > 0 ? left / length : 0));
+    Text(renderer, rewardedText_[2], std::to_string(static_cast<int>(std::ceil(left))), ring,
+         30 * unit, {1, 1, 1, 1});
+    Text(renderer, rewardedText_[3],
+         "Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s",
+         {ring.x + ring.w + 10 * unit, ring.y, 200 * unit, ring.h}, 18 * unit, {1, 1, 1, 1},
+         TextAlign::Left);
+
+    const Rect close = FullScreenCloseRect(screen);
+    FillRoundedRect(renderer, close, close.w / 2,
+                    closeHeld ? Color{0.2f, 0.2f, 0.2f, 0.9f} : Color{0, 0, 0, 0.6f},
+                    close.x + close.w);
+    const float inset = close.w * 0.22f;
+    Picture(renderer, "sprites/ui/icon_close.svg",
+            {close.x + inset, close.y + inset, close.w - 2 * inset, close.h - 2 * inset});
+}
+
+} // namespace engine

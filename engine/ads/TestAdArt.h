@@ -1,0 +1,26 @@
+#pragma once
+// The test network's house adverts, drawn in the game's own look: a banner for one of the
+// game's roads, and a short full-screen advert with a runner crossing the roads, a countdown
+// and a close button.
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextRaster.h"
+
+#include <array>
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class TestAdArt {
+public:
+    // `creative` picks the road the banner shows; `seconds` drives its small animation.
+    void DrawBanner(SDL_Renderer* renderer, const Rect& rect, int creative, float seconds);
+    void DrawRewarded(SDL_Renderer* renderer, Vec2 screenSize, float played, float length,
+                      bool closeHeld);
+
+private:
+    std::array<TextRaster, 3> bannerText_;
+    std::array<TextRaster, 4> rewardedText_;
+};
+
+} // namespace engine

@@ -1,0 +1,301 @@
+#include "game/ads/AdMobBehaviour.h"
+
+#include "engine/ads/AdUnitIds.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/device/DateTimeText.h"
+#include "engine/device/Network.h"
+#include "engine/device/PrefStore.h"
+#include "engine/ui/TextLabel.h"
+#include "game/core/GameController.h"
+#include "game/ui/MasterPopUp.h"
+// The road menu comes with its own branch of the game.
+#if __has_include("game/ui/RoadSelecMenuBehaviour.h")
+#include "game/ui/RoadSelecMenuBehaviour.h"
+#define SPRINTWAY_ROAD_MENU 1
+#endif
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+
+namespace game {
+
+namespace {
+constexpr const char* kMenuScene = "RoadSelect";
+constexpr const char* kRewTakenKey = "rewTaken";
+constexpr const char* kNextTimeKey = "nextTime";
+constexpr const char* kLastTimeKey = "lastTime";
+
+// A number as the default number text writes it: "10", "2.5".
+std::string NumberText(double value) {
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc{} ? std::string(buffer, end) : std::string("0");
+}
+
+std::string TwoDigits(long long part) {
+    std::string digits = std::to_string(std::llabs(part));
+    if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
+    return (part < 0 ? "-" : "") + digits;
+}
+
+// Wraps a member handler so that it is dropped once this component is gone.
+template <class... Args, class Member>
+auto Guarded(const std::shared_ptr<AdMobBehaviour*>& self, Member member) {
+    return [weak = std::weak_ptr<AdMobBehaviour*>(self), member](Args... args) {
+        if (auto alive = weak.lock()) ((*alive)->*member)(args...);
+    };
+}
+} // namespace
+
+std::string FormatCountdown(std::chrono::seconds span) {
+    const long long total = span.count();
+    return std::to_string(total / 3600) + ":" + TwoDigits(total / 60 % 60) + ":" +
+           TwoDigits(total % 60);
+}
+
+AdMobBehaviour::AdMobBehaviour() : self_(std::make_shared<AdMobBehaviour*>(this)) {}
+
+AdMobBehaviour::~AdMobBehaviour() {
+    // A banner never outlives its scene's adverts component; a rewarded advert still playing
+    // is kept by the client, and its events now find no one.
+    if (bannerView) bannerView->Destroy();
+}
+
+void AdMobBehaviour::OnStart() {
+    auto& scene = GetScene();
+    if (!masterPopUp) masterPopUp = scene.FindComponent<MasterPopUp>(true);
+    if (!controller) controller = scene.FindComponent<GameController>(true);
+#ifdef SPRINTWAY_ROAD_MENU
+    if (!roadBeh) roadBeh = scene.FindComponent<RoadSelecMenuBehaviour>(true);
+#endif
+    mainPage = engine::SceneManager::ActiveSceneName() == kMenuScene;
+    if (engine::NetworkReachable()) internetConnection = true;
+
+    const engine::AdUnitIds ids = engine::LoadAdUnitIds();
+    bannerUnitId_ = ids.banner;
+    rewardedUnitId_ = ids.rewarded;
+    engine::Ads().Initialize([] {});
+    RequestBanner();
+    if (mainPage) {
+        Load();
+        StartSequence(RestoreRoutine());
+        RequestRewardedAd();
+    } else if (bannerView) {
+        bannerView->Destroy();
+    }
+}
+
+void AdMobBehaviour::OnUpdate() {
+    // A menu opened offline asks for both adverts once, as soon as the network comes.
+    if (engine::SceneManager::ActiveSceneName() == kMenuScene && engine::NetworkReachable() &&
+        !internetConnection) {
+        RequestRewardedAd();
+        RequestBanner();
+        internetConnection = true;
+    }
+}
+
+void AdMobBehaviour::ButtonReward() {
+    if (!masterPopUp) return;
+    if (rewTaken > 5)
+        masterPopUp->ViewRewTimer();
+    else
+        masterPopUp->ViewAdver();
+}
+
+void AdMobBehaviour::ShowRewardedAd() {
+    if (rewardedAd && rewardedAd->IsLoaded()) rewardedAd->Show();
+    if (masterPopUp) masterPopUp->CloseAdver();
+    CreateAndLoadRewardedAd();
+}
+
+void AdMobBehaviour::HideBanner() {
+    if (bannerView) bannerView->Hide();
+}
+
+void AdMobBehaviour::RequestBanner() {
+    // A banner asked for earlier in this scene goes first, so two never stay on screen.
+    if (bannerView) bannerView->Destroy();
+    bannerView = engine::Ads().CreateBanner(bannerUnitId_, engine::AdSize::Banner(),
+                                            engine::AdPosition::Bottom);
+    auto& h = bannerView->handlers;
+    using B = engine::BannerView&;
+    using Msg = const std::string&;
+    h.onAdLoaded = Guarded<B>(self_, &AdMobBehaviour::HandleOnAdLoaded);
+    h.onAdFailedToLoad = Guarded<B, Msg>(self_, &AdMobBehaviour::HandleOnAdFailedToLoad);
+    h.onAdOpening = Guarded<B>(self_, &AdMobBehaviour::HandleOnAdOpened);
+    h.onAdClosed = Guarded<B>(self_, &AdMobBehaviour::HandleOnAdClosed);
+    h.onAdLeavingApplication = Guarded<B>(self_, &AdMobBehaviour::HandleOnAdLeavingApplication);
+    bannerView->LoadAd(engine::AdRequest{});
+}
+
+void AdMobBehaviour::RequestRewardedAd() {
+    rewardedAd = engine::Ads().CreateRewardedAd(rewardedUnitId_);
+    RegisterRewardedHandlers(*rewardedAd, true);
+    rewardedAd->LoadAd(engine::AdRequest{});
+}
+
+void AdMobBehaviour::CreateAndLoadRewardedAd() {
+    // The advert being shown keeps its own handlers while this one loads.
+    rewardedAd = engine::Ads().CreateRewardedAd(rewardedUnitId_);
+    RegisterRewardedHandlers(*rewardedAd, false);
+    rewardedAd->LoadAd(engine::AdRequest{});
+}
+
+void AdMobBehaviour::RegisterRewardedHandlers(engine::RewardedAd& ad, bool full) {
+    using R = engine::RewardedAd&;
+    using Msg = const std::string&;
+    auto& h = ad.handlers;
+    h.onAdLoaded = Guarded<R>(self_, &AdMobBehaviour::HandleRewardedAdLoaded);
+    if (full) {
+        h.onAdFailedToLoad = Guarded<R, Msg>(self_, &AdMobBehaviour::HandleRewardedAdFailedToLoad);
+        h.onAdOpening = Guarded<R>(self_, &AdMobBehaviour::HandleRewardedAdOpening);
+        h.onAdFailedToShow = Guarded<R, Msg>(self_, &AdMobBehaviour::HandleRewardedAdFailedToShow);
+    }
+    // One payment per advert, however often or late its reward event comes.
+    h.onUserEarnedReward = [weak = std::weak_ptr<AdMobBehaviour*>(self_),
+                            paid = std::make_shared<bool>(false)](R sender,
+                                                                  const engine::Reward& reward) {
+        if (auto alive = weak.lock()) (*alive)->RewardOnce(sender, reward, paid);
+    };
+    h.onAdClosed = Guarded<R>(self_, &AdMobBehaviour::HandleRewardedAdClosed);
+}
+
+void AdMobBehaviour::RewardOnce(engine::RewardedAd& sender, const engine::Reward& reward,
+                                const std::shared_ptr<bool>& paid) {
+    if (*paid) {
+        engine::Log::Debug("A rewarded advert reported its reward again; credited once");
+        return;
+    }
+    *paid = true;
+    HandleUserEarnedReward(sender, reward);
+}
+
+void AdMobBehaviour::HandleOnAdLoaded(engine::BannerView&) {
+    engine::Log::Debug("HandleAdLoaded event received");
+}
+void AdMobBehaviour::HandleOnAdFailedToLoad(engine::BannerView&, const std::string& message) {
+    engine::Log::Debug("HandleFailedToReceiveAd event received with message: " + message);
+}
+void AdMobBehaviour::HandleOnAdOpened(engine::BannerView&) {
+    engine::Log::Debug("HandleAdOpened event received");
+}
+void AdMobBehaviour::HandleOnAdClosed(engine::BannerView&) {
+    engine::Log::Debug("HandleAdClosed event received");
+}
+void AdMobBehaviour::HandleOnAdLeavingApplication(engine::BannerView&) {
+    engine::Log::Debug("HandleAdLeavingApplication event received");
+}
+void AdMobBehaviour::HandleRewardedAdLoaded(engine::RewardedAd&) {
+    engine::Log::Debug("HandleRewardedAdLoaded event received");
+}
+void AdMobBehaviour::HandleRewardedAdFailedToLoad(engine::RewardedAd&,
+                                                  const std::string& message) {
+    engine::Log::Debug("HandleRewardedAdFailedToLoad event received with message: " + message);
+}
+void AdMobBehaviour::HandleRewardedAdOpening(engine::RewardedAd&) {
+    engine::Log::Debug("HandleRewardedAdOpening event received");
+    if (masterPopUp) masterPopUp->CloseAdver();
+}
+void AdMobBehaviour::HandleRewardedAdFailedToShow(engine::RewardedAd&,
+                                                  const std::string& message) {
+    engine::Log::Debug("HandleRewardedAdFailedToShow event received with message: " + message);
+}
+void AdMobBehaviour::HandleRewardedAdClosed(engine::RewardedAd&) {
+    engine::Log::Debug("HandleRewardedAdClosed event received");
+}
+
+void AdMobBehaviour::HandleUserEarnedReward(engine::RewardedAd&, const engine::Reward& reward) {
+    engine::Log::Debug("HandleRewardedAdRewarded event received for " + NumberText(reward.amount) +
+                       " " + reward.type);
+    // The game pays its own amount, whatever the network says the advert is worth.
+    if (controller) controller->PlayerAddCoins(rewardCoins);
+#ifdef SPRINTWAY_ROAD_MENU
+    if (roadBeh) roadBeh->InitializeAssets();
+#endif
+    if (masterPopUp) masterPopUp->ViewReward();
+    RecordRewTaken(1);
+    if (rewTaken == allowance) {
+        nextTime = AddDuration(engine::Now(), restoreDuration);
+        StartSequence(RestoreRoutine());
+    }
+}
+
+void AdMobBehaviour::UpdateTimer() {
+    curSet = rewTaken > 5 ? 1 : 0;
+    const auto span =
+        std::chrono::duration_cast<std::chrono::seconds>(nextTime - engine::Now());
+    if (rewTimer) rewTimer->SetText(FormatCountdown(span));
+}
+
+engine::Sequence AdMobBehaviour::RestoreRoutine() {
+    UpdateTimer();
+    for (;;) {
+        const engine::WallTime now = engine::Now();
+        engine::WallTime cursor = nextTime;
+        bool moved = false;
+        // At most two windows a step: the loop stops when curSet reaches maxSet.
+        while (now > cursor && curSet < maxSet) {
+            curSet += 1;
+            if (lastTime > cursor) cursor = lastTime;
+            cursor = AddDuration(cursor, restoreDuration);
+            moved = true;
+        }
+        if (moved) {
+            nextTime = cursor;
+            lastTime = engine::Now();
+        }
+        if (curSet == maxSet) RecordRewTaken(-allowance);
+        UpdateTimer();
+        Save();
+        co_await engine::NextFrame{};
+    }
+}
+
+void AdMobBehaviour::RecordRewTaken(int i) {
+    // Never below 0: a window passed twice while the allowance was open gives back at most
+    // what was credited, so no allowance pays for more than six adverts.
+    rewTaken = std::max(0, rewTaken + i);
+    engine::Prefs().SetInt(kRewTakenKey, rewTaken);
+}
+
+void AdMobBehaviour::Save() {
+    auto& prefs = engine::Prefs();
+    prefs.SetString(kNextTimeKey, engine::FormatDateTime(nextTime));
+    prefs.SetString(kLastTimeKey, engine::FormatDateTime(lastTime));
+    prefs.SetInt(kRewTakenKey, rewTaken);
+}
+
+void AdMobBehaviour::Load() {
+    auto& prefs = engine::Prefs();
+    nextTime = StringToDate(prefs.GetString(kNextTimeKey));
+    lastTime = StringToDate(prefs.GetString(kLastTimeKey));
+    // A count left below 0 by an older game would pay more than six adverts: it reads as 0.
+    rewTaken = std::max(0, prefs.GetInt(kRewTakenKey));
+}
+
+engine::WallTime AdMobBehaviour::AddDuration(engine::WallTime time, int hours) {
+    return time + std::chrono::hours(hours);
+}
+
+engine::WallTime AdMobBehaviour::StringToDate(const std::string& text) {
+    // Empty: now. Unreadable (the regional format changed): now as well, logged once.
+    return engine::ReadDateTimeOrNow(text);
+}
+
+SPRINTWAY_COMPONENT(AdMobBehaviour) {
+    type.Field("rewTimer", &AdMobBehaviour::rewTimer)
+        .Operation("ButtonReward", &AdMobBehaviour::ButtonReward)
+        .Operation("ShowRewardedAd", &AdMobBehaviour::ShowRewardedAd)
+        .Operation("HideBanner", &AdMobBehaviour::HideBanner)
+        .Operation("CreateAndLoadRewardedAd", &AdMobBehaviour::CreateAndLoadRewardedAd)
+        .Operation("UpdateTimer", &AdMobBehaviour::UpdateTimer)
+        .Operation("Save", &AdMobBehaviour::Save)
+        .Operation("Load", &AdMobBehaviour::Load);
+}
+
+} // namespace game

@@ -1,0 +1,20 @@
+#include "game/ui/AlternativeAdviserTrigBehaviour.h"
+
+#include "engine/data/ComponentRegistry.h"
+#include "engine/device/PrefStore.h"
+#include "game/world/Tags.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kPassedKey = "Adviser";
+}
+
+void AlternativeAdviserTrigBehaviour::OnTriggerEnter(engine::Collider2D& other) {
+    auto& prefs = engine::Prefs();
+    if (!prefs.HasKey(kPassedKey) && IsPlayer(other)) prefs.SetInt(kPassedKey, 1);
+}
+
+SPRINTWAY_COMPONENT(AlternativeAdviserTrigBehaviour) {}
+
+} // namespace game

@@ -1,0 +1,151 @@
+#include "game/ui/MasterPopUp.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/device/PrefStore.h"
+#include "game/core/GameController.h"
+// The carousel and the lives regeneration come with the road menu.
+#if __has_include("game/economy/LifeManager.h") && __has_include("game/ui/SwipeMenu.h")
+#include "game/economy/LifeManager.h"
+#include "game/ui/SwipeMenu.h"
+#define SPRINTWAY_ROAD_MENU 1
+#endif
+
+namespace game {
+
+namespace {
+constexpr const char* kFirstTimeKey = "fTime";
+constexpr const char* kGraduatedKey = "notGraduated";
+// "fTime": the grass road has been entered and the welcome is still due.
+constexpr int kWelcomeDue = 1;
+constexpr int kWelcomeShown = 2;
+
+void SetActive(engine::SceneObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+} // namespace
+
+void MasterPopUp::OnStart() {
+    auto& scene = GetScene();
+    // Found before anything is switched off, so collaborators on hidden objects are found too.
+#ifdef SPRINTWAY_ROAD_MENU
+    if (!energymanager) energymanager = scene.FindComponent<LifeManager>(true);
+#endif
+    if (!controller) controller = scene.FindComponent<GameController>(true);
+#ifdef SPRINTWAY_ROAD_MENU
+    if (!swipemenu) swipemenu = scene.FindComponent<SwipeMenu>(true);
+#endif
+    std::string missing;
+    if (!emergymanager) missing += " emergymanager";
+    if (!oclock) missing += " oclock";
+    if (!heartAnim) missing += " heartAnim";
+    if (!lineAnim) missing += " lineAnim";
+    if (!bigExp) missing += " bigExp";
+    if (!popUpGraduate) missing += " popUpGraduate";
+    if (!eventSystem) missing += " eventSystem";
+    if (!controller) missing += " controller";
+    if (!missing.empty())
+        engine::Log::Debug("MasterPopUp on \"" + Object().Name() + "\" is missing:" + missing);
+
+    auto& prefs = engine::Prefs();
+    if (prefs.GetInt(kGraduatedKey) == 0) {
+        SetActive(emergymanager, false);
+        SetActive(oclock, false);
+    }
+    if (prefs.GetInt(kFirstTimeKey) == kWelcomeDue) {
+        StartSequence(WelcomeSequence());
+        // Written at once: leaving the menu within the second loses the welcome for good.
+        prefs.SetInt(kFirstTimeKey, kWelcomeShown);
+    }
+}
+
+engine::Sequence MasterPopUp::WelcomeSequence() {
+    SetActive(eventSystem, false);
+    co_await engine::WaitSeconds{welcomeDelay};
+    SetActive(bigExp, true);
+    SetActive(eventSystem, true);
+}
+
+void MasterPopUp::GraduateCall() {
+    auto& prefs = engine::Prefs();
+    if (prefs.GetInt(kGraduatedKey) != 0) return;
+    StartSequence(GraduateSequence());
+    // Before the sequence's first wait: a graduation cut short by leaving is not replayed.
+    prefs.SetInt(kGraduatedKey, 1);
+}
+
+engine::Sequence MasterPopUp::GraduateSequence() {
+#ifdef SPRINTWAY_ROAD_MENU
+    if (swipemenu) swipemenu->ButtonRight();
+#endif
+    SetActive(eventSystem, false);
+    SetActive(lineAnim, true);
+    co_await engine::WaitSeconds{lineAnimSeconds};
+    SetActive(lineAnim, false);
+    SetActive(heartAnim, true);
+    // Ten hearts, two a pass, each saved as it is given; no upper bound applies.
+    for (int i = 1; i < 6; ++i) {
+        if (controller) controller->PlayerAddHealth(1);
+        co_await engine::WaitSeconds{heartSeconds};
+        if (controller) controller->PlayerAddHealth(1);
+        co_await engine::WaitSeconds{heartSeconds};
+    }
+    SetActive(heartAnim, false);
+    SetActive(oclock, true);
+    SetActive(emergymanager, true);
+    SetActive(eventSystem, true);
+    SetActive(popUpGraduate, true);
+#ifdef SPRINTWAY_ROAD_MENU
+    if (energymanager) StartSequence(energymanager->RestoreRoutine());
+#endif
+}
+
+void MasterPopUp::CloseBig() {
+    SetActive(bigExp, false);
+}
+void MasterPopUp::CloseGraduate() {
+    SetActive(popUpGraduate, false);
+}
+void MasterPopUp::ViewAdver() {
+    SetActive(popUpAdver, true);
+}
+void MasterPopUp::CloseAdver() {
+    SetActive(popUpAdver, false);
+}
+void MasterPopUp::ViewReward() {
+    SetActive(popUpReward, true);
+}
+void MasterPopUp::CloseReward() {
+    SetActive(popUpReward, false);
+}
+void MasterPopUp::ViewRewTimer() {
+    SetActive(popUpRewTimer, true);
+}
+void MasterPopUp::CloseRewTimer() {
+    SetActive(popUpRewTimer, false);
+}
+
+SPRINTWAY_COMPONENT(MasterPopUp) {
+    type.Field("emergymanager", &MasterPopUp::emergymanager)
+        .Field("oclock", &MasterPopUp::oclock)
+        .Field("heartAnim", &MasterPopUp::heartAnim)
+        .Field("lineAnim", &MasterPopUp::lineAnim)
+        .Field("bigExp", &MasterPopUp::bigExp)
+        .Field("popUpGraduate", &MasterPopUp::popUpGraduate)
+        .Field("popUpAdver", &MasterPopUp::popUpAdver)
+        .Field("popUpReward", &MasterPopUp::popUpReward)
+        .Field("popUpRewTimer", &MasterPopUp::popUpRewTimer)
+        .Field("eventSystem", &MasterPopUp::eventSystem)
+        .Operation("GraduateCall", &MasterPopUp::GraduateCall)
+        .Operation("CloseBig", &MasterPopUp::CloseBig)
+        .Operation("CloseGraduate", &MasterPopUp::CloseGraduate)
+        .Operation("ViewAdver", &MasterPopUp::ViewAdver)
+        .Operation("CloseAdver", &MasterPopUp::CloseAdver)
+        .Operation("ViewReward", &MasterPopUp::ViewReward)
+        .Operation("CloseReward", &MasterPopUp::CloseReward)
+        .Operation("ViewRewTimer", &MasterPopUp::ViewRewTimer)
+        .Operation("CloseRewTimer", &MasterPopUp::CloseRewTimer);
+}
+
+} // namespace game

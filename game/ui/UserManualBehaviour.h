@@ -1,0 +1,42 @@
+#pragma once
+// The in-level tutorial: the first time ever the runner reaches the tutorial trigger the run
+// pauses and a panel walks through three pages (the jump button, the turbo button, the ninja
+// warning); each tap moves one page on and the third closes the panel and resumes the run.
+//
+// Scene data starts the panel inactive, with the first page active inside it and the second
+// and third inactive; the third page lies inside the panel, so it goes with it.
+#include "engine/core/Component.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace game {
+
+class GameController;
+
+class UserManualBehaviour : public engine::Component {
+public:
+    engine::SceneObject* turboButton = nullptr;  // the highlighted turbo button (second page)
+    engine::SceneObject* jumpButton = nullptr;   // the highlighted jump button (first page)
+    engine::SceneObject* jumpInfo = nullptr;     // hint text of the first page
+    engine::SceneObject* turboInfo = nullptr;    // hint text of the second page
+    engine::SceneObject* jumpPointer = nullptr;  // arrow to the jump button
+    engine::SceneObject* turboPointer = nullptr; // arrow to the turbo button
+    engine::SceneObject* userManualMenu = nullptr;   // the tutorial panel
+    engine::SceneObject* manualTrigger = nullptr;    // the tutorial's trigger area
+    engine::SceneObject* ninjaWarningMenu = nullptr; // the third page
+    GameController* controller = nullptr;            // found on the first frame; not owned
+
+    void OnStart() override;
+
+    // Pauses the run and opens the panel on its first page; the trigger goes for good.
+    void ShowUserManual();
+    // One page on; from the third page, closes the panel and resumes the run.
+    void ManualOnClick();
+
+private:
+    bool FindController();
+};
+
+} // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+// The tutorial's trigger area on a level's road: the first time ever the runner enters it, the
+// tutorial opens ("UserManual" is written, so it never opens again in any level).
+#include "engine/core/Component.h"
+
+namespace game {
+
+class UserManualBehaviour;
+
+class UserManualTriggerBehaviour : public engine::Component {
+public:
+    UserManualBehaviour* manualController = nullptr; // found on the first frame; not owned
+
+    void OnStart() override;
+    void OnTriggerEnter(engine::Collider2D& other) override;
+};
+
+} // namespace game

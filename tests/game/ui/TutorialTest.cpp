@@ -1,0 +1,114 @@
+// The in-level tutorial and the advice point.
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "game/ui/AlternativeAdviserTrigBehaviour.h"
+#include "game/ui/UserManualBehaviour.h"
+#include "game/ui/UserManualTriggerBehaviour.h"
+#include "tests/game/ui/ScreensScene.h"
+#include "tests/support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* kTutorial = R"({"name": "Manual",
+    "components": [{"type": "UserManualBehaviour", "turboButton": "Panel/Turbo",
+        "jumpButton": "Panel/Jump", "jumpInfo": "Panel/JumpInfo", "turboInfo": "Panel/TurboInfo",
+        "jumpPointer": "Panel/JumpPointer", "turboPointer": "Panel/TurboPointer",
+        "userManualMenu": "Panel", "manualTrigger": "Trigger", "ninjaWarningMenu": "Panel/Ninja"}]},
+    {"name": "Panel", "active": false, "children": [
+        {"name": "Jump"}, {"name": "JumpInfo"}, {"name": "JumpPointer"},
+        {"name": "Turbo", "active": false}, {"name": "TurboInfo", "active": false},
+        {"name": "TurboPointer", "active": false}, {"name": "Ninja", "active": false}]},
+    {"name": "Trigger", "components": [{"type": "BoxCollider2D", "isTrigger": true},
+        {"type": "UserManualTriggerBehaviour"}]},
+    {"name": "Advice", "components": [{"type": "BoxCollider2D", "isTrigger": true},
+        {"type": "AlternativeAdviserTrigBehaviour"}]},
+    {"name": "Runner", "tag": "Player", "components": [{"type": "BoxCollider2D"}]},
+    {"name": "Ninja", "tag": "Untagged", "components": [{"type": "BoxCollider2D"}]})";
+
+class TutorialTest : public ::testing::Test {
+protected:
+    testing_support::TestEngine test;
+
+    void Enter() {
+        engine::SceneManager::UnloadAll();
+        engine::Time::SetTimeScale(1);
+        screens_test::Seed(test.Engine().Prefs(), {.roadType = 1});
+        test.LoadScene(screens_test::SceneWith(kTutorial), "Level1", 1);
+        test.Frames(1);
+    }
+    engine::Collider2D& Collider(const char* name) {
+        return *test.Scene().Find(name)->GetComponent<engine::Collider2D>();
+    }
+    void Enters(const char* trigger, const char* who) {
+        for (auto& c : test.Scene().Find(trigger)->Components())
+            c->OnTriggerEnter(Collider(who));
+    }
+    bool Active(const char* path) { return test.Scene().Find(path)->ActiveSelf(); }
+    game::UserManualBehaviour& Manual() {
+        return *test.Scene().FindComponent<game::UserManualBehaviour>(true);
+    }
+    bool HasKey(const char* key) { return test.Engine().Prefs().HasKey(key); }
+};
+
+TEST_F(TutorialTest, PausesOnThreePagesUntilTheThirdTapAndNeverOpensAgain) {
+    Enter();
+    Enters("Trigger", "Runner");
+    EXPECT_TRUE(HasKey("UserManual"));
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    EXPECT_FALSE(Active("Trigger"));
+    EXPECT_TRUE(Active("Panel"));
+    EXPECT_TRUE(Active("Panel/Jump"));
+
+    struct Page {
+        std::vector<const char*> on, off;
+    };
+    const Page pages[] = {
+        {{"Panel/Jump", "Panel/JumpInfo", "Panel/JumpPointer"},
+         {"Panel/Turbo", "Panel/TurboInfo", "Panel/TurboPointer", "Panel/Ninja"}},
+        {{"Panel/Turbo", "Panel/TurboInfo", "Panel/TurboPointer"},
+         {"Panel/Jump", "Panel/JumpInfo", "Panel/JumpPointer", "Panel/Ninja"}},
+        {{"Panel/Ninja"},
+         {"Panel/Jump", "Panel/Turbo", "Panel/TurboInfo", "Panel/TurboPointer"}},
+    };
+    for (int page = 0; page < 3; ++page) {
+        SCOPED_TRACE(page + 1);
+        for (const char* p : pages[page].on)
+            EXPECT_TRUE(Active(p)) << p;
+        for (const char* p : pages[page].off)
+            EXPECT_FALSE(Active(p)) << p;
+        const double frozen = engine::Time::GameTime();
+        test.Frames(10);
+        EXPECT_EQ(engine::Time::GameTime(), frozen) << "the run waits on every page";
+        Manual().ManualOnClick();
+    }
+    EXPECT_FALSE(Active("Panel"));
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+
+    // Another level, another trigger: the key is there, so nothing opens.
+    Enter();
+    Enters("Trigger", "Runner");
+    EXPECT_TRUE(Active("Trigger"));
+    EXPECT_FALSE(Active("Panel"));
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
+TEST_F(TutorialTest, OnlyTheRunnerSetsOffEitherTrigger) {
+    Enter();
+    Enters("Trigger", "Ninja");
+    Enters("Advice", "Ninja");
+    EXPECT_FALSE(HasKey("UserManual"));
+    EXPECT_FALSE(HasKey("Adviser"));
+    EXPECT_FALSE(Active("Panel"));
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+
+    Enters("Advice", "Runner");
+    EXPECT_EQ(test.Engine().Prefs().GetInt("Adviser"), 1);
+    EXPECT_FALSE(Active("Panel")) << "the advice point opens nothing";
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
+} // namespace
