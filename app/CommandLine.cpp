@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "engine/ads/TestAdNetwork.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -68,6 +70,10 @@ const char* UsageText() {
            "  --stats                    print frame figures at exit\n"
            "  --assets DIR               asset folder\n"
            "  --log FILE                 also write the debug log to FILE\n"
+           "  --ads fill|no-fill|fail-show|slow\n"
+           "                             how the local advert network answers (default fill)\n"
+           "  --network on|off|off-until:FRAME\n"
+           "                             whether the device reports a network\n"
            "  --help                     this text\n";
 }
 
@@ -134,6 +140,21 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 return fail("--size needs WxH, each from 16 to 8192");
             cl.width = static_cast<int>(w);
             cl.height = static_cast<int>(h);
+        } else if (flag == "--ads") {
+            if (!value(cl.ads) || !engine::ParseTestAdMode(cl.ads))
+                return fail("--ads needs fill, no-fill, fail-show or slow");
+        } else if (flag == "--network") {
+            const std::string prefix = "off-until:";
+            if (!value(v)) return fail("--network needs on, off or off-until:FRAME");
+            if (v == "on" || v == "off") {
+                cl.network = v == "on";
+            } else if (v.rfind(prefix, 0) == 0 &&
+                       ParseLong(v.substr(prefix.size()), cl.networkOffUntilFrame) &&
+                       cl.networkOffUntilFrame >= 1) {
+                cl.network = true;
+            } else {
+                return fail("--network needs on, off or off-until:FRAME, frame from 1");
+            }
         } else {
             return fail("unknown flag " + flag + " (see --help)");
         }

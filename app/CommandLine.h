@@ -36,6 +36,10 @@ struct CommandLine {
     bool stats = false;
     bool autoplay = false;
     bool help = false;
+    // The local advert network's behaviour and the device's reachability (for tests).
+    std::string ads = "fill";
+    std::optional<bool> network;   // nothing: as the environment says
+    long networkOffUntilFrame = 0; // off until this frame, then as above
 };
 
 // Parses argv; on a bad flag returns nothing and sets *error to one line.

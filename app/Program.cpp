@@ -3,12 +3,14 @@
 #include "app/Autopilot.h"
 #include "app/FramePacer.h"
 #include "app/FrameStats.h"
+#include "engine/ads/TestAdNetwork.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/data/OperationCall.h"
+#include "engine/device/Network.h"
 #include "engine/device/PrefStore.h"
 #include "engine/render/Renderer.h"
 #include "game/run/KeyboardControls.h"
@@ -124,6 +126,10 @@ int RunProgram(const CommandLine& cl) {
     // Headless runs draw only the frames that are photographed, so long runs stay fast.
     config.drawEveryFrame = !cl.headless;
     engine::Engine engine(config);
+    // Our own advert network; a phone build hands the advertising SDK's client over here.
+    engine.SetAds(std::make_unique<engine::TestAdNetwork>(*engine::ParseTestAdMode(cl.ads)));
+    engine::SetNetworkReachableForTests(cl.network);
+    engine::SetNetworkOffUntilFrame(cl.networkOffUntilFrame);
 
     std::string error;
     if (!engine.LoadBuildList(&error)) return Fail(error);

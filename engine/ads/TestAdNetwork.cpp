@@ -53,7 +53,9 @@ struct TestAdNetwork::Core {
 
     // Events are never delivered inside the call that caused them: they wait for the next
     // frame's delivery pass.
-    void Post(std::function<void()> fire) { events.push_back({Time::FrameCount(), std::move(fire)}); }
+    void Post(std::function<void()> fire) {
+        events.push_back({Time::FrameCount(), std::move(fire)});
+    }
     float LoadDelay() const {
         return mode == TestAdMode::Slow ? timings.slowLoadSeconds : timings.loadSeconds;
     }
@@ -183,7 +185,8 @@ public:
         auto self = shared_from_this();
         if (playedToTheEnd) {
             core.Post([self, reward = core.timings.reward] {
-                if (self->handlers.onUserEarnedReward) self->handlers.onUserEarnedReward(*self, reward);
+                if (self->handlers.onUserEarnedReward)
+                    self->handlers.onUserEarnedReward(*self, reward);
             });
         }
         core.Post([self] {
@@ -194,7 +197,8 @@ public:
 private:
     enum class State { Idle, Loading, Loaded, Playing, Spent };
 
-    void Post(TestAdNetwork::Core& core, std::function<void(RewardedAd&)> RewardedHandlers::*which) {
+    void Post(TestAdNetwork::Core& core,
+              std::function<void(RewardedAd&)> RewardedHandlers::*which) {
         core.Post([self = weak_from_this(), which] {
             if (auto r = self.lock(); r && r->handlers.*which) (r->handlers.*which)(*r);
         });

@@ -11,11 +11,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/core/GameController.h"
 #include "game/ui/MasterPopUp.h"
-// The road menu comes with its own branch of the game.
-#if __has_include("game/ui/RoadSelecMenuBehaviour.h")
 #include "game/ui/RoadSelecMenuBehaviour.h"
-#define SPRINTWAY_ROAD_MENU 1
-#endif
 
 #include <algorithm>
 #include <charconv>
@@ -69,9 +65,7 @@ void AdMobBehaviour::OnStart() {
     auto& scene = GetScene();
     if (!masterPopUp) masterPopUp = scene.FindComponent<MasterPopUp>(true);
     if (!controller) controller = scene.FindComponent<GameController>(true);
-#ifdef SPRINTWAY_ROAD_MENU
     if (!roadBeh) roadBeh = scene.FindComponent<RoadSelecMenuBehaviour>(true);
-#endif
     mainPage = engine::SceneManager::ActiveSceneName() == kMenuScene;
     if (engine::NetworkReachable()) internetConnection = true;
 
@@ -193,16 +187,14 @@ void AdMobBehaviour::HandleOnAdLeavingApplication(engine::BannerView&) {
 void AdMobBehaviour::HandleRewardedAdLoaded(engine::RewardedAd&) {
     engine::Log::Debug("HandleRewardedAdLoaded event received");
 }
-void AdMobBehaviour::HandleRewardedAdFailedToLoad(engine::RewardedAd&,
-                                                  const std::string& message) {
+void AdMobBehaviour::HandleRewardedAdFailedToLoad(engine::RewardedAd&, const std::string& message) {
     engine::Log::Debug("HandleRewardedAdFailedToLoad event received with message: " + message);
 }
 void AdMobBehaviour::HandleRewardedAdOpening(engine::RewardedAd&) {
     engine::Log::Debug("HandleRewardedAdOpening event received");
     if (masterPopUp) masterPopUp->CloseAdver();
 }
-void AdMobBehaviour::HandleRewardedAdFailedToShow(engine::RewardedAd&,
-                                                  const std::string& message) {
+void AdMobBehaviour::HandleRewardedAdFailedToShow(engine::RewardedAd&, const std::string& message) {
     engine::Log::Debug("HandleRewardedAdFailedToShow event received with message: " + message);
 }
 void AdMobBehaviour::HandleRewardedAdClosed(engine::RewardedAd&) {
@@ -214,9 +206,7 @@ void AdMobBehaviour::HandleUserEarnedReward(engine::RewardedAd&, const engine::R
                        " " + reward.type);
     // The game pays its own amount, whatever the network says the advert is worth.
     if (controller) controller->PlayerAddCoins(rewardCoins);
-#ifdef SPRINTWAY_ROAD_MENU
     if (roadBeh) roadBeh->InitializeAssets();
-#endif
     if (masterPopUp) masterPopUp->ViewReward();
     RecordRewTaken(1);
     if (rewTaken == allowance) {
@@ -227,8 +217,7 @@ void AdMobBehaviour::HandleUserEarnedReward(engine::RewardedAd&, const engine::R
 
 void AdMobBehaviour::UpdateTimer() {
     curSet = rewTaken > 5 ? 1 : 0;
-    const auto span =
-        std::chrono::duration_cast<std::chrono::seconds>(nextTime - engine::Now());
+    const auto span = std::chrono::duration_cast<std::chrono::seconds>(nextTime - engine::Now());
     if (rewTimer) rewTimer->SetText(FormatCountdown(span));
 }
 

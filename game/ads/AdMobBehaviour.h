@@ -28,22 +28,22 @@ class RoadSelecMenuBehaviour;
 
 class AdMobBehaviour : public engine::Component {
 public:
-    MasterPopUp* masterPopUp = nullptr;       // found on the first frame; not owned
-    GameController* controller = nullptr;     // found on the first frame; not owned
+    MasterPopUp* masterPopUp = nullptr;        // found on the first frame; not owned
+    GameController* controller = nullptr;      // found on the first frame; not owned
     RoadSelecMenuBehaviour* roadBeh = nullptr; // found on the first frame; absent off the menu
     int32_t rewTaken = 0;                      // mirror of "rewTaken"
-    int32_t maxSet = 2;  // the value of curSet at which the allowance is given back
-    int32_t curSet = 0;  // window counter, 0 to 2, recomputed in every cool-down step
+    int32_t maxSet = 2; // the value of curSet at which the allowance is given back
+    int32_t curSet = 0; // window counter, 0 to 2, recomputed in every cool-down step
     std::shared_ptr<engine::BannerView> bannerView;
     std::shared_ptr<engine::RewardedAd> rewardedAd;
     // The network was reachable on the first frame, or the adverts were asked for again once
     // it became reachable.
     bool internetConnection = false;
-    bool mainPage = false;                  // the scene is the road menu
-    engine::TextLabel* rewTimer = nullptr;  // scene-set: the countdown in the timer pop-up
-    engine::WallTime nextTime;              // mirror of "nextTime": end of the window
-    engine::WallTime lastTime;              // mirror of "lastTime": when it last moved on
-    int32_t restoreDuration = 18;           // the window, in hours
+    bool mainPage = false;                 // the scene is the road menu
+    engine::TextLabel* rewTimer = nullptr; // scene-set: the countdown in the timer pop-up
+    engine::WallTime nextTime;             // mirror of "nextTime": end of the window
+    engine::WallTime lastTime;             // mirror of "lastTime": when it last moved on
+    int32_t restoreDuration = 18;          // the window, in hours
 
     static constexpr int rewardCoins = 4000;
     static constexpr int allowance = 6;

@@ -6,6 +6,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/GameController.h"
+#include "game/ui/MasterPopUp.h"
 
 #include <string>
 
@@ -19,6 +20,7 @@ void SetActive(engine::SceneObject* object, bool active) {
 
 bool UnlockMenuBehaviour::FindController() {
     if (!controller) controller = GetScene().FindComponent<GameController>(true);
+    if (!masterpop) masterpop = GetScene().FindComponent<MasterPopUp>(true);
     return controller != nullptr;
 }
 
@@ -63,6 +65,8 @@ void UnlockMenuBehaviour::OkOnClick() {
     controller->SetRoadAvailable(selectedRoad, true);
     controller->PlayerDecreaseCoins(price);
     Close();
+    // The first road bought graduates the player; later ones do nothing more there.
+    if (masterpop) masterpop->GraduateCall();
 }
 
 void UnlockMenuBehaviour::Offer(Roads road, int32_t roadPrice) {

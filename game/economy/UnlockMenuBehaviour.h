@@ -14,6 +14,7 @@ class TextLabel;
 namespace game {
 
 class GameController;
+class MasterPopUp;
 
 class UnlockMenuBehaviour : public engine::Component {
 public:
@@ -24,6 +25,7 @@ public:
     int32_t price = 0;
     Roads selectedRoad = GrassRoad;
     engine::SceneObject* unlockMenu = nullptr; // scene-set: root of the dialog
+    MasterPopUp* masterpop = nullptr;          // found on the first frame; not owned
 
     static constexpr int32_t asphaltPrice = 25000;
     static constexpr int32_t icedPrice = 50000;

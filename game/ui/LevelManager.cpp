@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/device/PrefStore.h"
+#include "game/ads/AdMobBehaviour.h"
 #include "game/core/GameController.h"
 #include "game/economy/LifeManager.h"
 #include "game/ui/LeveLSaves.h"
@@ -24,6 +25,7 @@ void SetActive(engine::SceneObject* object, bool active) {
 } // namespace
 
 bool LevelManager::FindReferences() {
+    if (!adMob) adMob = GetScene().FindComponent<AdMobBehaviour>(true);
     if (!controller) controller = GetScene().FindComponent<GameController>(true);
     if (!energymanager) energymanager = GetScene().FindComponent<LifeManager>(true);
     if (!levelSaves) levelSaves = GetScene().FindComponent<LeveLSaves>(true);
@@ -66,6 +68,7 @@ void LevelManager::LevelGo(int levelindex) {
     const int hearts = prefs.GetInt(kHeartsKey);
     if (ticket != 0) {
         controller->SetRoadType(LevelRun);
+        if (adMob) adMob->HideBanner();
         prefs.SetInt(kTicketKey, 0);
     } else if (hearts <= 0) {
         SetActive(popUpHearthless, true);
@@ -78,6 +81,7 @@ void LevelManager::LevelGo(int levelindex) {
             controller->PlayerDecreaseHealth();
         }
         controller->SetRoadType(LevelRun);
+        if (adMob) adMob->HideBanner();
     }
     controller->StartSequence(controller->LoadingScreen());
     if (levelSaves)

@@ -9,12 +9,14 @@ class SceneObject;
 
 namespace game {
 
+class AdMobBehaviour;
 class GameController;
 class LeveLSaves;
 class LifeManager;
 
 class LevelManager : public engine::Component {
 public:
+    AdMobBehaviour* adMob = nullptr;      // found on the first frame; not owned
     LifeManager* energymanager = nullptr; // found on the first frame; not owned
     GameController* controller = nullptr; // found on the first frame; not owned
     bool isRoadBuyyed = false;

@@ -5,12 +5,8 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/device/PrefStore.h"
 #include "game/core/GameController.h"
-// The carousel and the lives regeneration come with the road menu.
-#if __has_include("game/economy/LifeManager.h") && __has_include("game/ui/SwipeMenu.h")
 #include "game/economy/LifeManager.h"
 #include "game/ui/SwipeMenu.h"
-#define SPRINTWAY_ROAD_MENU 1
-#endif
 
 namespace game {
 
@@ -29,13 +25,9 @@ void SetActive(engine::SceneObject* object, bool active) {
 void MasterPopUp::OnStart() {
     auto& scene = GetScene();
     // Found before anything is switched off, so collaborators on hidden objects are found too.
-#ifdef SPRINTWAY_ROAD_MENU
     if (!energymanager) energymanager = scene.FindComponent<LifeManager>(true);
-#endif
     if (!controller) controller = scene.FindComponent<GameController>(true);
-#ifdef SPRINTWAY_ROAD_MENU
     if (!swipemenu) swipemenu = scene.FindComponent<SwipeMenu>(true);
-#endif
     std::string missing;
     if (!emergymanager) missing += " emergymanager";
     if (!oclock) missing += " oclock";
@@ -76,9 +68,7 @@ void MasterPopUp::GraduateCall() {
 }
 
 engine::Sequence MasterPopUp::GraduateSequence() {
-#ifdef SPRINTWAY_ROAD_MENU
     if (swipemenu) swipemenu->ButtonRight();
-#endif
     SetActive(eventSystem, false);
     SetActive(lineAnim, true);
     co_await engine::WaitSeconds{lineAnimSeconds};
@@ -96,9 +86,7 @@ engine::Sequence MasterPopUp::GraduateSequence() {
     SetActive(emergymanager, true);
     SetActive(eventSystem, true);
     SetActive(popUpGraduate, true);
-#ifdef SPRINTWAY_ROAD_MENU
     if (energymanager) StartSequence(energymanager->RestoreRoutine());
-#endif
 }
 
 void MasterPopUp::CloseBig() {

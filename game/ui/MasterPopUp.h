@@ -29,11 +29,11 @@ public:
     engine::SceneObject* lineAnim = nullptr;      // plays at the start of the graduation
     engine::SceneObject* bigExp = nullptr;        // the welcome explanation
     engine::SceneObject* popUpGraduate = nullptr;
-    engine::SceneObject* popUpAdver = nullptr;  // the rewarded advert's offer
-    engine::SceneObject* popUpReward = nullptr; // shown when a rewarded advert has paid
-    GameController* controller = nullptr;       // found on the first frame; not owned
-    SwipeMenu* swipemenu = nullptr;             // found on the first frame; not owned
-    LifeManager* energymanager = nullptr;       // found on the first frame; not owned
+    engine::SceneObject* popUpAdver = nullptr;    // the rewarded advert's offer
+    engine::SceneObject* popUpReward = nullptr;   // shown when a rewarded advert has paid
+    GameController* controller = nullptr;         // found on the first frame; not owned
+    SwipeMenu* swipemenu = nullptr;               // found on the first frame; not owned
+    LifeManager* energymanager = nullptr;         // found on the first frame; not owned
     engine::SceneObject* popUpRewTimer = nullptr; // the rewarded advert's cool-down timer
     // Dispatches touches to the interface; while it is off no button of the screen reacts.
     engine::SceneObject* eventSystem = nullptr;

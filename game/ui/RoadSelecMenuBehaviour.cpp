@@ -7,6 +7,7 @@
 #include "engine/device/PrefStore.h"
 #include "engine/input/InputState.h"
 #include "engine/ui/TextLabel.h"
+#include "game/ads/AdMobBehaviour.h"
 #include "game/core/GameController.h"
 #include "game/economy/UnlockMenuBehaviour.h"
 
@@ -29,6 +30,7 @@ void SetText(engine::TextLabel* label, const std::string& text) {
 bool RoadSelecMenuBehaviour::FindReferences() {
     if (!controller) controller = GetScene().FindComponent<GameController>(true);
     if (!unlock) unlock = GetScene().FindComponent<UnlockMenuBehaviour>(true);
+    if (!adMob) adMob = GetScene().FindComponent<AdMobBehaviour>(true);
     return controller != nullptr;
 }
 
@@ -90,6 +92,7 @@ void RoadSelecMenuBehaviour::RoadOnSelect(Roads road, const char* sceneName, int
     if (controller->GetIsRoadAvailable(road)) {
         if (road == GrassRoad && engine::Prefs().GetInt(kFirstStartKey) == 0)
             engine::Prefs().SetInt(kFirstStartKey, 1);
+        if (adMob) adMob->HideBanner();
         controller->SetRoadType(RoadRun);
         controller->StartSequence(controller->LoadingScreen());
         controller->LoadScene(sceneName);

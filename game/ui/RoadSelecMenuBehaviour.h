@@ -12,11 +12,13 @@ class TextLabel;
 
 namespace game {
 
+class AdMobBehaviour;
 class GameController;
 class UnlockMenuBehaviour;
 
 class RoadSelecMenuBehaviour : public engine::Component {
 public:
+    AdMobBehaviour* adMob = nullptr; // found on the first frame; not owned
     engine::SceneObject* grassRoadLock = nullptr;
     engine::SceneObject* asphaltRoadLock = nullptr;
     engine::SceneObject* icedRoadLock = nullptr;

@@ -17,12 +17,12 @@ class GameController;
 
 class UserManualBehaviour : public engine::Component {
 public:
-    engine::SceneObject* turboButton = nullptr;  // the highlighted turbo button (second page)
-    engine::SceneObject* jumpButton = nullptr;   // the highlighted jump button (first page)
-    engine::SceneObject* jumpInfo = nullptr;     // hint text of the first page
-    engine::SceneObject* turboInfo = nullptr;    // hint text of the second page
-    engine::SceneObject* jumpPointer = nullptr;  // arrow to the jump button
-    engine::SceneObject* turboPointer = nullptr; // arrow to the turbo button
+    engine::SceneObject* turboButton = nullptr;      // the highlighted turbo button (second page)
+    engine::SceneObject* jumpButton = nullptr;       // the highlighted jump button (first page)
+    engine::SceneObject* jumpInfo = nullptr;         // hint text of the first page
+    engine::SceneObject* turboInfo = nullptr;        // hint text of the second page
+    engine::SceneObject* jumpPointer = nullptr;      // arrow to the jump button
+    engine::SceneObject* turboPointer = nullptr;     // arrow to the turbo button
     engine::SceneObject* userManualMenu = nullptr;   // the tutorial panel
     engine::SceneObject* manualTrigger = nullptr;    // the tutorial's trigger area
     engine::SceneObject* ninjaWarningMenu = nullptr; // the third page

@@ -32,8 +32,8 @@ protected:
         test.EmptyScene("RoadSelect");
     }
     std::shared_ptr<engine::BannerView> Banner() {
-        auto banner = network->CreateBanner("unit", engine::AdSize::Banner(),
-                                            engine::AdPosition::Bottom);
+        auto banner =
+            network->CreateBanner("unit", engine::AdSize::Banner(), engine::AdPosition::Bottom);
         banner->handlers.onAdLoaded = [this](engine::BannerView&) { events.push_back("loaded"); };
         banner->handlers.onAdFailedToLoad = [this](engine::BannerView&, const std::string& m) {
             events.push_back("failed: " + m);
@@ -122,10 +122,11 @@ TEST_F(TestAdNetworkTest, LoadFailuresOfEveryKindComeWithAMessage) {
         float seconds;
         std::string startsWith;
     };
-    for (const Case& c : {Case{"offline", engine::TestAdMode::Fill, false, 0.1f, "failed: Network"},
-                          Case{"no fill", engine::TestAdMode::NoFill, true, 0.6f, "failed: No fill"},
-                          Case{"slow, not yet", engine::TestAdMode::Slow, true, 5.5f, ""},
-                          Case{"slow", engine::TestAdMode::Slow, true, 6.1f, "loaded"}}) {
+    for (const Case& c :
+         {Case{"offline", engine::TestAdMode::Fill, false, 0.1f, "failed: Network"},
+          Case{"no fill", engine::TestAdMode::NoFill, true, 0.6f, "failed: No fill"},
+          Case{"slow, not yet", engine::TestAdMode::Slow, true, 5.5f, ""},
+          Case{"slow", engine::TestAdMode::Slow, true, 6.1f, "loaded"}}) {
         SCOPED_TRACE(c.name);
         Use(c.mode);
         engine::SetNetworkReachableForTests(c.reachable);

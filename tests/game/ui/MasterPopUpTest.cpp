@@ -1,9 +1,9 @@
 // The road menu's first-run events: the welcome explanation and the graduation.
+#include "game/ui/MasterPopUp.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/core/GameController.h"
-#include "game/ui/MasterPopUp.h"
 #include "tests/game/ui/ScreensScene.h"
 #include "tests/support/TestEngine.h"
 
@@ -144,10 +144,10 @@ TEST_F(MasterPopUpTest, AdvertPopUpsOpenAndClose) {
         void (game::MasterPopUp::*view)();
         void (game::MasterPopUp::*close)();
     };
-    for (Case c : {Case{"Adver", &game::MasterPopUp::ViewAdver, &game::MasterPopUp::CloseAdver},
-                   Case{"Reward", &game::MasterPopUp::ViewReward, &game::MasterPopUp::CloseReward},
-                   Case{"RewTimer", &game::MasterPopUp::ViewRewTimer,
-                        &game::MasterPopUp::CloseRewTimer}}) {
+    for (Case c :
+         {Case{"Adver", &game::MasterPopUp::ViewAdver, &game::MasterPopUp::CloseAdver},
+          Case{"Reward", &game::MasterPopUp::ViewReward, &game::MasterPopUp::CloseReward},
+          Case{"RewTimer", &game::MasterPopUp::ViewRewTimer, &game::MasterPopUp::CloseRewTimer}}) {
         SCOPED_TRACE(c.object);
         (popUps->*c.view)();
         EXPECT_TRUE(Active(c.object));

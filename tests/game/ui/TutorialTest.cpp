@@ -71,8 +71,7 @@ TEST_F(TutorialTest, PausesOnThreePagesUntilTheThirdTapAndNeverOpensAgain) {
          {"Panel/Turbo", "Panel/TurboInfo", "Panel/TurboPointer", "Panel/Ninja"}},
         {{"Panel/Turbo", "Panel/TurboInfo", "Panel/TurboPointer"},
          {"Panel/Jump", "Panel/JumpInfo", "Panel/JumpPointer", "Panel/Ninja"}},
-        {{"Panel/Ninja"},
-         {"Panel/Jump", "Panel/Turbo", "Panel/TurboInfo", "Panel/TurboPointer"}},
+        {{"Panel/Ninja"}, {"Panel/Jump", "Panel/Turbo", "Panel/TurboInfo", "Panel/TurboPointer"}},
     };
     for (int page = 0; page < 3; ++page) {
         SCOPED_TRACE(page + 1);
