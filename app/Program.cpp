@@ -3,6 +3,7 @@
 #include "app/Autopilot.h"
 #include "app/FramePacer.h"
 #include "app/FrameStats.h"
+#include "app/TutorialPilot.h"
 #include "engine/ads/TestAdNetwork.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -143,6 +144,7 @@ int RunProgram(const CommandLine& cl) {
     engine.SetBackgroundHandler(game::PauseRunOnBackground);
 
     Autopilot autopilot;
+    TutorialPilot tutorialPilot;
     std::string pressError;
     engine.SetFrameHooks(
         [&](long frame) {
@@ -152,8 +154,14 @@ int RunProgram(const CommandLine& cl) {
             for (const auto& shot : cl.screenshots)
                 if (shot.frame == frame) engine.RequestDraw();
             if (cl.autoplay)
-                if (engine::Scene* scene = engine::SceneManager::ActiveScene())
+                if (engine::Scene* scene = engine::SceneManager::ActiveScene()) {
                     autopilot.BeforeFrame(*scene);
+                    const engine::Vec2 screen =
+                        engine.GetRenderer()
+                            ? engine.GetRenderer()->ScreenSize()
+                            : engine::Vec2{float(config.width), float(config.height)};
+                    tutorialPilot.BeforeFrame(*scene, engine.Input(), screen);
+                }
         },
         [&](long frame) {
             for (const auto& shot : cl.screenshots) {

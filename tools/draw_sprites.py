@@ -14,6 +14,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "sprites"))
 
 import characters  # noqa: E402
+import guidance  # noqa: E402
 
 import items  # noqa: E402
 import obstacles  # noqa: E402
@@ -21,7 +22,8 @@ import roads  # noqa: E402
 import ui  # noqa: E402
 
 MODULES = [characters.runner_sprites, characters.ninja_sprites, roads.road_sprites,
-           obstacles.obstacle_sprites, items.item_sprites, ui.ui_sprites]
+           obstacles.obstacle_sprites, items.item_sprites, ui.ui_sprites,
+           guidance.guidance_sprites]
 
 
 def main():

@@ -12,6 +12,14 @@ namespace {
 constexpr const char* kShownKey = "UserManual";
 }
 
+void UserManualTriggerBehaviour::OnCreate() {
+    // The tutorial panel and its trigger come from separate templates, the trigger placed
+    // wherever the level's road wants it: a panel that names no trigger takes this one. Done
+    // at creation, since a stretch of road may start switched off.
+    if (auto* manual = GetScene().FindComponent<UserManualBehaviour>(true))
+        if (!manual->manualTrigger) manual->manualTrigger = &Object();
+}
+
 void UserManualTriggerBehaviour::OnStart() {
     if (!manualController) manualController = GetScene().FindComponent<UserManualBehaviour>(true);
 }

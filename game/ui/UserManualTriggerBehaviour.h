@@ -11,6 +11,7 @@ class UserManualTriggerBehaviour : public engine::Component {
 public:
     UserManualBehaviour* manualController = nullptr; // found on the first frame; not owned
 
+    void OnCreate() override;
     void OnStart() override;
     void OnTriggerEnter(engine::Collider2D& other) override;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/ui/RectTransform.h"
 #include "game/ui/AlternativeAdviserTrigBehaviour.h"
 #include "game/ui/UserManualBehaviour.h"
 #include "game/ui/UserManualTriggerBehaviour.h"
@@ -108,6 +109,31 @@ TEST_F(TutorialTest, OnlyTheRunnerSetsOffEitherTrigger) {
     EXPECT_EQ(test.Engine().Prefs().GetInt("Adviser"), 1);
     EXPECT_FALSE(Active("Panel")) << "the advice point opens nothing";
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
+} // namespace
+
+namespace {
+
+// The shipped first level: the tutorial's highlighted buttons lie exactly over the HUD's.
+TEST(ShippedTutorial, HighlightsLieOverTheRealHudButtons) {
+    testing_support::TestEngine test;
+    engine::SceneManager::LoadScene(1);
+    test.Frames(1);
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "Level1")
+        << engine::SceneManager::LastError();
+    auto& scene = test.Scene();
+    for (auto [tutorial, hud] : {std::pair{"Tutorial/Panel/Jump", "HUD/JumpButton"},
+                                 std::pair{"Tutorial/Panel/Turbo", "HUD/TurboButton"}}) {
+        SCOPED_TRACE(tutorial);
+        ASSERT_NE(scene.Find(tutorial), nullptr);
+        ASSERT_NE(scene.Find(hud), nullptr);
+        EXPECT_EQ(engine::WidgetRect(*scene.Find(tutorial)), engine::WidgetRect(*scene.Find(hud)));
+    }
+    auto* manual = scene.FindComponent<game::UserManualBehaviour>(true);
+    ASSERT_NE(manual, nullptr);
+    EXPECT_EQ(manual->manualTrigger, scene.Find("Course/TutorialTrigger"))
+        << "the level's trigger is the one the panel switches off";
 }
 
 } // namespace
