@@ -1,6 +1,7 @@
-// Drawing one frame of a typical run at 1920x1080 offscreen: about forty sprites (road tiles,
-// scenery, coins, obstacles, ninjas, the runner) seen by the main camera, and the run HUD.
-// Reports microseconds per frame; textures are warm, as they are after the first frames.
+// Drawing one frame of a typical run at 1920x1080 offscreen on SDL's software renderer: about forty
+// sprites (road tiles, scenery, coins, obstacles, ninjas, the runner) seen by the main camera, and
+// the run HUD. Reports microseconds per frame; textures are warm, as they are after the first
+// frames.
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/SceneLoader.h"
@@ -138,6 +139,37 @@ void BM_DrawRunFrameWorldOnly(benchmark::State& state) {
     DrawRunFrame(state, false);
 }
 
+// What SDL itself costs to fill the same screen once with one colour: the floor a frame is
+// measured against.
+void BM_FillScreenOnce(benchmark::State& state) {
+    Setup setup(false);
+    if (!setup.renderer) {
+        state.SkipWithError(setup.error.c_str());
+        return;
+    }
+    SDL_Renderer* renderer = setup.renderer->Native();
+    Uint8 shade = 0;
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(renderer, shade++, 128, 200, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderFlush(renderer);
+    }
+}
+
+// A frame of the same scene that would show what is already there: worked out, not drawn.
+void BM_DrawStillFrame(benchmark::State& state) {
+    Setup setup(true);
+    if (!setup.renderer || !setup.scene) {
+        state.SkipWithError(setup.error.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        setup.renderer->DrawFrame(*setup.scene);
+        SDL_RenderFlush(setup.renderer->Native());
+    }
+    state.counters["skipped"] = static_cast<double>(setup.renderer->FramesSkipped());
+}
+
 // The cost of a screenshot's read-back, which headless runs pay only on photographed frames.
 void BM_CaptureFrame(benchmark::State& state) {
     Setup setup(true);
@@ -157,5 +189,7 @@ void BM_CaptureFrame(benchmark::State& state) {
 
 BENCHMARK(BM_DrawRunFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawRunFrameWorldOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FillScreenOnce)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawStillFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CaptureFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -171,10 +171,12 @@ bool SdlRenderer::EnsureTarget() {
     if (!headless_) {
         int w = 0, h = 0;
         if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
-        if (target_ && (w != targetWidth_ || h != targetHeight_)) {
-            SDL_DestroyTexture(target_);
+        if (w != targetWidth_ || h != targetHeight_) {
+            if (target_) SDL_DestroyTexture(target_);
             target_ = nullptr;
             drawn_ = false;
+            // Every picture is wanted at a new size now; the old sizes would only take room.
+            if (targetWidth_ > 0) ClearTextureCache(renderer_);
         }
         targetWidth_ = w;
         targetHeight_ = h;

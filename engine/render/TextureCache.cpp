@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <set>
 #include <tuple>
@@ -37,7 +38,8 @@ struct CacheState {
     std::map<Key, SDL_Texture*> textures;
     std::map<std::string, float> svgAspect; // width / height
     std::set<std::string> failed;           // logged once, never retried
-    std::map<std::string, int> sizesMade;   // exact sizes made per file
+    // Exact sizes made per renderer and file, until that renderer's textures are cleared.
+    std::map<std::pair<SDL_Renderer*, std::string>, int> sizesMade;
 };
 
 CacheState& State() {
@@ -235,7 +237,7 @@ SDL_Texture* GetSizedTexture(SDL_Renderer* renderer, const std::string& file, in
         it != state.textures.end())
         return it->second;
     if (state.failed.count(file)) return nullptr;
-    int& made = state.sizesMade[file];
+    int& made = state.sizesMade[{renderer, file}];
     if (made >= kMostSizesPerFile) return GetTexture(renderer, file, pixelWidth, pixelHeight);
 
     auto bytes = ReadAsset(file);
@@ -298,6 +300,9 @@ void ClearTextureCache() {
 }
 
 void ClearTextureCache(SDL_Renderer* renderer) {
+    auto& sizes = State().sizesMade;
+    for (auto it = sizes.begin(); it != sizes.end();)
+        it = it->first.first == renderer ? sizes.erase(it) : std::next(it);
     auto& textures = State().textures;
     for (auto it = textures.begin(); it != textures.end();) {
         if (it->first.renderer == renderer) {

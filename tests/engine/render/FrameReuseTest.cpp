@@ -190,3 +190,32 @@ TEST_F(FrameReuse, RoundedShapesAreRasterisedOnceAndCutByTheirFill) {
 
 } // namespace
 } // namespace render_test
+
+namespace render_test {
+namespace {
+
+TEST_F(FrameReuse, APictureAtEverNewSizesFallsBackToStepsUntilItsRendererStartsAfresh) {
+    WriteAsset("sprites/solid.svg", kQuadrantSvg);
+    auto size = [](SDL_Texture* texture) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        return std::pair{w, h};
+    };
+    SDL_Renderer* native = renderer->Native();
+    for (int width = 30; width < 36; ++width)
+        EXPECT_EQ(size(engine::GetSizedTexture(native, "sprites/solid.svg", width, 20)),
+                  (std::pair{width, 20}));
+    // A seventh size: this picture is growing on screen, and gets the stepped pictures.
+    EXPECT_NE(size(engine::GetSizedTexture(native, "sprites/solid.svg", 37, 20)),
+              (std::pair{37, 20}));
+    // Sizes already made are still served.
+    EXPECT_EQ(size(engine::GetSizedTexture(native, "sprites/solid.svg", 31, 20)),
+              (std::pair{31, 20}));
+
+    engine::ClearTextureCache(native);
+    EXPECT_EQ(size(engine::GetSizedTexture(native, "sprites/solid.svg", 37, 20)),
+              (std::pair{37, 20}));
+}
+
+} // namespace
+} // namespace render_test
