@@ -46,10 +46,21 @@ def light_line():
     return document(1200, 60, out, defs)
 
 
+def icon_clock():
+    """The advert cool-down's clock, 100 x 100."""
+    out = circle(50, 52, 44, NAVY)
+    out += circle(50, 50, 40, WHITE, stroke=NAVY, stroke_width=6)
+    out += path("M50,24 L50,50 L68,60", stroke=NAVY, stroke_width=8, stroke_linecap="round",
+                stroke_linejoin="round")
+    out += circle(50, 50, 5, "#ef476f")
+    return document(100, 100, out)
+
+
 def guidance_sprites():
     return {
         "ui/tutorial_pointer.svg": pointer(),
         "ui/tutorial_highlight.svg": highlight(),
         "ui/light_line.svg": light_line(),
+        "ui/icon_clock.svg": icon_clock(),
         "items/advice_sign.svg": advice_sign(),
     }
