@@ -14,6 +14,7 @@
 #include "engine/device/Network.h"
 #include "engine/device/PrefStore.h"
 #include "engine/render/Renderer.h"
+#include "game/run/GamepadControls.h"
 #include "game/run/KeyboardControls.h"
 #include "game/run/PauseRunOnBackground.h"
 
@@ -28,7 +29,7 @@
 namespace {
 
 int PrintPrefs(const CommandLine& cl) {
-    auto store = engine::PrefStore::Open(cl.prefs);
+    auto store = engine::PrefStore::Open(cl.prefs.empty() ? engine::DefaultPrefsPath() : cl.prefs);
     for (auto& [key, value] : store->Entries())
         std::cout << key << '=' << value << '\n';
     return 0;
@@ -104,7 +105,9 @@ int RunProgram(const CommandLine& cl) {
         return 0;
     }
     if (cl.printPrefs) return PrintPrefs(cl);
-    if (!cl.logFile.empty()) {
+    if (cl.logFile == "-") {
+        engine::Log::SetConsole(true);
+    } else if (!cl.logFile.empty()) {
         std::string why;
         if (!CanAppendTo(cl.logFile, &why))
             return Fail("cannot write the log to " + cl.logFile + ": " + why);
@@ -141,6 +144,7 @@ int RunProgram(const CommandLine& cl) {
     }
     if (!StartScene(cl.scene, &error)) return Fail(error);
     game::InstallKeyboardControls();
+    game::InstallGamepadControls();
     engine.SetBackgroundHandler(game::PauseRunOnBackground);
 
     Autopilot autopilot;

@@ -10,6 +10,7 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/device/Clock.h"
 #include "engine/device/PrefStore.h"
+#include "engine/device/StoreRelocation.h"
 #include "engine/input/InputState.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/UiInput.h"
 
 #include <SDL.h>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -46,11 +48,33 @@ Engine::~Engine() {
     if (current == this) current = nullptr;
 }
 
-std::string DefaultPrefsPath() {
-    char* folder = SDL_GetPrefPath("Sprintway", "Sprintway");
+namespace {
+// SDL's per-user folder for an organisation and a program, created if missing; "" if none.
+std::string PrefFolder(const char* organisation, const char* program) {
+    char* folder = SDL_GetPrefPath(organisation, program);
     if (!folder) return "";
-    std::string path = std::string(folder) + "prefs.sqlite";
+    std::string path = folder;
     SDL_free(folder);
+    return path;
+}
+} // namespace
+
+std::string DefaultPrefsPath() {
+    // The game's own folder among the user's data (~/.local/share/sprintway on Linux):
+    // no organisation folder above it.
+    const std::string folder = PrefFolder("", "sprintway");
+    if (folder.empty()) return "";
+    const std::string path = folder + "prefs.sqlite";
+    // Earlier versions kept the store in Sprintway/Sprintway. Asking SDL for that folder
+    // creates it, so it is removed again when nothing is left in it.
+    const std::string old = PrefFolder("Sprintway", "Sprintway");
+    if (!old.empty()) {
+        RelocateStore(old + "prefs.sqlite", path);
+        std::error_code ec;
+        const std::filesystem::path oldFolder(old);
+        std::filesystem::remove(oldFolder, ec);
+        if (!ec) std::filesystem::remove(oldFolder.parent_path().parent_path(), ec);
+    }
     return path;
 }
 

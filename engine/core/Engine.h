@@ -40,7 +40,9 @@ struct EngineConfig {
     bool drawEveryFrame = true;
 };
 
-// The per-user store file (SDL_GetPrefPath), or "" when there is no such folder.
+// The per-user store file (SDL_GetPrefPath: ~/.local/share/sprintway/prefs.sqlite on Linux),
+// or "" when there is no such folder. A store left at the place earlier versions used is
+// moved here first.
 std::string DefaultPrefsPath();
 
 class Engine {

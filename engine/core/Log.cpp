@@ -10,6 +10,11 @@ struct LogState {
     std::ofstream file;
     bool capturing = false;
     bool quiet = false;
+#ifdef NDEBUG
+    bool console = false;
+#else
+    bool console = true;
+#endif
     std::vector<std::string> captured;
 };
 LogState& State() {
@@ -21,7 +26,7 @@ LogState& State() {
 void Log::Debug(std::string_view line) {
     auto& s = State();
     if (s.capturing) s.captured.emplace_back(line);
-    if (!s.quiet) {
+    if (s.console && !s.quiet) {
         std::fwrite(line.data(), 1, line.size(), stderr);
         std::fputc('\n', stderr);
     }
@@ -49,6 +54,10 @@ std::vector<std::string> Log::StopCapture() {
 
 const std::vector<std::string>& Log::Captured() {
     return State().captured;
+}
+
+void Log::SetConsole(bool console) {
+    State().console = console;
 }
 
 void Log::SetQuiet(bool quiet) {

@@ -1,6 +1,7 @@
 #pragma once
-// The debug log: fixed lines for developers, never shown to the player. Lines go to
-// standard error and, when a file is set, to that file too.
+// The debug log: fixed lines for developers, never shown to the player. Lines go to the
+// console (standard error) in a debug build or when asked for, and to a file when one is set;
+// a release build keeps a player's terminal clean.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,8 @@ public:
     static std::vector<std::string> StopCapture();
     static const std::vector<std::string>& Captured();
     static void SetQuiet(bool quiet);
+    // Whether lines reach the console (default: in a debug build only).
+    static void SetConsole(bool console);
 };
 
 } // namespace engine

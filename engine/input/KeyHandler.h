@@ -1,7 +1,7 @@
 #pragma once
-// Desktop keys that stand in for the on-screen run buttons. The window backend reports each
-// press and release once; the game installs a handler that calls the runner's button
-// operations, so holding a key works like holding the button.
+// Desktop keys and controller buttons that stand in for the on-screen run buttons. The window
+// backend reports each press and release once; the game installs a handler that calls the runner's
+// button operations, so holding a key works like holding the button.
 #include <functional>
 
 namespace engine {
@@ -9,6 +9,7 @@ namespace engine {
 enum GameKey : int {
     KeyJump = 0,  // space or the up arrow
     KeyTurbo = 1, // either shift key or the right arrow
+    KeyPause = 2, // a game controller's Start button
 };
 
 using KeyHandler = std::function<void(int key, bool down)>;

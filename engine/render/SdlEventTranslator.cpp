@@ -1,9 +1,11 @@
 #include "engine/render/SdlEventTranslator.h"
 
+#include "engine/input/GamepadMapping.h"
 #include "engine/input/InputState.h"
 #include "engine/input/KeyHandler.h"
 
 #include <SDL.h>
+#include <vector>
 
 namespace engine {
 
@@ -19,17 +21,18 @@ bool IsBack(int scancode) {
     return scancode == SDL_SCANCODE_ESCAPE || scancode == SDL_SCANCODE_AC_BACK;
 }
 
-// Tracks one run key made of several keyboard keys: it is held while any of them is, and
-// the game hears only the first press and the last release.
-void Track(std::set<int>& held, int scancode, bool down, int gameKey) {
-    bool wasHeld = !held.empty();
-    if (down)
-        held.insert(scancode);
-    else
-        held.erase(scancode);
-    bool isHeld = !held.empty();
-    if (isHeld != wasHeld) NotifyKey(gameKey, isHeld);
+// Pad inputs are told apart from keyboard scancodes (below 512) and from each other.
+int PadSource(int pad, int input) {
+    return (1 << 20) | (pad << 8) | input;
 }
+bool FromPad(int source, int pad) {
+    return (source >> 8) == ((1 << 12) | pad);
+}
+// Trigger axes are analogue (0 at rest to 32767): pulled past about a third counts as held,
+// let back under a sixth as released, so a finger resting on the trigger does not flicker.
+constexpr int kTriggerPressed = 12000;
+constexpr int kTriggerReleased = 6000;
+constexpr int kAxisInputs = 64;
 
 Vec2 Scaled(float x, float y, Vec2 screenSize, Vec2 windowSize) {
     float sx = windowSize.x > 0 ? screenSize.x / windowSize.x : 1;
@@ -38,30 +41,81 @@ Vec2 Scaled(float x, float y, Vec2 screenSize, Vec2 windowSize) {
 }
 } // namespace
 
+void SdlEventTranslator::Hold(int gameKey, int source, bool down) {
+    std::set<int>& sources = held_[gameKey];
+    const bool wasHeld = !sources.empty();
+    if (down)
+        sources.insert(source);
+    else
+        sources.erase(source);
+    const bool isHeld = !sources.empty();
+    if (isHeld != wasHeld) NotifyKey(gameKey, isHeld);
+}
+
+void SdlEventTranslator::HoldBack(int source, bool down, InputState& input) {
+    if (down)
+        backSources_.insert(source);
+    else
+        backSources_.erase(source);
+    input.SetBackHeld(!backSources_.empty());
+}
+
 void SdlEventTranslator::Key(int scancode, bool down, InputState& input) {
-    if (IsJump(scancode)) Track(jumpKeys_, scancode, down, KeyJump);
-    if (IsTurbo(scancode)) Track(turboKeys_, scancode, down, KeyTurbo);
-    if (IsBack(scancode)) {
-        if (down)
-            backKeys_.insert(scancode);
-        else
-            backKeys_.erase(scancode);
-        input.SetBackHeld(!backKeys_.empty());
+    if (IsJump(scancode)) Hold(KeyJump, scancode, down);
+    if (IsTurbo(scancode)) Hold(KeyTurbo, scancode, down);
+    if (IsBack(scancode)) HoldBack(scancode, down, input);
+}
+
+void SdlEventTranslator::PadButton(int pad, int button, bool down, InputState& input) {
+    const GamepadMapping& mapping = CurrentGamepadMapping();
+    for (const auto& b : mapping.buttons)
+        if (b.button == button) Hold(b.key, PadSource(pad, button), down);
+    for (int back : mapping.backButtons)
+        if (back == button) HoldBack(PadSource(pad, button), down, input);
+}
+
+void SdlEventTranslator::PadAxis(int pad, int axis, int value) {
+    const int source = PadSource(pad, kAxisInputs + axis);
+    for (const auto& t : CurrentGamepadMapping().triggers) {
+        if (t.axis != axis) continue;
+        const bool held = held_[t.key].count(source) > 0;
+        if (!held && value >= kTriggerPressed) Hold(t.key, source, true);
+        if (held && value <= kTriggerReleased) Hold(t.key, source, false);
     }
 }
 
+// A pad pulled out never reports its buttons coming up: what it held is let go, and a run
+// pauses, as it does when the window loses focus, so the player can pick up the pad again.
+void SdlEventTranslator::PadRemoved(int pad, InputState& input) {
+    if (!pads_.IsOpen(pad)) return;
+    pads_.Close(pad);
+    for (auto& [key, sources] : held_) {
+        std::vector<int> fromPad;
+        for (int source : sources)
+            if (FromPad(source, pad)) fromPad.push_back(source);
+        for (int source : fromPad)
+            Hold(key, source, false);
+    }
+    std::vector<int> backFromPad;
+    for (int source : backSources_)
+        if (FromPad(source, pad)) backFromPad.push_back(source);
+    for (int source : backFromPad)
+        HoldBack(source, false, input);
+    GoToBackground(input);
+}
+
 void SdlEventTranslator::ReleaseKeys() {
-    if (!jumpKeys_.empty()) NotifyKey(KeyJump, false);
-    if (!turboKeys_.empty()) NotifyKey(KeyTurbo, false);
-    jumpKeys_.clear();
-    turboKeys_.clear();
+    for (auto& [key, sources] : held_) {
+        if (!sources.empty()) NotifyKey(key, false);
+        sources.clear();
+    }
 }
 
 // Keys released while the window is not focused never report their release, so everything
 // held counts as released now.
 void SdlEventTranslator::GoToBackground(InputState& input) {
     ReleaseKeys();
-    backKeys_.clear();
+    backSources_.clear();
     input.SetBackHeld(false);
     if (onBackground) onBackground();
 }
@@ -106,6 +160,22 @@ bool SdlEventTranslator::Handle(const SDL_Event& event, InputState& input, Vec2 
         // Auto-repeat would press the jump button again and again while it is held.
         if (event.key.repeat) break;
         Key(event.key.keysym.scancode, event.type == SDL_KEYDOWN, input);
+        break;
+    case SDL_CONTROLLERDEVICEADDED:
+        pads_.Open(event.cdevice.which);
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        PadRemoved(event.cdevice.which, input);
+        break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        if (pads_.IsOpen(event.cbutton.which))
+            PadButton(event.cbutton.which, event.cbutton.button,
+                      event.type == SDL_CONTROLLERBUTTONDOWN, input);
+        break;
+    case SDL_CONTROLLERAXISMOTION:
+        if (pads_.IsOpen(event.caxis.which))
+            PadAxis(event.caxis.which, event.caxis.axis, event.caxis.value);
         break;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) GoToBackground(input);

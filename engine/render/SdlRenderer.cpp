@@ -94,6 +94,14 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const EngineConfig& config, std
         return nullptr;
     }
     self->videoStarted_ = true;
+    // Game controllers play a window's game; headless runs stay deaf to whatever is plugged in,
+    // so they repeat exactly. Without the subsystem the game is still played by touch and keys.
+    if (!config.headless) {
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+            self->controllersStarted_ = true;
+        else
+            Log::Debug(Error("No game controllers"));
+    }
     IMG_Init(IMG_INIT_PNG);
 
     int width = config.width;
@@ -151,6 +159,8 @@ SdlRenderer::~SdlRenderer() {
     if (target_) SDL_DestroyTexture(target_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
+    events_.CloseGamepads();
+    if (controllersStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

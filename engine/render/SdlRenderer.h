@@ -81,6 +81,7 @@ private:
     std::uint64_t destroyedAtLastDraw_ = 0;
     int shownWidth_ = 0, shownHeight_ = 0;
     bool videoStarted_ = false;
+    bool controllersStarted_ = false;
     SdlEventTranslator events_;
     std::unique_ptr<InputState> ownInput_; // when no Engine exists (tools, tests)
 };

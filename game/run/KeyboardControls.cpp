@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/KeyHandler.h"
+#include "game/run/PauseRunOnBackground.h"
 #include "game/run/Player.h"
 
 namespace game {
@@ -21,6 +22,7 @@ void InstallKeyboardControls() {
         if (!runner) return;
         if (key == engine::KeyJump) down ? runner->JumpButtonDown() : runner->JumpButtonUp();
         if (key == engine::KeyTurbo) down ? runner->TurboButtonDown() : runner->TurboButtonUp();
+        if (key == engine::KeyPause && down) PauseRunOnBackground();
     });
 }
 
