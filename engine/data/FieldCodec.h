@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -59,11 +60,14 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v
         double v;
         if (!ReadNumber(j, ctx, v)) return false;
         if constexpr (std::is_integral_v<T>) {
-            if (v != static_cast<double>(static_cast<long long>(v)))
-                return ctx.Fail("expected a whole number");
-            if (v < static_cast<double>(std::numeric_limits<T>::min()) ||
-                v > static_cast<double>(std::numeric_limits<T>::max()))
-                return ctx.Fail("number out of range");
+            // Checked on the double: casting one beyond the integer's range is undefined.
+            // One past the largest value is a power of two, exact as a double even where
+            // the largest value itself (a 64-bit one) is not.
+            constexpr double lowest = static_cast<double>(std::numeric_limits<T>::min());
+            constexpr double beyond =
+                2.0 * static_cast<double>(std::numeric_limits<T>::max() / 2 + 1);
+            if (v != std::trunc(v)) return ctx.Fail("expected a whole number");
+            if (!(v >= lowest && v < beyond)) return ctx.Fail("number out of range");
         }
         out = static_cast<T>(v);
         return true;
