@@ -8,6 +8,7 @@ packages=(
     libbox2d-dev libsqlite3-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core locales
+    clang clang-format libclang-rt-dev
 )
 missing=()
 for p in "${packages[@]}"; do
