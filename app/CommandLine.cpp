@@ -1,9 +1,11 @@
 #include "app/CommandLine.h"
 
 #include "engine/ads/TestAdNetwork.h"
+#include "engine/device/SteppedClock.h"
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -52,6 +54,16 @@ bool ParsePress(const std::string& text, ScriptedPress& out) {
     return !out.component.empty() && !out.operation.empty();
 }
 
+bool IsMenuGoal(const std::string& goal) {
+    for (const char* road : {"grass", "desert", "iced", "asphalt"})
+        if (goal == road || (goal == std::string("unlock:") + road && goal != "unlock:grass"))
+            return true;
+    if (goal == "buy:1" || goal == "buy:3" || goal == "buy:5") return true;
+    long level = 0;
+    return goal.rfind("level:", 0) == 0 && ParseLong(goal.substr(6), level) && level >= 1 &&
+           level <= 999;
+}
+
 } // namespace
 
 const char* UsageText() {
@@ -64,6 +76,13 @@ const char* UsageText() {
            "  --press FRAME:OBJECT.COMPONENT.OPERATION[=ARG]\n"
            "                             call a button operation at a frame (repeatable)\n"
            "  --autoplay                 our own player presses jump and turbo\n"
+           "  --autoplay-menu GOAL       in the main menu, start GOAL as a finger would, then\n"
+           "                             play it and come back: grass, desert, iced, asphalt,\n"
+           "                             level:N, unlock:ROAD, buy:1, buy:3 or buy:5\n"
+           "  --clock TIME               the wall clock starts at local TIME\n"
+           "                             (YYYY-MM-DDTHH:MM:SS) and moves with each frame's step\n"
+           "  --set-pref KEY=VALUE       store VALUE (a whole number or a text) under KEY before\n"
+           "                             the first scene (repeatable)\n"
            "  --screenshot FILE@FRAME    write a PNG of that frame (repeatable)\n"
            "  --size WxH                 window or offscreen size (default 1920x1080)\n"
            "  --print-prefs              print every stored key=value, sorted, and exit\n"
@@ -125,6 +144,23 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             if (!value(v) || !ParsePress(v, press))
                 return fail("--press needs FRAME:OBJECT.COMPONENT.OPERATION[=ARG], frame from 1");
             cl.presses.push_back(press);
+        } else if (flag == "--autoplay-menu") {
+            if (!value(cl.autoplayMenu) || !IsMenuGoal(cl.autoplayMenu))
+                return fail("--autoplay-menu needs grass, desert, iced, asphalt, level:N, "
+                            "unlock:ROAD or buy:1|3|5");
+            cl.autoplay = true;
+        } else if (flag == "--clock") {
+            if (!value(cl.clock) || !engine::ParseLocalTimestamp(cl.clock))
+                return fail("--clock needs a local time YYYY-MM-DDTHH:MM:SS");
+        } else if (flag == "--set-pref") {
+            const auto eq = value(v) ? v.find('=') : std::string::npos;
+            if (eq == std::string::npos || eq == 0) return fail("--set-pref needs KEY=VALUE");
+            PresetPref pref{v.substr(0, eq), v.substr(eq + 1)};
+            long number = 0;
+            if (ParseLong(pref.value.index() == 1 ? std::get<1>(pref.value) : "", number) &&
+                number >= INT32_MIN && number <= INT32_MAX)
+                pref.value = static_cast<int>(number);
+            cl.setPrefs.push_back(std::move(pref));
         } else if (flag == "--screenshot") {
             ScheduledScreenshot shot;
             const auto at = value(v) ? v.rfind('@') : std::string::npos;

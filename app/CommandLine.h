@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 struct ScriptedPress {
@@ -18,6 +19,12 @@ struct ScriptedPress {
 struct ScheduledScreenshot {
     std::string file;
     long frame = 0;
+};
+
+// A store value given with --set-pref: an integer when the text is one, else the text.
+struct PresetPref {
+    std::string key;
+    std::variant<int, std::string> value;
 };
 
 struct CommandLine {
@@ -35,6 +42,11 @@ struct CommandLine {
     bool printPrefs = false;
     bool stats = false;
     bool autoplay = false;
+    // What the autopilot starts from the main menu: grass, desert, iced, asphalt, level:N,
+    // unlock:ROAD or buy:1|3|5; empty: nothing.
+    std::string autoplayMenu;
+    std::string clock; // local start time YYYY-MM-DDTHH:MM:SS; empty: the real clock
+    std::vector<PresetPref> setPrefs;
     bool help = false;
     // The local advert network's behaviour and the device's reachability (for tests).
     std::string ads = "fill";

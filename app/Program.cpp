@@ -3,6 +3,7 @@
 #include "app/Autopilot.h"
 #include "app/FramePacer.h"
 #include "app/FrameStats.h"
+#include "app/MenuPilot.h"
 #include "app/TutorialPilot.h"
 #include "engine/ads/TestAdNetwork.h"
 #include "engine/core/Engine.h"
@@ -13,7 +14,10 @@
 #include "engine/data/OperationCall.h"
 #include "engine/device/Network.h"
 #include "engine/device/PrefStore.h"
+#include "engine/device/SteppedClock.h"
+#include "engine/input/InputState.h"
 #include "engine/render/Renderer.h"
+#include "game/core/GameController.h"
 #include "game/run/GamepadControls.h"
 #include "game/run/KeyboardControls.h"
 #include "game/run/PauseRunOnBackground.h"
@@ -25,6 +29,8 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <variant>
 
 namespace {
 
@@ -142,6 +148,24 @@ int RunProgram(const CommandLine& cl) {
         if (!renderer) return Fail("cannot draw: " + error);
         engine.SetRenderer(std::move(renderer));
     }
+    // A clock of our own, for runs that must meet the same wall-clock times on every machine.
+    engine::SteppedClock* steppedClock = nullptr;
+    if (!cl.clock.empty()) {
+        auto clock = std::make_unique<engine::SteppedClock>(*engine::ParseLocalTimestamp(cl.clock));
+        steppedClock = clock.get();
+        engine.SetClock(std::move(clock));
+    }
+    if (!cl.setPrefs.empty()) {
+        // On an empty store the first start's record goes first, so the values given stand.
+        game::GameController::WriteFirstRunDefaults();
+        for (const auto& pref : cl.setPrefs) {
+            if (const int* number = std::get_if<int>(&pref.value))
+                engine.Prefs().SetInt(pref.key, *number);
+            else
+                engine.Prefs().SetString(pref.key, std::get<std::string>(pref.value));
+        }
+        engine.Prefs().Flush();
+    }
     if (!StartScene(cl.scene, &error)) return Fail(error);
     game::InstallKeyboardControls();
     game::InstallGamepadControls();
@@ -149,6 +173,8 @@ int RunProgram(const CommandLine& cl) {
 
     Autopilot autopilot;
     TutorialPilot tutorialPilot;
+    std::optional<MenuPilot> menuPilot;
+    if (!cl.autoplayMenu.empty()) menuPilot.emplace(cl.autoplayMenu);
     std::string pressError;
     engine.SetFrameHooks(
         [&](long frame) {
@@ -159,6 +185,7 @@ int RunProgram(const CommandLine& cl) {
                 if (shot.frame == frame) engine.RequestDraw();
             if (cl.autoplay)
                 if (engine::Scene* scene = engine::SceneManager::ActiveScene()) {
+                    if (menuPilot) menuPilot->BeforeFrame(*scene, engine.Input());
                     autopilot.BeforeFrame(*scene);
                     const engine::Vec2 screen =
                         engine.GetRenderer()
@@ -168,6 +195,7 @@ int RunProgram(const CommandLine& cl) {
                 }
         },
         [&](long frame) {
+            if (steppedClock) steppedClock->Advance(engine::Time::UnscaledDeltaTime());
             for (const auto& shot : cl.screenshots) {
                 if (shot.frame != frame) continue;
                 std::string shotError;

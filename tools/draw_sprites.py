@@ -17,13 +17,14 @@ import characters  # noqa: E402
 import guidance  # noqa: E402
 
 import items  # noqa: E402
+import menu  # noqa: E402
 import obstacles  # noqa: E402
 import roads  # noqa: E402
 import ui  # noqa: E402
 
 MODULES = [characters.runner_sprites, characters.ninja_sprites, roads.road_sprites,
            obstacles.obstacle_sprites, items.item_sprites, ui.ui_sprites,
-           guidance.guidance_sprites]
+           guidance.guidance_sprites, menu.menu_sprites]
 
 
 def main():

@@ -146,8 +146,12 @@ void Animator::ApplyPose() {
         sprite->animRotation = pose_.rotation;
         sprite->animAlpha = pose_.alpha;
     }
-    if (UiImage* image = image_)
+    if (UiImage* image = image_) {
         if (showsFrame && image->sprite != pose_.sprite) image->sprite = pose_.sprite;
+        image->animScale = pose_.scale;
+        image->animRotation = pose_.rotation;
+        image->animAlpha = pose_.alpha;
+    }
 }
 
 SPRINTWAY_COMPONENT(Animator) {

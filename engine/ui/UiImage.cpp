@@ -22,7 +22,15 @@ void UiImage::SetFill(float fraction) {
     fillAmount = std::isnan(fraction) ? 0.0f : std::clamp(fraction, 0.0f, 1.0f);
 }
 
-void UiImage::Draw(SDL_Renderer* renderer, const Rect& r, float scale, Color tint) const {
+void UiImage::Draw(SDL_Renderer* renderer, const Rect& drawn, float scale, Color tint) const {
+    tint.a *= std::clamp(animAlpha, 0.0f, 1.0f);
+    Rect r = drawn;
+    if (animScale.x != 1 || animScale.y != 1) {
+        r.w = drawn.w * animScale.x;
+        r.h = drawn.h * animScale.y;
+        r.x = drawn.x + (drawn.w - r.w) / 2;
+        r.y = drawn.y + (drawn.h - r.h) / 2;
+    }
     if (!renderer || r.w <= 0 || r.h <= 0 || tint.a <= 0) return;
     float fill =
         fillHorizontal ? (std::isnan(fillAmount) ? 0 : std::clamp(fillAmount, 0.f, 1.f)) : 1.0f;
@@ -44,7 +52,7 @@ void UiImage::Draw(SDL_Renderer* renderer, const Rect& r, float scale, Color tin
     SDL_FRect dst{left, top, static_cast<float>(pw) * static_cast<float>(src.w) / tw,
                   static_cast<float>(ph)};
     DrawCopy(renderer, texture, &src, dst,
-             {Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)});
+             {Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)}, -animRotation);
 }
 
 SPRINTWAY_COMPONENT(UiImage) {

@@ -19,6 +19,11 @@ public:
     float fillAmount = 1.0f;
     bool raycastTarget = true; // whether it blocks touches to widgets under it
     float cornerRadius = 0;    // reference pixels, for flat rectangles
+    // Look-only changes an Animator on the same object sets (a lock that shakes, swells and
+    // fades as it opens): they never move the rectangle that touches hit.
+    Vec2 animScale{1, 1};   // multiplies the drawn size about the centre
+    float animRotation = 0; // degrees counter-clockwise
+    float animAlpha = 1;    // multiplies the colour's alpha
 
     // Sets the visible fraction, kept within 0 to 1.
     void SetFill(float fraction);

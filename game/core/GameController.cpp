@@ -52,6 +52,11 @@ void GameController::OnStart() {
     engine::Log::Debug("RoadType =" + std::to_string(GetRoadType()));
 }
 
+void GameController::WriteFirstRunDefaults() {
+    GameController defaults;
+    defaults.InitPlayerSaveParameters();
+}
+
 void GameController::InitPlayerSaveParameters() {
     auto& prefs = engine::Prefs();
     // Checked once: a store that would not keep the marker must not hang the scene load in

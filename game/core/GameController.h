@@ -92,6 +92,10 @@ public:
     bool ProbQuitCheck() const;
 
     static constexpr int playerInitialisedIdentifier = 2001;
+    // Writes the first-run record (grass open, 3 hearts, music and sounds on) when the store
+    // holds none yet, as the first scene of a first start would; tools that seed the store
+    // before any scene (the program's --set-pref) call it so their values stand.
+    static void WriteFirstRunDefaults();
 
 private:
     void InitPlayerSaveParameters();

@@ -1,8 +1,15 @@
-// The shipped splash and road select scenes: the game plays from the splash on, and a tap on
-// each road select button starts the run it names through the game controller.
+// The shipped splash and main menu: the game plays from the splash on, and a finger (or the
+// mouse) on the menu's buttons starts what they show, through the same bindings and carousel
+// a player uses.
 #include "engine/core/SceneManager.h"
 #include "engine/device/PrefStore.h"
 #include "engine/input/InputState.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TextLabel.h"
+#include "game/i18n/LocalizedText.h"
 #include "tests/game/run/RunWorld.h"
 
 namespace {
@@ -15,13 +22,36 @@ protected:
         ASSERT_EQ(engine::SceneManager::ActiveSceneName(), scene)
             << engine::SceneManager::LastError();
     }
-    // A finger down and up at a point of the 1920 x 1080 screen.
-    void Tap(engine::Vec2 at) {
-        engine_->Input().PointerDown(1, at);
+    engine::SceneObject& At(const std::string& path) {
+        engine::SceneObject* o = engine::SceneManager::ActiveScene()->Find(path);
+        EXPECT_NE(o, nullptr) << path;
+        return *o;
+    }
+    // The middle of a widget on the 1920 x 1080 screen.
+    engine::Vec2 Centre(const std::string& path) {
+        const engine::Rect r = engine::WidgetRect(At(path));
+        return {r.x + r.w / 2, r.y + r.h / 2};
+    }
+    // A finger (or the mouse, id -1) down and up at a point.
+    void Tap(engine::Vec2 at, long finger = 1) {
+        engine_->Input().PointerDown(finger, at);
         Frames(1);
-        engine_->Input().PointerUp(1, at);
+        engine_->Input().PointerUp(finger, at);
         Frames(2);
     }
+    void Drag(engine::Vec2 from, engine::Vec2 to, int frames) {
+        engine_->Input().PointerDown(1, from);
+        Frames(1);
+        for (int i = 1; i <= frames; ++i) {
+            engine_->Input().PointerMove(1, from + (to - from) * (float(i) / frames));
+            Frames(1);
+        }
+        engine_->Input().PointerUp(1, to);
+    }
+    float CarouselValue() {
+        return At("MenuCanvas/Carousel").GetComponent<engine::ScrollView>()->ScrollbarValue();
+    }
+    static constexpr const char* kRoads = "MenuCanvas/Carousel/Pages/RoadPage/";
 };
 
 TEST_F(ShippedMenuScenesTest, TheSplashLeadsToRoadSelectAfterOneSecond) {
@@ -32,29 +62,92 @@ TEST_F(ShippedMenuScenesTest, TheSplashLeadsToRoadSelectAfterOneSecond) {
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "RoadSelect");
 }
 
-TEST_F(ShippedMenuScenesTest, EachButtonStartsItsRunWithItsRunMode) {
-    struct Case {
-        float y; // centre of the button on screen
-        const char* scene;
-        int buildIndex;
-        int runMode;
-    };
-    for (Case c : {Case{340, "GrassRoad", 26, 0}, Case{510, "Level1", 1, 1},
-                   Case{680, "Level2", 2, 1}, Case{850, "Level3", 3, 1}}) {
-        SCOPED_TRACE(c.scene);
-        engine::Prefs().SetInt("RoadType", 1 - c.runMode);
-        Start("RoadSelect");
-        Tap({960, c.y});
-        EXPECT_EQ(engine::SceneManager::ActiveSceneName(), c.scene);
-        EXPECT_EQ(engine::SceneManager::ActiveSceneBuildIndex(), c.buildIndex);
-        EXPECT_EQ(engine::Prefs().GetInt("RoadType"), c.runMode);
+TEST_F(ShippedMenuScenesTest, AFirstStartShowsGrassOpenAndTheOtherRoadsLocked) {
+    Start("RoadSelect");
+    EXPECT_FALSE(At(std::string(kRoads) + "GrassRoad/Lock").ActiveSelf());
+    EXPECT_EQ(At(std::string(kRoads) + "GrassRoad/Info/Best")
+                  .GetComponent<engine::TextLabel>()
+                  ->GetText(),
+              "0M");
+    for (const char* road : {"DesertRoad", "IcedRoad", "AsphaltRoad"}) {
+        EXPECT_TRUE(At(std::string(kRoads) + road + "/Lock").ActiveSelf()) << road;
+        EXPECT_FALSE(At(std::string(kRoads) + road + "/Info").ActiveSelf()) << road;
+    }
+    const auto* levels = "MenuCanvas/Carousel/Pages/LevelPage/LevelFrame/LevelView/Holder/";
+    EXPECT_TRUE(
+        At(std::string(levels) + "Page1/Level1").GetComponent<engine::Button>()->IsInteractable());
+    EXPECT_FALSE(
+        At(std::string(levels) + "Page1/Level2").GetComponent<engine::Button>()->IsInteractable());
+}
+
+TEST_F(ShippedMenuScenesTest, ATapOnAnOpenRoadStartsItsRun) {
+    for (long finger : {1L, -1L}) {
+        SCOPED_TRACE(finger == -1 ? "mouse" : "finger");
+        engine::Prefs().SetInt("RoadType", 1);
+        Start("Splash");
+        Seconds(1.2f);
+        ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "RoadSelect");
+        Frames(30);
+        Tap(Centre(std::string(kRoads) + "GrassRoad"), finger);
+        EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "GrassRoad");
+        EXPECT_EQ(engine::Prefs().GetInt("RoadType"), 0);
     }
 }
 
-TEST_F(ShippedMenuScenesTest, ATapBesideTheButtonsStartsNothing) {
+TEST_F(ShippedMenuScenesTest, ATapOnALockedRoadOffersItsUnlock) {
     Start("RoadSelect");
-    Tap({300, 900});
+    Tap(Centre(std::string(kRoads) + "IcedRoad"));
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "RoadSelect");
+    EXPECT_TRUE(At("MenuCanvas/PopUps/Unlock/Dialog").ActiveSelf());
+    EXPECT_EQ(At("MenuCanvas/PopUps/Unlock/Dialog/Box/Price")
+                  .GetComponent<engine::TextLabel>()
+                  ->GetText(),
+              "50000");
+    EXPECT_TRUE(At("MenuCanvas/PopUps/Unlock/Dialog/Box/BuyCoins").ActiveSelf());
+}
+
+TEST_F(ShippedMenuScenesTest, ASwipeTurnsThePageAndADragBackSettlesWhereItStarted) {
+    Start("RoadSelect");
+    // A quick fling to the left, from one road card to the next.
+    Drag({1400, 500}, {900, 500}, 6);
+    Frames(90);
+    EXPECT_NEAR(CarouselValue(), 1.0f, 1e-3f) << "a fling turns the page";
+    // A slow drag a little way back settles on the same page.
+    Drag({600, 500}, {900, 500}, 40);
+    Frames(30); // still for a while: the finger stopped before it lifted
+    Frames(120);
+    EXPECT_NEAR(CarouselValue(), 1.0f, 1e-3f);
+}
+
+TEST_F(ShippedMenuScenesTest, ALevelStartsFromTheLevelPage) {
+    engine::Prefs().SetInt("initialisedId", 2001);
+    engine::Prefs().SetInt("grassRoadState", 1);
+    engine::Prefs().SetInt("asphaltRoadState", 1);
+    engine::Prefs().SetInt("numberOfHealths", 5);
+    Start("RoadSelect");
+    Tap(Centre(std::string(kRoads) + "ToLevels"));
+    Frames(40);
+    EXPECT_FLOAT_EQ(CarouselValue(), 1.0f);
+    Tap(Centre("MenuCanvas/Carousel/Pages/LevelPage/LevelFrame/LevelView/Holder/Page1/Level1"));
+    EXPECT_EQ(engine::SceneManager::ActiveSceneBuildIndex(), 1);
+    EXPECT_EQ(engine::Prefs().GetInt("numberOfHealths"), 4);
+    EXPECT_EQ(engine::Prefs().GetInt("RoadType"), 1);
+}
+
+TEST_F(ShippedMenuScenesTest, EveryTextOfTheWordTableIsALocalizedLabel) {
+    Start("RoadSelect");
+    std::vector<std::string> words;
+    for (const auto& text : game::LocalizedText::names)
+        words.emplace_back(text);
+    for (engine::TextLabel* label :
+         engine::SceneManager::ActiveScene()->FindComponents<engine::TextLabel>(true)) {
+        const std::string text = label->GetText();
+        const bool isWord = std::find(words.begin(), words.end(), text) != words.end();
+        if (isWord) {
+            EXPECT_NE(label->GetComponent<game::LocalizedText>(), nullptr)
+                << label->Object().Name() << " writes \"" << text << "\" itself";
+        }
+    }
 }
 
 } // namespace
