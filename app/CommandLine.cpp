@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/AdsPilot.h"
 #include "engine/ads/TestAdNetwork.h"
 #include "engine/device/SteppedClock.h"
 
@@ -59,6 +60,7 @@ bool IsMenuGoal(const std::string& goal) {
         if (goal == road || (goal == std::string("unlock:") + road && goal != "unlock:grass"))
             return true;
     if (goal == "buy:1" || goal == "buy:3" || goal == "buy:5") return true;
+    if (AdsPilot::ParseAdverts(goal)) return true;
     long level = 0;
     return goal.rfind("level:", 0) == 0 && ParseLong(goal.substr(6), level) && level >= 1 &&
            level <= 999;
@@ -78,7 +80,8 @@ const char* UsageText() {
            "  --autoplay                 our own player presses jump and turbo\n"
            "  --autoplay-menu GOAL       in the main menu, start GOAL as a finger would, then\n"
            "                             play it and come back: grass, desert, iced, asphalt,\n"
-           "                             level:N, unlock:ROAD, buy:1, buy:3 or buy:5\n"
+           "                             level:N, unlock:ROAD, buy:1, buy:3 or buy:5; or ads:N,\n"
+           "                             watch N rewarded adverts in the road menu\n"
            "  --clock TIME               the wall clock starts at local TIME\n"
            "                             (YYYY-MM-DDTHH:MM:SS) and moves with each frame's step\n"
            "  --set-pref KEY=VALUE       store VALUE (a whole number or a text) under KEY before\n"
@@ -147,7 +150,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         } else if (flag == "--autoplay-menu") {
             if (!value(cl.autoplayMenu) || !IsMenuGoal(cl.autoplayMenu))
                 return fail("--autoplay-menu needs grass, desert, iced, asphalt, level:N, "
-                            "unlock:ROAD or buy:1|3|5");
+                            "unlock:ROAD, buy:1|3|5 or ads:N");
             cl.autoplay = true;
         } else if (flag == "--clock") {
             if (!value(cl.clock) || !engine::ParseLocalTimestamp(cl.clock))

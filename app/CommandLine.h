@@ -43,7 +43,7 @@ struct CommandLine {
     bool stats = false;
     bool autoplay = false;
     // What the autopilot starts from the main menu: grass, desert, iced, asphalt, level:N,
-    // unlock:ROAD or buy:1|3|5; empty: nothing.
+    // unlock:ROAD or buy:1|3|5, or ads:N to watch N rewarded adverts; empty: nothing.
     std::string autoplayMenu;
     std::string clock; // local start time YYYY-MM-DDTHH:MM:SS; empty: the real clock
     std::vector<PresetPref> setPrefs;

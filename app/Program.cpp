@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/AdsPilot.h"
 #include "app/Autopilot.h"
 #include "app/FramePacer.h"
 #include "app/FrameStats.h"
@@ -174,7 +175,11 @@ int RunProgram(const CommandLine& cl) {
     Autopilot autopilot;
     TutorialPilot tutorialPilot;
     std::optional<MenuPilot> menuPilot;
-    if (!cl.autoplayMenu.empty()) menuPilot.emplace(cl.autoplayMenu);
+    std::optional<AdsPilot> adsPilot;
+    if (auto adverts = AdsPilot::ParseAdverts(cl.autoplayMenu))
+        adsPilot.emplace(*adverts);
+    else if (!cl.autoplayMenu.empty())
+        menuPilot.emplace(cl.autoplayMenu);
     std::string pressError;
     engine.SetFrameHooks(
         [&](long frame) {
@@ -183,6 +188,13 @@ int RunProgram(const CommandLine& cl) {
                     engine.Fail(pressError);
             for (const auto& shot : cl.screenshots)
                 if (shot.frame == frame) engine.RequestDraw();
+            if (adsPilot)
+                if (engine::Scene* scene = engine::SceneManager::ActiveScene())
+                    adsPilot->BeforeFrame(
+                        *scene, engine.Input(),
+                        engine.GetRenderer()
+                            ? engine.GetRenderer()->ScreenSize()
+                            : engine::Vec2{float(config.width), float(config.height)});
             if (cl.autoplay)
                 if (engine::Scene* scene = engine::SceneManager::ActiveScene()) {
                     if (menuPilot) menuPilot->BeforeFrame(*scene, engine.Input());

@@ -1,0 +1,10 @@
+# The rewarded adverts as a player meets them: the menu autopilot watches six in the road menu
+# from an empty store, each worth 4000 coins, and then the reward button opens the cool-down
+# timer instead of the offer.
+add_test(NAME scenario.adverts_six_then_cool_down
+    COMMAND ${CMAKE_COMMAND}
+        -DSPRINTWAY=$<TARGET_FILE:sprintway>
+        -DWORK=${CMAKE_CURRENT_BINARY_DIR}/adverts
+        -P ${CMAKE_CURRENT_LIST_DIR}/adverts/six_then_cool_down.cmake)
+set_tests_properties(scenario.adverts_six_then_cool_down PROPERTIES
+    ENVIRONMENT "${SPRINTWAY_TEST_ENV}")

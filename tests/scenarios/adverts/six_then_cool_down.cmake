@@ -1,0 +1,26 @@
+# cmake -DSPRINTWAY=<program> -DWORK=<scratch dir> -P six_then_cool_down.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../lib/helpers.cmake)
+set(what "six rewarded adverts")
+scenario_fresh_work()
+execute_process(
+    COMMAND "${SPRINTWAY}" --headless --scene RoadSelect --frames 3000 --prefs "${prefs}"
+            --autoplay-menu ads:6 --log "${log}"
+    RESULT_VARIABLE rc OUTPUT_VARIABLE stdout ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${what}: the run failed (${rc}):\n${stdout}\n${err}")
+endif()
+file(READ "${log}" log_lines)
+string(REGEX MATCHALL "HandleRewardedAdRewarded event received for [^\n]*" rewards "${log_lines}")
+list(LENGTH rewards paid)
+if(NOT paid EQUAL 6)
+    message(FATAL_ERROR "${what}: ${paid} rewards reported, not 6:\n${log_lines}")
+endif()
+if(NOT log_lines MATCHES "menu autopilot: the cool-down timer shows")
+    message(FATAL_ERROR "${what}: the timer pop-up never opened:\n${log_lines}")
+endif()
+scenario_read_store()
+foreach(expected "rewTaken=6" "numberOfCoins=24000")
+    if(NOT stored MATCHES "(^|\n)${expected}\n")
+        message(FATAL_ERROR "${what}: expected ${expected} in the store:\n${stored}")
+    endif()
+endforeach()
