@@ -68,6 +68,14 @@ void FinishLine::Pass() {
         prefs.SetInt(kLevelAtKey, currentLevel + 1);
         engine::Log::Debug("levelAT= " + std::to_string(prefs.GetInt(kLevelAtKey)));
         prefs.SetInt(kIsPassedKey, 1);
+        // The reward joins the record in this same frame, so the store writes it in one
+        // transaction with the unlock: a game killed before the panel appears keeps all three
+        // or none, never an unlocked level without its coins. The player still first sees it
+        // on the panel.
+        if (rewardCoin > 0 && controller && rewardPaid_ == 0) {
+            controller->PlayerAddCoins(rewardCoin);
+            rewardPaid_ = rewardCoin;
+        }
         if (textReward) textReward->SetText(std::to_string(rewardCoin));
     } else {
         if (textReward) textReward->SetText("-");
@@ -87,17 +95,24 @@ engine::Sequence FinishLine::LevelPassed() {
     if (leftcocteyl) leftcocteyl->SetActive(true);
     if (rightcocteyl) rightcocteyl->SetActive(true);
     if (player) {
-        if (textGather) textGather->SetText(player->CoinCounter());
+        ShowGatheredWithoutTheReward();
         player->FinishStop();
     }
 
     co_await engine::WaitSeconds{kPanelDelay};
     if (finishCanvas) finishCanvas->SetActive(true);
-    if (rewardCoin > 0 && controller) controller->PlayerAddCoins(rewardCoin);
     engine::Prefs().SetInt(kTicketKey, 1);
 
     co_await engine::WaitSeconds{kPassageDelay};
     if (passage) passage->SetActive(true);
+}
+
+void FinishLine::ShowGatheredWithoutTheReward() {
+    player->CoinCounter();
+    if (textGather) textGather->SetText(std::to_string(player->GetCoinCounter() - rewardPaid_));
+    // The HUD's coins, refreshed just now, would show the reward before the panel does.
+    if (rewardPaid_ > 0 && player->hudCoin && controller)
+        player->hudCoin->SetText(std::to_string(controller->GetNumberOfCoins() - rewardPaid_));
 }
 
 void FinishLine::Done() {

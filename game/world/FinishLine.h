@@ -54,7 +54,11 @@ public:
     static int32_t LevelReward(int32_t level);
 
 private:
+    void ShowGatheredWithoutTheReward();
+
     bool sequenceStarted_ = false; // once per scene load, so a reward is never zeroed unpaid
+    // Paid into the record with the unlock, long before the panel shows it.
+    int32_t rewardPaid_ = 0;
 };
 
 } // namespace game
