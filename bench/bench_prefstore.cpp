@@ -159,8 +159,38 @@ void FlushAfterAChange(benchmark::State& state, PrefDiskWrites form) {
     ReportSpread(state, std::move(micros));
 }
 
+// The main thread's share of a pause or a scene load: the frame's record saved, then the flush
+// those moments ask for. "Waits" is the call that waits for the commit and the journal fold (as
+// going to the background must); "HandsOver" gives both to the worker and returns. The worker
+// is let finish outside the timing, so every pause meets an idle disk.
+void PauseFlush(benchmark::State& state, bool waits) {
+    engine::Log::SetQuiet(true);
+    BenchFolder folder;
+    auto store =
+        engine::PrefStore::Open(folder.File(), engine::PrefStoreOptions{PrefDiskWrites::Worker});
+    SaveRecordAndTimer(*store, 0);
+    store->Flush();
+    std::vector<double> micros;
+    int coins = 0;
+    for (auto _ : state) {
+        SaveRecordAndTimer(*store, ++coins);
+        const auto start = Clock::now();
+        if (waits)
+            store->Flush();
+        else
+            store->FlushInBackground();
+        micros.push_back(MicrosSince(start));
+        state.PauseTiming();
+        store->Flush();
+        state.ResumeTiming();
+    }
+    ReportSpread(state, std::move(micros));
+}
+
 } // namespace
 
+BENCHMARK_CAPTURE(PauseFlush, Waits, true)->Iterations(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PauseFlush, HandsOver, false)->Iterations(500)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(StoreFrame, Worker, PrefDiskWrites::Worker)
     ->Arg(0)
     ->Arg(500)

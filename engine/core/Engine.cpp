@@ -213,15 +213,17 @@ void Engine::RunFrame(float realStep) {
             Fail(SceneManager::LastError());
             SceneManager::ClearError();
         }
-        // Nothing waits on the disk between scenes: a good moment to checkpoint.
-        prefs_->Flush();
+        // A good moment to fold the journal in; the store's worker does it while the new
+        // scene's first frames run.
+        prefs_->FlushInBackground();
     }
     // 6. The frame's changes reach the store in one transaction; a pause writes them through at
-    // once, since a paused phone game is often the last thing before the app is killed.
+    // once, since a paused phone game is often the last thing before the app is killed. The
+    // store's worker does it, so the pause button's frame does not wait for the disk.
     const bool pausedNow = Time::TimeScale() == 0 && timeScaleAtFrameEnd_ > 0;
     timeScaleAtFrameEnd_ = Time::TimeScale();
     if (pausedNow)
-        prefs_->Flush();
+        prefs_->FlushInBackground();
     else
         prefs_->EndFrame();
     // 7. Drawing.

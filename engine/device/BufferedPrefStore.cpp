@@ -96,6 +96,12 @@ void BufferedPrefStore::Flush() {
     LogProblems();
 }
 
+void BufferedPrefStore::FlushInBackground() {
+    HandOver();
+    if (writer_) writer_->FlushInBackground();
+    LogProblems();
+}
+
 void BufferedPrefStore::LogProblems() {
     if (!writer_) return;
     for (const std::string& line : writer_->TakeProblems())

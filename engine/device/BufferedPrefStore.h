@@ -29,6 +29,7 @@ public:
     std::vector<std::pair<std::string, std::string>> Entries() const override;
     void EndFrame() override;
     void Flush() override;
+    void FlushInBackground() override;
     long CommittedTransactions() const override { return writer_ ? writer_->Commits() : 0; }
 
 private:

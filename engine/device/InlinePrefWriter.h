@@ -18,6 +18,7 @@ public:
     void Submit(PrefBatch batch) override;
     void EndFrame() override;
     void Flush() override;
+    void FlushInBackground() override { Flush(); }
     std::vector<std::string> TakeProblems() override;
     long Commits() const override { return file_->Commits(); }
 

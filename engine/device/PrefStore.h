@@ -42,8 +42,12 @@ public:
 
     // End of frame: the frame's changes, if any, in one transaction.
     virtual void EndFrame() = 0;
-    // Pause, background, quit: write now and checkpoint the journal.
+    // Background, quit: write now and fold the journal into the file; returns once it is done.
     virtual void Flush() = 0;
+    // Pause, scene load: the same writes started now, without waiting for them. The store's
+    // worker does them while the frames go on; where the writes run on the main thread (a
+    // build without threads) this is Flush.
+    virtual void FlushInBackground() = 0;
 
     // Transactions committed to the file so far (after Flush: all of them). For diagnostics,
     // tests and benchmarks; a store without a file says 0.

@@ -20,6 +20,8 @@ public:
     // Returns once everything submitted is committed (or has failed) and the journal is
     // folded into the file.
     virtual void Flush() = 0;
+    // Starts what Flush does and returns at once (a writer without a thread waits after all).
+    virtual void FlushInBackground() = 0;
     // Lines for the debug log about failed or recovered writes; called on the main thread.
     virtual std::vector<std::string> TakeProblems() = 0;
     // Transactions committed so far; safe to ask from the main thread at any time.

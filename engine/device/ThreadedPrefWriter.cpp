@@ -57,11 +57,23 @@ void ThreadedPrefWriter::EndFrame() {
 
 void ThreadedPrefWriter::Flush() {
     std::unique_lock lock(mutex_);
+    const unsigned long ticket = AskForFlush();
+    flushed_.wait(lock, [&] { return flushDone_ >= ticket; });
+}
+
+void ThreadedPrefWriter::FlushInBackground() {
+    // The worker holds the lock only to swap batches, never while it writes: a pause waits for
+    // a hand-over at most, not for the disk.
+    std::lock_guard lock(mutex_);
+    AskForFlush();
+}
+
+unsigned long ThreadedPrefWriter::AskForFlush() {
     FoldLater(queued_, std::move(held_));
     held_.clear();
-    unsigned long ticket = ++flushWanted_;
+    const unsigned long ticket = ++flushWanted_;
     wake_.notify_one();
-    flushed_.wait(lock, [&] { return flushDone_ >= ticket; });
+    return ticket;
 }
 
 std::vector<std::string> ThreadedPrefWriter::TakeProblems() {

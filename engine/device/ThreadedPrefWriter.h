@@ -25,12 +25,16 @@ public:
     void Submit(PrefBatch batch) override;
     void EndFrame() override;
     void Flush() override;
+    void FlushInBackground() override;
     std::vector<std::string> TakeProblems() override;
     long Commits() const override { return file_->Commits(); }
 
 private:
     explicit ThreadedPrefWriter(std::unique_ptr<PrefFile> file);
     void Run();
+    // Called with mutex_ held: hands over what the main thread holds and asks the worker to
+    // write it and fold the journal in. Returns the ticket flushDone_ reaches when done.
+    unsigned long AskForFlush();
 
     std::unique_ptr<PrefFile> file_;
     // Main thread only: batches not yet handed over, because the worker held the lock at that

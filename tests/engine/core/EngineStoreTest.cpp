@@ -1,18 +1,23 @@
 // The engine writes the store through at the moments a phone game may be killed without
-// warning: a pause, going to the background, a scene change.
+// warning: a pause, going to the background, a scene change. Going to the background waits
+// for the disk (the phone may stop the game right after); a pause hands the writes to the
+// store's worker and the frame goes on.
 #include "engine/core/Time.h"
 #include "engine/device/PrefStore.h"
 #include "tests/support/TestEngine.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
 struct Moment {
     const char* name;
     std::function<void(testing_support::TestEngine&)> trigger;
+    bool waits; // the value is in the file when the trigger returns
 };
 
 class EngineStore : public ::testing::TestWithParam<Moment> {
@@ -33,9 +38,15 @@ TEST_P(EngineStore, WritesThroughAtOnce) {
     test.Frames(1);
     engine::Prefs().SetInt("numberOfCoins", 42);
     GetParam().trigger(test);
-    // Another reader sees it while the game is still running.
-    auto reader = engine::PrefStore::Open(file);
-    EXPECT_EQ(reader->GetInt("numberOfCoins"), 42);
+    // Another reader sees it while the game is still running: at once, or as soon as the
+    // worker has written it.
+    int seen = 0;
+    for (int tries = 0; tries < 500 && seen != 42; ++tries) {
+        if (tries > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        seen = engine::PrefStore::Open(file)->GetInt("numberOfCoins");
+        if (GetParam().waits) break;
+    }
+    EXPECT_EQ(seen, 42);
     engine::Time::SetTimeScale(1);
 }
 
@@ -44,11 +55,13 @@ INSTANTIATE_TEST_SUITE_P(Moments, EngineStore,
                                                   [](testing_support::TestEngine& t) {
                                                       engine::Time::SetTimeScale(0);
                                                       t.Frames(1);
-                                                  }},
+                                                  },
+                                                  false},
                                            Moment{"background",
                                                   [](testing_support::TestEngine& t) {
                                                       t.Engine().EnterBackground();
-                                                  }}),
+                                                  },
+                                                  true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

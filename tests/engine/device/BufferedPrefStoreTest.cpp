@@ -16,6 +16,7 @@ using engine::PrefValue;
 struct Recorded {
     std::vector<PrefBatch> batches;
     int flushes = 0;
+    int backgroundFlushes = 0;
 };
 
 class RecordingWriter final : public engine::PrefWriter {
@@ -24,6 +25,7 @@ public:
     void Submit(PrefBatch batch) override { out_.batches.push_back(std::move(batch)); }
     void EndFrame() override {}
     void Flush() override { ++out_.flushes; }
+    void FlushInBackground() override { ++out_.backgroundFlushes; }
     std::vector<std::string> TakeProblems() override { return {}; }
     long Commits() const override { return static_cast<long>(out_.batches.size()); }
 
