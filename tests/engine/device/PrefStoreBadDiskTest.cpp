@@ -1,9 +1,11 @@
 // The store on a disk that will not take a new file: a read-only folder and a full disk, made
-// for real in a mount space of the test's own (a small memory file system). SQLite cannot make
-// its journal index there; the player must still see their progress, their changes must wait
-// in memory, and reach the file once the disk takes them.
+// for real in a mount space of the test's own (a small memory file system), and the same seen
+// through SQLite's file system layer where no mount is allowed. SQLite cannot make its journal
+// index there; the player must still see their progress, their changes must wait in memory,
+// and reach the file once the disk takes them.
 #include "engine/core/Log.h"
 #include "engine/device/PrefStore.h"
+#include "tests/engine/device/RefusingDisk.h"
 #include "tests/engine/device/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -176,5 +178,48 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(info.param).name) +
                (std::get<1>(info.param) == PrefDiskWrites::Worker ? "Worker" : "MainThread");
     });
+
+class PrefStoreOnARefusingDisk : public testing::TestWithParam<PrefDiskWrites> {};
+
+TEST_P(PrefStoreOnARefusingDisk, LoadsTheProgressKeepsChangesAndWritesThemWhenTheDiskAllows) {
+    device_tests::TempFolder folder;
+    ASSERT_TRUE(folder.Ok());
+    const std::string path = folder.File("prefs.sqlite");
+    const engine::PrefStoreOptions options{GetParam()};
+    {
+        auto store = engine::PrefStore::Open(path, options);
+        store->SetInt("numberOfCoins", 4000);
+    }
+    device_tests::RefusingDisk disk;
+    ASSERT_TRUE(disk.Ok());
+    disk.Refuse(true);
+
+    engine::Log::StartCapture();
+    auto store = engine::PrefStore::Open(path, options);
+    EXPECT_EQ(store->GetInt("numberOfCoins"), 4000);
+    for (int coins = 4001; coins <= 4020; ++coins) {
+        store->SetInt("numberOfCoins", coins);
+        store->EndFrame();
+    }
+    store->Flush();
+    auto lines = engine::Log::StopCapture();
+    EXPECT_EQ(lines.size(), 1u) << testing::PrintToString(lines);
+    EXPECT_EQ(CountHaving(lines, path + " cannot be written"), 1) << testing::PrintToString(lines);
+
+    disk.Refuse(false);
+    engine::Log::StartCapture();
+    store->Flush();
+    lines = engine::Log::StopCapture();
+    EXPECT_EQ(CountHaving(lines, "written again"), 1) << testing::PrintToString(lines);
+    store.reset();
+    EXPECT_EQ(engine::PrefStore::Open(path, options)->GetInt("numberOfCoins"), 4020);
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged-1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, PrefStoreOnARefusingDisk,
+                         testing::Values(PrefDiskWrites::Worker, PrefDiskWrites::MainThread),
+                         [](const auto& info) {
+                             return info.param == PrefDiskWrites::Worker ? "Worker" : "MainThread";
+                         });
 
 } // namespace
