@@ -8,6 +8,9 @@
 //               references are already filled in.
 //   OnStart     once, on the first frame the component is enabled on an active object,
 //               before its first OnUpdate.
+//   OnFixedUpdate  before each fixed physics step, once started, while enabled and active:
+//               whatever feeds the physics (velocities from held buttons, extra gravity) goes
+//               here, so a path does not depend on how frames fall against steps.
 //   OnUpdate    every frame while enabled and the object is active in the hierarchy.
 //   OnTriggerEnter / OnCollisionEnter   after the physics step, with the other collider.
 #include "engine/core/Sequence.h"
@@ -32,6 +35,8 @@ public:
     virtual void OnCreate() {}
     virtual void OnStart() {}
     virtual void OnUpdate() {}
+    // Time::FixedTime() is the step's start and Time::FixedDeltaTime() its length.
+    virtual void OnFixedUpdate() {}
     // Another collider entered one of this object's trigger areas, or this object's trigger
     // area entered another collider.
     virtual void OnTriggerEnter(Collider2D& /*other*/) {}

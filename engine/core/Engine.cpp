@@ -184,6 +184,8 @@ void Engine::RunFrame(float realStep) {
     const float step = config_.fixedStep > 0 ? config_.fixedStep : realStep;
     Time::BeginFrame(step);
     const long frame = Time::FrameCount();
+    // What arrives now came in during the span since the last frame: it counts from its start.
+    Time::SetInputTime(Time::GameTime() - Time::DeltaTime());
     if (beforeFrame_) beforeFrame_(frame);
 
     // 1. Input and interface events.
@@ -196,6 +198,7 @@ void Engine::RunFrame(float realStep) {
     // takes the touches that land on it, and one playing full screen takes them all.
     ads_->RunFrame(Time::UnscaledDeltaTime(), *input_, screen);
     if (scene && !ads_->CoversScreen()) DispatchPointerEvents(*scene, *input_, screen);
+    Time::ClearInputTime();
 
     if (scene) {
         // 2. Physics in fixed steps of scaled time.

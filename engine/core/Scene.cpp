@@ -180,6 +180,14 @@ void Scene::RunComponentPass() {
     }
 }
 
+void Scene::RunFixedPass() {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->IsActiveAndEnabled()) c->OnFixedUpdate();
+    }
+}
+
 bool Scene::ResumeSequence(RunningSequence& running) {
     auto handle = running.sequence.GetHandle();
     running.running = true;

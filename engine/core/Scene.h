@@ -62,6 +62,8 @@ public:
     // The frame's steps after input and physics: first-frame steps of new components, every
     // frame steps, then due sequences and repeating invocations, then removals.
     void RunComponentPass();
+    // Fixed-step work of every started, enabled, active component (before each physics step).
+    void RunFixedPass();
     void RunSequencePass(double gameTime);
     void RunRemovals();
 

@@ -1,5 +1,7 @@
 #include "engine/core/Time.h"
 
+#include "engine/physics/Physics2D.h"
+
 namespace engine {
 namespace {
 struct TimeState {
@@ -8,6 +10,10 @@ struct TimeState {
     float scaledStep = 0;
     double gameTime = 0;
     long frames = 0;
+    double fixedTime = 0;
+    double inputTime = 0;
+    bool inputTimeSet = false;
+    float interpolation = 1;
 };
 TimeState state;
 } // namespace
@@ -29,6 +35,32 @@ double Time::GameTime() {
 }
 long Time::FrameCount() {
     return state.frames;
+}
+
+float Time::FixedDeltaTime() {
+    return Physics2D::kFixedStep;
+}
+double Time::FixedTime() {
+    return state.fixedTime;
+}
+double Time::InputTime() {
+    return state.inputTimeSet ? state.inputTime : state.gameTime;
+}
+float Time::Interpolation() {
+    return state.interpolation;
+}
+void Time::SetFixedTime(double time) {
+    state.fixedTime = time;
+}
+void Time::SetInputTime(double time) {
+    state.inputTime = time;
+    state.inputTimeSet = true;
+}
+void Time::ClearInputTime() {
+    state.inputTimeSet = false;
+}
+void Time::SetInterpolation(float alpha) {
+    state.interpolation = alpha;
 }
 
 void Time::BeginFrame(float realStep) {

@@ -84,6 +84,35 @@ void Transform::SetRotation(float degrees) {
     SetLocalRotation(degrees - parentRotation);
 }
 
+void Transform::SetDrawShift(Vec2 shift, float turnDegrees) {
+    drawShift_ = shift;
+    drawTurn_ = turnDegrees;
+    drawShiftVersion_ = version_;
+}
+
+Vec3 Transform::DrawnPosition() const {
+    Vec3 p = Position();
+    for (const Transform* t = this; t;) {
+        if (t->drawShiftVersion_ == t->version_) {
+            p.x += t->drawShift_.x;
+            p.y += t->drawShift_.y;
+        }
+        auto* parent = t->owner_.Parent();
+        t = parent ? &parent->GetTransform() : nullptr;
+    }
+    return p;
+}
+
+float Transform::DrawnRotation() const {
+    float r = Rotation();
+    for (const Transform* t = this; t;) {
+        if (t->drawShiftVersion_ == t->version_) r += t->drawTurn_;
+        auto* parent = t->owner_.Parent();
+        t = parent ? &parent->GetTransform() : nullptr;
+    }
+    return r;
+}
+
 unsigned long Transform::Version() const {
     unsigned long v = version_;
     for (auto* p = owner_.Parent(); p; p = p->Parent())

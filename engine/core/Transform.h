@@ -25,6 +25,15 @@ public:
     void SetPosition(Vec3 p);
     void SetRotation(float degrees);
 
+    // Where the object is drawn: its position, carried back towards where the physics had it
+    // one step earlier by the share of the step the drawing lags behind (see Time::
+    // Interpolation). A move by hand since then shows at once, without the shift.
+    Vec3 DrawnPosition() const;
+    float DrawnRotation() const;
+    // Set by the physics world after the frame's steps, for bodies it moves.
+    void SetDrawShift(Vec2 shift, float turnDegrees);
+    void ClearDrawShift() { drawShiftVersion_ = kNoShift; }
+
     // Maps a point from this object's local space into the world and back.
     Vec3 LocalToWorld(Vec3 p) const;
     Vec3 WorldToLocal(Vec3 p) const;
@@ -39,6 +48,11 @@ private:
     float localRotation_ = 0;
     Vec2 localScale_{1, 1};
     unsigned long version_ = 0;
+    static constexpr unsigned long kNoShift = ~0ul;
+    Vec2 drawShift_;
+    float drawTurn_ = 0;
+    // The version the shift belongs to: once the transform moves again it no longer applies.
+    unsigned long drawShiftVersion_ = kNoShift;
 };
 
 } // namespace engine

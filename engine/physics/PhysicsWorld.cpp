@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -67,6 +68,8 @@ struct PhysicsWorld::Impl {
     std::vector<Rigidbody2D*> movedBodies;
     std::uint64_t nextSerial = 1;
     double accumulator = 0;
+    // Game time at which the next step starts.
+    double nextStepTime = 0;
     long steps = 0;
     bool stepping = false;
 
@@ -84,6 +87,7 @@ struct PhysicsWorld::Impl {
 
     bool CollidersOverlap(const Collider2D& a, const Collider2D& b) const;
     void OverlapPass();
+    void PlaceDrawnPoses();
     void Deliver(const std::vector<BegunPair>& begun);
     void DeliverTo(const ColliderHandle& self, const ColliderHandle& other, bool trigger);
 };
@@ -210,25 +214,47 @@ void PhysicsWorld::SetGravity(Vec2 gravity) {
 }
 
 void PhysicsWorld::Advance(float scaledSeconds) {
-    if (!(scaledSeconds > 0) || !std::isfinite(scaledSeconds)) return;
     Impl& s = *impl_;
-    s.accumulator += scaledSeconds;
-    // Steps are due a hair early so that float frame times summing to a whole step count.
-    constexpr double kEarly = 1e-6;
-    int steps = 0;
-    while (s.accumulator + kEarly >= Physics2D::kFixedStep && steps < kMaxStepsPerAdvance) {
-        s.accumulator -= Physics2D::kFixedStep;
-        Step();
-        ++steps;
+    if (scaledSeconds > 0 && std::isfinite(scaledSeconds)) {
+        // The frame's time is the game time now; the steps owed lie just behind it.
+        const double frameEnd = Time::GameTime();
+        s.accumulator += scaledSeconds;
+        // Steps are due a hair early so that float frame times summing to a whole step count.
+        constexpr double kEarly = 1e-6;
+        int steps = 0;
+        while (s.accumulator + kEarly >= Physics2D::kFixedStep && steps < kMaxStepsPerAdvance) {
+            s.nextStepTime = frameEnd - s.accumulator;
+            s.accumulator -= Physics2D::kFixedStep;
+            Step();
+            ++steps;
+        }
+        if (s.accumulator + kEarly >= Physics2D::kFixedStep) s.accumulator = 0;
+        if (s.accumulator < 0) s.accumulator = 0;
+        s.nextStepTime = frameEnd - s.accumulator;
+        Time::SetFixedTime(s.nextStepTime);
     }
-    if (s.accumulator + kEarly >= Physics2D::kFixedStep) s.accumulator = 0;
-    if (s.accumulator < 0) s.accumulator = 0;
+    Time::SetInterpolation(Interpolation());
+    s.PlaceDrawnPoses();
+}
+
+float PhysicsWorld::Interpolation() const {
+    return static_cast<float>(std::clamp(impl_->accumulator / Physics2D::kFixedStep, 0.0, 1.0));
+}
+
+void PhysicsWorld::Impl::PlaceDrawnPoses() {
+    const float alpha =
+        static_cast<float>(std::clamp(accumulator / Physics2D::kFixedStep, 0.0, 1.0));
+    for (Rigidbody2D* b : bodies)
+        b->PlaceDrawn(alpha);
 }
 
 void PhysicsWorld::Step() {
     Impl& s = *impl_;
     if (s.stepping) return; // a contact handler asked for a step: the current one goes on
     s.stepping = true;
+    Time::SetFixedTime(s.nextStepTime);
+    s.scene.RunFixedPass();
+    s.nextStepTime += Physics2D::kFixedStep;
     SyncFromObjects();
     s.world.Step(Physics2D::kFixedStep, kVelocityIterations, kPositionIterations);
     ++s.steps;

@@ -31,9 +31,14 @@ public:
 
     // Adds scaled seconds and runs as many fixed steps as are due (none at time scale 0), at
     // most kMaxStepsPerAdvance; time beyond that is dropped so a slow frame cannot snowball.
+    // Then places every moving body's drawn pose between its last two steps.
     void Advance(float scaledSeconds);
-    // One fixed step, with transform sync before and contact delivery after.
+    // One fixed step: the components' fixed-step work, transform sync, the Box2D step,
+    // contact delivery.
     void Step();
+    // Share of a step the simulation owes the frame (0 to 1): how far past the last step the
+    // frame's time lies.
+    float Interpolation() const;
     static constexpr int kMaxStepsPerAdvance = 5;
     // Fixed steps run so far.
     long StepCount() const;

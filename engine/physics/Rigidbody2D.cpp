@@ -81,9 +81,9 @@ void Rigidbody2D::CreateBody() {
     body_ = world_->World().CreateBody(&def);
     applied_ = {bodyType, mass, gravityScale, linearDamping, freezeRotation};
     seenVersion_ = t.Version();
-    lastX_ = def.position.x;
-    lastY_ = def.position.y;
-    lastAngle_ = def.angle;
+    lastX_ = prevX_ = def.position.x;
+    lastY_ = prevY_ = def.position.y;
+    lastAngle_ = prevAngle_ = def.angle;
 }
 
 bool Rigidbody2D::WantsEnabled() const {
@@ -108,9 +108,9 @@ void Rigidbody2D::MoveBodyToObject() {
     seenVersion_ = t.Version();
     if (!Finite(p) || !std::isfinite(angle)) return;
     body_->SetTransform(b2Vec2(p.x, p.y), angle);
-    lastX_ = p.x;
-    lastY_ = p.y;
-    lastAngle_ = angle;
+    lastX_ = prevX_ = p.x;
+    lastY_ = prevY_ = p.y;
+    lastAngle_ = prevAngle_ = angle;
 }
 
 bool Rigidbody2D::SyncFromObject() {
@@ -133,12 +133,29 @@ void Rigidbody2D::SyncToObject() {
     const b2Vec2 p = body_->GetPosition();
     const float angle = body_->GetAngle();
     Transform& t = GetTransform();
+    prevX_ = lastX_;
+    prevY_ = lastY_;
+    prevAngle_ = lastAngle_;
     if (p.x != lastX_ || p.y != lastY_) t.SetPosition({p.x, p.y, t.Position().z});
     if (angle != lastAngle_) t.SetRotation(angle / kRadPerDeg);
     lastX_ = p.x;
     lastY_ = p.y;
     lastAngle_ = angle;
     seenVersion_ = t.Version();
+}
+
+void Rigidbody2D::PlaceDrawn(float alpha) {
+    Transform& t = GetTransform();
+    // A body the step did not move, or one the game has moved by hand since, is drawn where
+    // it is.
+    if (!body_ || !body_->IsEnabled() || body_->GetType() == b2_staticBody ||
+        t.Version() != seenVersion_) {
+        t.ClearDrawShift();
+        return;
+    }
+    const float back = 1 - alpha;
+    t.SetDrawShift({(prevX_ - lastX_) * back, (prevY_ - lastY_) * back},
+                   (prevAngle_ - lastAngle_) * back / kRadPerDeg);
 }
 
 void Rigidbody2D::RefreshMass() {

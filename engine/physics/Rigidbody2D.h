@@ -54,6 +54,9 @@ public:
     bool SyncFromObject();
     // Writes the simulated position and angle back to the transform.
     void SyncToObject();
+    // Shifts the drawn pose back towards the pose before the last step: alpha 0 draws that
+    // older pose, 1 the newest.
+    void PlaceDrawn(float alpha);
     // Whether a sync moved it to where the game put it by hand since the last step.
     bool MovedByHand() const { return movedByHand_; }
     void SetMovedByHand(bool moved) { movedByHand_ = moved; }
@@ -80,6 +83,8 @@ private:
     bool movedByHand_ = false;
     // Pose last given to or read from Box2D, to see whether the step moved the body.
     float lastX_ = 0, lastY_ = 0, lastAngle_ = 0;
+    // Pose before the last step (radians for the angle), for drawing between the two.
+    float prevX_ = 0, prevY_ = 0, prevAngle_ = 0;
     // Velocity asked for before the body exists.
     Vec2 pendingVelocity_;
 };

@@ -69,7 +69,9 @@ void DrawSprite(SDL_Renderer* renderer, const SpriteRenderer& sprite, const Came
 SpriteQuad PlaceSprite(const SpriteRenderer& sprite, const Camera& camera, Vec2 screenSize) {
     const Transform& transform = sprite.GetTransform();
     Vec2 scale = transform.LossyScale();
-    Vec3 position = transform.Position();
+    // Bodies are drawn between their last two physics steps, so motion at 50 steps a second
+    // looks even on a 60 or 120 Hz screen.
+    Vec3 position = transform.DrawnPosition();
     Vec2 center = camera.WorldToScreen(position.XY() + sprite.animOffset, screenSize);
     float ppu = camera.PixelsPerUnit(screenSize);
     float sx = sprite.size.x * scale.x * sprite.animScale.x;
@@ -79,7 +81,7 @@ SpriteQuad PlaceSprite(const SpriteRenderer& sprite, const Camera& camera, Vec2 
     quad.center = center;
     quad.size = {std::fabs(sx) * ppu, std::fabs(sy) * ppu};
     // World rotation is counter-clockwise with y up; the screen turns clockwise with y down.
-    quad.screenAngle = -(transform.Rotation() + sprite.animRotation);
+    quad.screenAngle = -(transform.DrawnRotation() + sprite.animRotation);
     quad.flipX = sprite.flipX != (sx < 0);
     quad.flipY = sprite.flipY != (sy < 0);
     return quad;

@@ -72,19 +72,30 @@ void Player::OnStart() {
     UpdateHUDCoins();
 }
 
-void Player::OnUpdate() {
+void Player::ClampToStart() {
     auto& transform = GetTransform();
-    engine::Vec3 position = transform.Position();
+    const engine::Vec3 position = transform.Position();
     if (position.x < startPos) transform.SetPosition({startPos, position.y, position.z});
+}
 
-    if (inStopMode) {
-        if (body) body->SetVelocity({0, 0});
-        return;
-    }
+void Player::OnUpdate() {
+    ClampToStart();
+    if (inStopMode) return;
     if (inDieMode) {
         SetRunning(false);
         return;
     }
+    UpdateHUDCoins();
+    UpdateHUDDistance();
+}
+
+void Player::OnFixedUpdate() {
+    ClampToStart();
+    if (inStopMode) {
+        if (body) body->SetVelocity({0, 0});
+        return;
+    }
+    if (inDieMode) return;
     if (groundCheck) {
         const engine::Vec3 probe = groundCheck->GetTransform().Position();
         onGround = engine::Physics2D::OverlapCircle(
@@ -94,46 +105,74 @@ void Player::OnUpdate() {
     }
     if (!body) return;
 
-    Jump2();
+    const float step = engine::Time::FixedDeltaTime();
+    Jump2(engine::Time::FixedTime(), step);
     if (!onGround)
         SetRunning(false);
     else if (body->Velocity().x > 0)
         SetRunning(true);
 
     if (isTurboOn)
-        TurboMode();
+        TurboMode(step);
     else
         body->SetVelocity({velocityInXDir, body->Velocity().y});
     CollectTurbo();
-    UpdateHUDCoins();
-    UpdateHUDDistance();
 }
 
-void Player::Jump2() {
-    const float dt = engine::Time::DeltaTime();
+void Player::JumpButtonDown() {
     if (!isJumpButtonDown) {
-        isJumpStarted = false;
-    } else if (!isJumpStarted) {
-        // A press in the air never starts a jump; a held button starts one on landing.
-        if (onGround) {
+        // A press never counts from before the step the physics has yet to run.
+        jumpHoldStart = std::max(engine::Time::InputTime(), engine::Time::FixedTime());
+        jumpHoldEnd = 1e300;
+    }
+    isJumpButtonDown = true;
+}
+
+void Player::JumpButtonUp() {
+    if (isJumpButtonDown) jumpHoldEnd = std::max(engine::Time::InputTime(), jumpHoldStart);
+    isJumpButtonDown = false;
+}
+
+float Player::HeldJumpTime(double from, float step) const {
+    const double held = std::min(from + step, jumpHoldEnd) - std::max(from, jumpHoldStart);
+    return held > 0 ? static_cast<float>(held) : 0.0f;
+}
+
+void Player::Jump2(double stepStart, float step) {
+    float held = 0;
+    if (!isJumpStarted) {
+        held = HeldJumpTime(stepStart, step);
+        // A press in the air never starts a jump; a held button starts one on landing. A press
+        // that came during the step counts from its start, so the jump's shape does not
+        // depend on where the press fell against the steps.
+        if (held > 0 && onGround) {
             isJumpStarted = true;
             jumpTimeCounter = jumpTime;
+            jumpShift = std::clamp(jumpHoldStart - stepStart, 0.0, static_cast<double>(step));
+            held = HeldJumpTime(stepStart + jumpShift, step);
             body->SetVelocity({0, velocityY});
+            jumpTimeCounter -= held;
         }
-    } else if (jumpTimeCounter > 0) {
-        body->SetVelocity({0, velocityY});
-        jumpTimeCounter -= dt;
     } else {
-        isJumpStarted = false;
+        held = HeldJumpTime(stepStart + jumpShift, step);
+        if (held <= 0) {
+            isJumpStarted = false;
+        } else if (jumpTimeCounter > 0) {
+            body->SetVelocity({0, velocityY});
+            jumpTimeCounter -= held;
+        } else {
+            isJumpStarted = false;
+        }
     }
 
-    // Falling is heavier than rising, and letting go early cuts the rise short.
+    // Falling is heavier than rising, and letting go early cuts the rise short: the extra
+    // gravity acts for the part of the step the button was not held.
     engine::Vec2 v = body->Velocity();
     const float g = engine::Physics2D::Gravity().y;
     if (v.y < 0)
-        v.y += g * (fallMultiplier - 1) * dt;
-    else if (v.y > 0 && !isJumpButtonDown)
-        v.y += g * (lowJumpMultiplier - 1) * dt;
+        v.y += g * (fallMultiplier - 1) * step;
+    else if (v.y > 0 && held < step)
+        v.y += g * (lowJumpMultiplier - 1) * (step - held);
     else
         return;
     body->SetVelocity(v);
@@ -149,8 +188,8 @@ void Player::TurboButtonUp() {
     isTurboInUse = false;
 }
 
-void Player::TurboMode() {
-    turbo += (-1.0f / turboSpendRate) * engine::Time::DeltaTime();
+void Player::TurboMode(float step) {
+    turbo += (-1.0f / turboSpendRate) * step;
     if (turbo > 0) {
         body->SetVelocity({turboVelocity, body->Velocity().y});
         ShowTurbo();
@@ -182,14 +221,28 @@ void Player::SetRunning(bool running) {
     if (animator) animator->SetBool("isRunning", running);
 }
 
+void Player::HoldStill(bool still) {
+    if (!body || still == heldStill) return;
+    heldStill = still;
+    if (still) {
+        stillGravityScale = body->gravityScale;
+        body->SetGravityScale(0);
+        body->SetVelocity({0, 0});
+    } else {
+        body->SetGravityScale(stillGravityScale);
+    }
+}
+
 void Player::setPlayerStop(bool inStop) {
     inStopMode = inStop;
+    HoldStill(inStop);
     if (mainCollider) mainCollider->SetEnabled(!inStop);
 }
 
 void Player::FinishStop() {
     if (body) body->SetVelocity({0, 0});
     inStopMode = true;
+    HoldStill(true);
     SetRunning(false);
 }
 
@@ -233,6 +286,7 @@ void Player::Die() {
         // Caught while frozen (an obstacle reaching the runner at the finish line): the
         // runner simply leaves the road, without a death scene.
         inStopMode = false;
+        HoldStill(false);
         if (body) body->SetVelocity({0, 0});
         Object().SetActive(false);
         inDieMode = false;

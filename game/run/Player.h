@@ -3,7 +3,9 @@
 // held (higher the longer, up to jumpTime), falls faster than it rises, and runs at turbo
 // speed while the turbo button is held and the gauge lasts; the gauge refills with distance.
 // It also keeps the run HUD and counters, and handles death, respawn and save points.
-// Everything runs once per rendered frame, scaled by the frame's game-time step.
+// What moves the body (the jump, the extra gravity, the run and turbo speeds, the gauge) runs
+// at every physics step, and a held button is measured in game time from when it came, so a
+// run takes the same path at any frame rate; the HUD follows once per frame.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "game/core/Roads.h"
@@ -58,10 +60,11 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
+    void OnFixedUpdate() override;
 
     // Controls: the on-screen buttons' press and release.
-    void JumpButtonDown() { isJumpButtonDown = true; }
-    void JumpButtonUp() { isJumpButtonDown = false; }
+    void JumpButtonDown();
+    void JumpButtonUp();
     void TurboButtonDown();
     void TurboButtonUp();
     void setVelocityInXDir(float vX) { velocityInXDir = vX; }
@@ -87,6 +90,7 @@ public:
 
     // Read-only views of the run state (HUD tests, benchmarks, the level validator).
     float Turbo() const { return turbo; }
+    bool TurboShowing() const { return isTurboOn && turbo > 0 && !inStopMode && !inDieMode; }
     bool OnGround() const { return onGround; }
     bool InStopMode() const { return inStopMode; }
     float StartPos() const { return startPos; }
@@ -95,8 +99,13 @@ public:
     engine::Collider2D* CircleCollider() const { return circleCollider; }
 
 private:
-    void Jump2();
-    void TurboMode();
+    void Jump2(double stepStart, float step);
+    // Seconds of [from, from + step] during which the jump button was held.
+    float HeldJumpTime(double from, float step) const;
+    void TurboMode(float step);
+    // Stop mode holds the body where it is, against gravity too.
+    void HoldStill(bool still);
+    void ClampToStart();
     void CollectTurbo();
     void ShowTurbo();
     void SetRunning(bool running);
@@ -110,6 +119,14 @@ private:
     bool isJumpButtonDown = false;
     bool isJumpStarted = false;
     float jumpTimeCounter = 0;
+    // The latest hold of the jump button in game time (its end is far off while held), and
+    // how far after the start of its first step the jump's press came: the jump's steps
+    // count the hold from there.
+    double jumpHoldStart = -1e300;
+    double jumpHoldEnd = -1e300;
+    double jumpShift = 0;
+    bool heldStill = false;
+    float stillGravityScale = 1;
     float groundCheckOffset = 0.1f;
     bool isTurboOn = false;
     bool isTurboInUse = false;
