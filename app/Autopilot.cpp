@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/TextLabel.h"
 
@@ -19,19 +20,26 @@ using namespace autopilot;
 
 namespace {
 
-// Frames between two readings of the course ahead.
-constexpr long kReadEvery = 6;
+// Ticks between two readings of the course ahead: every tick, so what is known of the course
+// does not depend on where frames fall.
+constexpr long kReadEvery = 1;
 
 } // namespace
 
 void Autopilot::Learn(float vy, bool grounded) {
-    const float dt = engine::Time::DeltaTime();
+    // Motion is measured against the physics' clock: between two frames with no step between
+    // them nothing has moved, and a frame with two steps has twice the change.
+    const float dt = static_cast<float>(simTime_ - lastLook_);
+    if (!(dt > 0)) return;
+    lastLook_ = simTime_;
     // The first look after a press sees the speed the jump rises at.
-    if (jumpDown_ && holdFrames_ == 0 && vy > feel_.jumpSpeed * 0.5f) feel_.jumpSpeed = vy;
+    if (jumpDown_ && firstLook_ && vy > feel_.jumpSpeed * 0.5f) feel_.jumpSpeed = vy;
+    firstLook_ = false;
     const bool boost = jumpDown_ && std::fabs(vy - feel_.jumpSpeed) < 0.02f;
-    if (boost) ++boostFrames_;
+    if (boost) boostTime_ += dt;
     // The rise ended while the button was still held: that was the whole jump time.
-    if (jumpDown_ && lastBoost_ && !boost && boostFrames_ >= 2) feel_.jumpFrames = boostFrames_;
+    if (jumpDown_ && lastBoost_ && !boost && boostTime_ >= 2 * kFrame)
+        feel_.jumpFrames = static_cast<int>(std::lround(boostTime_ / kFrame));
 
     if (dt > 0 && lastAirborne_ && !grounded && !lastBoost_ && !boost) {
         const float a = (vy - lastVy_) / dt;
@@ -69,6 +77,8 @@ void Autopilot::Attach(engine::Scene& scene) {
     sceneGone_ = false;
     jumpDown_ = turboDown_ = false;
     seen_.clear();
+    lastLook_ = 0; // a new scene's physics counts its steps from 0
+    courseTime_ = -1e9;
     nextDecision_ = 0;
     courseFrame_ = -1000;
     FindControls(scene);
@@ -98,7 +108,10 @@ Autopilot::~Autopilot() {
 
 void Autopilot::BeforeFrame(engine::Scene& scene) {
     if (sceneGone_ || scene_ != &scene) Attach(scene);
-    ++frame_;
+    playTime_ += engine::Time::DeltaTime();
+    frame_ = static_cast<long>(std::floor(playTime_ / kFrame + 1e-6));
+    // The physics' own clock: whole steps, so two looks with no step between them see no time.
+    simTime_ = static_cast<double>(scene.Physics().StepCount()) * engine::Time::FixedDeltaTime();
     if (!controls_.runner) return;
     engine::SceneObject* runner = controls_.runner;
     // Components are only ever added to an object, never taken off one.
@@ -119,15 +132,23 @@ void Autopilot::BeforeFrame(engine::Scene& scene) {
     if (frame_ - courseFrame_ >= kReadEvery) {
         course_ = LookAhead(scene, box, speed);
         courseFrame_ = frame_;
+        courseTime_ = simTime_;
     }
-    course_.age = static_cast<float>(frame_ - courseFrame_) * kFrame;
+    course_.age = static_cast<float>(simTime_ - courseTime_);
     const bool grounded = Grounded(box);
     Learn(v.y, grounded);
     if (grounded && !turboDown_ && !jumpDown_ && v.x > 0.5f) feel_.runSpeed = v.x;
 
     if (jumpDown_) {
-        ++holdFrames_;
-        if (holdFrames_ >= planHold_) SetJump(false);
+        // Let go when the planned hold is over: a thumb lifts between frames, and the release
+        // counts from then, not from the frame that notices it.
+        const double releaseAt = pressedAt_ + planHold_ * static_cast<double>(kFrame);
+        if (engine::Time::GameTime() >= releaseAt - 1e-9) {
+            engine::Time::SetInputTime(
+                std::max(releaseAt, engine::Time::GameTime() - engine::Time::DeltaTime()));
+            SetJump(false);
+            engine::Time::SetInputTime(engine::Time::GameTime() - engine::Time::DeltaTime());
+        }
     }
     if (grounded && !jumpDown_ && frame_ >= nextDecision_) Decide(course_, box, speed);
 }

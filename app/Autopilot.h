@@ -3,7 +3,9 @@
 // lies ahead of the runner (ground, gaps, hazards) through the scene's colliders and presses
 // and releases the HUD's jump and turbo buttons, exactly as a thumb would. It never reads or
 // changes the game's state directly: what it knows of the runner's jump it learns by watching
-// the runner's body move, as a player learns the feel of a game.
+// the runner's body move, as a player learns the feel of a game. It counts in game time
+// (ticks of 1/60 s, see AutopilotShared.h), not in frames, and measures the runner's motion
+// against the physics' own clock, so it plays the same at any frame rate.
 //
 // Its parts: AutopilotCourse.cpp reads the course ahead, AutopilotPlanner.cpp plans the jumps,
 // AutopilotControls.cpp drives the buttons, and Autopilot.cpp ties them together each frame.
@@ -52,12 +54,15 @@ public:
         std::vector<Hazard> hazards;
         float lowestGround = 0;
         float age = 0; // seconds since it was read: hazards have moved on since
+        // Something swings on the stretch ahead: when we reach it decides whether a jump gets
+        // through, so turbo, which would change that, waits until it is passed.
+        bool swingAhead = false;
     };
     // The runner's feel, learned while watching; starts from a typical runner.
     struct Feel {
         float runSpeed = 6.5f;    // units/s on the ground, without turbo
         float jumpSpeed = 9;      // units/s while a jump rises
-        int jumpFrames = 15;      // frames a held jump keeps rising at jumpSpeed
+        int jumpFrames = 15;      // ticks a held jump keeps rising at jumpSpeed
         float riseAccel = -24.5f; // units/s² rising with the button held
         float lowAccel = -34.3f;  // rising with the button released
         float fallAccel = -36.3f; // falling
@@ -98,7 +103,7 @@ private:
     struct Seen {
         engine::Vec2 centre;
         engine::Vec2 velocity;
-        long lastFrame = 0;
+        double lastTime = -1e9; // physics time when last seen
         float min[2] = {0, 0}, max[2] = {0, 0};
         bool loKnown[2] = {false, false}, hiKnown[2] = {false, false};
         int sign[2] = {0, 0};
@@ -134,12 +139,17 @@ private:
     float startX_ = 0; // where the runner stood when we first saw it
     Feel feel_;
     std::map<const engine::Collider2D*, Seen> seen_;
-    long frame_ = 0;
+    double playTime_ = 0; // game time since we began playing
+    long frame_ = 0;      // ticks of it
+    double simTime_ = 0;  // the physics' time of the state seen this frame
+    double courseTime_ = -1e9;
+    double pressedAt_ = 0; // game time of the jump's press
+    double lastLook_ = -1e9;
     bool jumpDown_ = false;
     bool turboDown_ = false;
-    int holdFrames_ = 0;  // frames the jump has been held
-    int planHold_ = 0;    // frames to hold it for
-    int boostFrames_ = 0; // frames of this jump seen rising at the jump speed
+    bool firstLook_ = false; // the first look since the jump's press
+    int planHold_ = 0;       // frames to hold it for
+    double boostTime_ = 0;   // physics time this jump was seen rising at the jump speed
     Course course_;
     std::vector<Box> planSolids_, planPlaces_; // room the plans of every decision reuse
     long courseFrame_ = -1000;                 // when course_ was read

@@ -4,6 +4,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/data/OperationCall.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -15,7 +16,7 @@ namespace {
 // Fingers of our own, far from any real one, so the buttons treat us like a thumb.
 constexpr long kJumpFinger = 70001;
 constexpr long kTurboFinger = 70002;
-// Turbo: at most this long at a time, then a rest.
+// Turbo: at most this long at a time, then a rest (ticks).
 constexpr long kTurboFrames = 240;
 constexpr long kTurboRest = 180;
 
@@ -53,8 +54,9 @@ void Autopilot::SetJump(bool down) {
         down ? controls_.player->JumpButtonDown() : controls_.player->JumpButtonUp();
     }
     if (down) {
-        holdFrames_ = 0;
-        boostFrames_ = 0;
+        pressedAt_ = engine::Time::InputTime();
+        firstLook_ = true;
+        boostTime_ = 0;
         ++jumpsStarted_;
     }
 }

@@ -20,10 +20,10 @@ using namespace autopilot;
 
 namespace {
 
-// Hazards are watched from this far ahead (units), and forgotten after this many frames
-// out of sight.
+// Hazards are watched from this far ahead (units), and forgotten after this long out of sight
+// (seconds).
 constexpr float kWatchAhead = 34;
-constexpr long kForgetFrames = 240;
+constexpr double kForgetTime = 4;
 // A ninja standing still is about to wake and run at us.
 constexpr float kNinjaSpeed = -3.0f;
 
@@ -65,12 +65,12 @@ Autopilot::Hazard Autopilot::Watch(const engine::Collider2D& collider, const Box
     const engine::Vec2 centre{(box.minX + box.maxX) / 2, (box.minY + box.maxY) / 2};
     const float c[2] = {centre.x, centre.y};
     auto& seen = seen_[&collider];
-    if (seen.lastFrame == 0 || seen.lastFrame < frame_ - kForgetFrames) {
+    if (seen.lastTime < simTime_ - kForgetTime) {
         seen = {};
         for (int axis = 0; axis < 2; ++axis)
             seen.min[axis] = seen.max[axis] = c[axis];
-    } else if (frame_ > seen.lastFrame) {
-        const float elapsed = static_cast<float>(frame_ - seen.lastFrame) * kFrame;
+    } else if (simTime_ > seen.lastTime) {
+        const float elapsed = static_cast<float>(simTime_ - seen.lastTime);
         seen.velocity = (centre - seen.centre) * (1.0f / elapsed);
         const float v[2] = {seen.velocity.x, seen.velocity.y};
         for (int axis = 0; axis < 2; ++axis) {
@@ -84,7 +84,7 @@ Autopilot::Hazard Autopilot::Watch(const engine::Collider2D& collider, const Box
         }
     }
     seen.centre = centre;
-    seen.lastFrame = frame_;
+    seen.lastTime = simTime_;
     hazard.velocity = seen.velocity;
     if (auto* body = collider.AttachedBody()) {
         const engine::Vec2 v = body->Velocity();
@@ -126,6 +126,9 @@ Autopilot::Course Autopilot::LookAhead(engine::Scene& scene, const Box& runner, 
         }
         if (kind == Kind::Ninja && collider->isTrigger) continue; // its waking area
         Hazard hazard = Watch(*collider, box);
+        if (kind == Kind::Deadly && near && box.maxX > runner.minX &&
+            std::fabs(hazard.velocity.x) + std::fabs(hazard.velocity.y) > 0.05f)
+            course.swingAhead = true;
         if (!near) continue;
         if (kind == Kind::Ninja) {
             // A ninja runs along the road at us: a column from the road up to a little above
@@ -140,7 +143,7 @@ Autopilot::Course Autopilot::LookAhead(engine::Scene& scene, const Box& runner, 
         course.hazards.push_back(hazard);
     }
     std::erase_if(seen_, [this](const auto& entry) {
-        return entry.second.lastFrame < frame_ - kForgetFrames;
+        return entry.second.lastTime < simTime_ - kForgetTime;
     });
     return course;
 }

@@ -286,7 +286,7 @@ void Autopilot::Decide(const Course& course, const Box& runner, float speed) {
         const long beyond = (run.failFrame - kPlanWindow) / 2;
         nextDecision_ =
             frame_ + (clearAhead ? kClearLookEvery : std::clamp(beyond, 1L, kClearLookEvery));
-        DriveTurbo(clearAhead, true, speed);
+        DriveTurbo(clearAhead && !course.swingAhead, true, speed);
         return;
     }
     DriveTurbo(false, true, speed);

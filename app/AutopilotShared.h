@@ -1,5 +1,5 @@
 #pragma once
-// What the autopilot's course reading, planning and driving share: the frame it counts in,
+// What the autopilot's course reading, planning and driving share: the tick it counts in,
 // how close counts as standing or touching, and the geometry of boxes on the course.
 #include "app/Autopilot.h"
 
@@ -10,6 +10,8 @@ namespace autopilot {
 
 using Box = Autopilot::Box;
 
+// The autopilot counts and plans in ticks of game time, whatever the frame rate: at 30 Hz a
+// frame spans two ticks, at 120 Hz half of one.
 inline constexpr float kFrame = 1.0f / 60.0f;
 // Extra room kept around anything deadly.
 inline constexpr float kHazardMargin = 0.12f;

@@ -66,6 +66,25 @@ bool IsMenuGoal(const std::string& goal) {
            level <= 999;
 }
 
+// jitter:MIN-MAX[:SEED], seconds.
+bool ParseJitter(const std::string& text, JitteredStep& out) {
+    const std::string prefix = "jitter:";
+    if (text.rfind(prefix, 0) != 0) return false;
+    std::string rest = text.substr(prefix.size());
+    if (auto colon = rest.find(':'); colon != std::string::npos) {
+        long seed = 0;
+        if (!ParseLong(rest.substr(colon + 1), seed) || seed < 0 || seed > 0xffffffffL)
+            return false;
+        out.seed = static_cast<unsigned>(seed);
+        rest = rest.substr(0, colon);
+    }
+    const auto dash = rest.find('-');
+    if (dash == std::string::npos || !ParseFloat(rest.substr(0, dash), out.min) ||
+        !ParseFloat(rest.substr(dash + 1), out.max))
+        return false;
+    return out.min > 0 && out.max >= out.min && out.max <= 1;
+}
+
 } // namespace
 
 const char* UsageText() {
@@ -74,6 +93,8 @@ const char* UsageText() {
            "  --scene NAME|INDEX         first scene (default: the splash)\n"
            "  --frames N                 stop after N frames\n"
            "  --dt S                     fixed frame step in seconds (default 1/60 headless)\n"
+           "  --dt jitter:MIN-MAX[:SEED] a random step from MIN to MAX seconds each frame,\n"
+           "                             the same from run to run for one seed (default 1)\n"
            "  --prefs FILE               preference file\n"
            "  --press FRAME:OBJECT.COMPONENT.OPERATION[=ARG]\n"
            "                             call a button operation at a frame (repeatable)\n"
@@ -133,9 +154,16 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 return fail("--frames needs a whole number >= 0");
         } else if (flag == "--dt") {
             float dt = 0;
-            if (!value(v) || !ParseFloat(v, dt) || dt <= 0 || dt > 1)
-                return fail("--dt needs seconds between 0 and 1");
-            cl.dt = dt;
+            JitteredStep jitter;
+            if (value(v) && ParseJitter(v, jitter)) {
+                cl.jitter = jitter;
+                cl.dt.reset();
+            } else if (!v.empty() && ParseFloat(v, dt) && dt > 0 && dt <= 1) {
+                cl.dt = dt;
+                cl.jitter.reset();
+            } else {
+                return fail("--dt needs seconds between 0 and 1, or jitter:MIN-MAX[:SEED]");
+            }
         } else if (flag == "--prefs") {
             if (!value(cl.prefs) || cl.prefs.empty()) return fail("--prefs needs a file");
         } else if (flag == "--assets") {

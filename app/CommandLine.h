@@ -27,11 +27,20 @@ struct PresetPref {
     std::variant<int, std::string> value;
 };
 
+// Uneven frames for tests: each frame's step drawn from [min, max] seconds by a generator
+// started from `seed`, so a run can be repeated exactly.
+struct JitteredStep {
+    float min = 0;
+    float max = 0;
+    unsigned seed = 1;
+};
+
 struct CommandLine {
     bool headless = false;
     std::string scene; // name or build index; empty: the first scene of the build list
     long frames = -1;  // negative: until quit
     std::optional<float> dt;
+    std::optional<JitteredStep> jitter;
     std::string prefs;
     std::string assets;
     std::string logFile;

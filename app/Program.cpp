@@ -32,6 +32,7 @@
 #include <memory>
 #include <optional>
 #include <variant>
+#include <random>
 
 namespace {
 
@@ -128,7 +129,7 @@ int RunProgram(const CommandLine& cl) {
     }
     engine::EngineConfig config;
     config.headless = cl.headless;
-    config.fixedStep = cl.dt ? *cl.dt : (cl.headless ? 1.0f / 60.0f : 0.0f);
+    config.fixedStep = cl.dt ? *cl.dt : (cl.headless && !cl.jitter ? 1.0f / 60.0f : 0.0f);
     if (!cl.assets.empty()) config.assetRoot = cl.assets;
     config.prefsPath = cl.prefs.empty() ? engine::DefaultPrefsPath() : cl.prefs;
     config.width = cl.width;
@@ -221,11 +222,16 @@ int RunProgram(const CommandLine& cl) {
     stats.BeginRun();
     const FramePacer pacer;
     auto last = std::chrono::steady_clock::now();
+    std::mt19937 jitterSource(cl.jitter ? cl.jitter->seed : 1);
     for (long frame = 0; (cl.frames < 0 || frame < cl.frames) && !engine.QuitRequested(); ++frame) {
         const auto begin = std::chrono::steady_clock::now();
         // A window measures its real step; a long stall (a dragged window) counts as one tenth.
-        const float measured = std::min(std::chrono::duration<float>(begin - last).count(), 0.1f);
+        float measured = std::min(std::chrono::duration<float>(begin - last).count(), 0.1f);
         last = begin;
+        // The generator's raw output is the same on every library, its distributions are not.
+        if (cl.jitter)
+            measured = cl.jitter->min + (cl.jitter->max - cl.jitter->min) *
+                                            static_cast<float>(jitterSource() / 4294967296.0);
         engine.RunFrame(measured);
         stats.AddFrame(std::chrono::steady_clock::now() - begin, engine::Time::UnscaledDeltaTime());
         if (!cl.headless) pacer.WaitAfter(begin);

@@ -11,6 +11,8 @@
 #include "game/world/CoinTargetBehaviour.h"
 #include "game/world/Tags.h"
 
+#include <algorithm>
+
 namespace game {
 
 void CoinBehaviour::OnStart() {
@@ -37,33 +39,54 @@ void CoinBehaviour::OnTriggerEnter(engine::Collider2D& other) {
 
 void CoinBehaviour::OnUpdate() {
     if (!isTriggered) return;
-    const float dt = engine::Time::DeltaTime();
+    // The time left over when a phase ends within the frame carries on into the next, so the
+    // flight takes the same path and the same time at any frame rate.
+    float dt = engine::Time::DeltaTime();
     engine::Transform& t = GetTransform();
 
-    if (isUpMoving) {
+    if (isUpMoving && dt > 0) {
         engine::Vec3 p = t.Position();
+        const bool below = p.y < upLimit;
         p.y += dt * moveSpeed;
-        t.SetPosition(p);
         if (p.y >= upLimit) {
+            // Crossing the limit in this frame: it stops there and what is left of the frame
+            // goes sideways. A coin that was already higher goes on as it was.
+            if (below && moveSpeed > 0) {
+                dt = (p.y - upLimit) / moveSpeed;
+                p.y = upLimit;
+            }
             isUpMoving = false;
             isBackMoving = true;
+        } else {
+            dt = 0;
         }
+        t.SetPosition(p);
     }
-    if (isBackMoving) {
+    if (isBackMoving && dt > 0) {
         // Refreshed every frame: the icon moves through the world with the camera.
         if (coinOnCanvas) coinAnimEndPos = coinOnCanvas->GetPosCoinOnCanvas();
         engine::Vec3 p = t.Position();
+        const float reachX = coinAnimEndPos.x + kReachGapX;
+        const bool right = p.x > reachX;
+        float used = dt;
         p.x -= dt * moveSpeed;
-        t.SetPosition(p);
-        objectColor.a += (dt / -1.5f) * opacityDecreaseRate;
+        if (p.x <= reachX && right && moveSpeed > 0) {
+            used = std::max(0.0f, dt - (reachX - p.x) / moveSpeed);
+            p.x = reachX;
+            dt -= used;
+        }
+        objectColor.a += (used / -1.5f) * opacityDecreaseRate;
         if (sprite) sprite->SetColor(objectColor);
-        if (p.x <= coinAnimEndPos.x + kReachGapX) {
+        t.SetPosition(p);
+        if (p.x <= reachX) {
             isBackMoving = false;
             isReachMovement = true;
             t.SetLocalScale({getSmallerRate, getSmallerRate});
+        } else {
+            dt = 0;
         }
     }
-    if (isReachMovement) {
+    if (isReachMovement && dt > 0) {
         if (coinOnCanvas) coinAnimEndPos = coinOnCanvas->GetPosCoinOnCanvas();
         engine::Vec3 p = t.Position();
         p = {coinAnimEndPos.x, p.y + dt * moveSpeed, p.z};

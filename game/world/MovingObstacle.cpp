@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -69,7 +70,39 @@ void MovingObstacle::OnStart() {
         engine::Log::Debug("Error : A moving obstacle needs a positive repeatTime");
         return;
     }
-    InvokeRepeating("ChangeDirection", 0, repeatTime);
+    // The first turn (outward) comes at once, then one every repeatTime.
+    swinging = true;
+    nextChange = engine::Time::FixedTime();
+}
+
+void MovingObstacle::OnFixedUpdate() {
+    if (!swinging) return;
+    if (blendedStep) {
+        blendedStep = false;
+        if (rb) rb->SetVelocity(velocityAfterStep);
+    }
+    const double from = engine::Time::FixedTime();
+    const float step = engine::Time::FixedDeltaTime();
+    // Back after a time switched off: the swing goes on from here rather than catching up.
+    if (nextChange + repeatTime < from) nextChange = from;
+    if (nextChange >= from + step) return;
+    // The step moves at the old speed up to the turn and at the new one after it (several
+    // turns in one step only with a repeatTime shorter than the step).
+    engine::Vec2 travelled;
+    double at = from;
+    while (nextChange < from + step) {
+        const double turn = std::max(nextChange, from);
+        if (rb) travelled = travelled + rb->Velocity() * static_cast<float>(turn - at);
+        at = turn;
+        ChangeDirection();
+        nextChange += repeatTime;
+    }
+    if (!rb) return;
+    const engine::Vec2 after = rb->Velocity();
+    travelled = travelled + after * static_cast<float>(from + step - at);
+    rb->SetVelocity(travelled * (1.0f / step));
+    blendedStep = true;
+    velocityAfterStep = after;
 }
 
 bool MovingObstacle::SetDirection(int dir) {

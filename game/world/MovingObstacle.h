@@ -1,7 +1,9 @@
 #pragma once
 // Moves its object back and forth along one of eight directions: outward for repeatTime, back
 // for repeatTime, and so on around its starting point. Deadliness comes from other components
-// on the same object.
+// on the same object. The turns are timed on the physics steps, and a turn that falls inside
+// a step gives that step the blend of both speeds, so the swing is the same at any frame rate
+// and never drifts from its centre.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -44,6 +46,7 @@ public:
     int32_t selectedDirection = Center;
 
     void OnStart() override;
+    void OnFixedUpdate() override;
 
     // Starts the outward move in `dir` (1..8) if that direction is enabled.
     bool SetDirection(int dir);
@@ -53,6 +56,13 @@ public:
     // Outward velocity of a direction for a speed; (0, 0) for Center or out of range.
     static engine::Vec2 OutwardVelocity(int dir, float speed);
     bool IsDirectionEnabled(int dir) const;
+
+private:
+    bool swinging = false;
+    double nextChange = 0; // game time of the next turn
+    // A step that held a turn moved at the blend; the next one moves at the speed after it.
+    bool blendedStep = false;
+    engine::Vec2 velocityAfterStep;
 };
 
 } // namespace game

@@ -40,7 +40,7 @@ void NinjaBehaviour::InitializeGroundCheck() {
     t.SetPosition({b.Center().x, b.min.y + groundCheckOffset, t.Position().z});
 }
 
-void NinjaBehaviour::OnUpdate() {
+void NinjaBehaviour::OnFixedUpdate() {
     CheckObstacleExists();
 
     onGround = false;

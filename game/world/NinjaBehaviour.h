@@ -40,7 +40,8 @@ public:
     engine::Vec3 resetPosition;
 
     void OnStart() override;
-    void OnUpdate() override;
+    // Its running and jumping set its speed, so they go with the physics steps.
+    void OnFixedUpdate() override;
     void OnTriggerEnter(engine::Collider2D& other) override;
     void OnCollisionEnter(engine::Collider2D& other) override;
 

@@ -103,7 +103,8 @@ TEST_F(AutopilotRunTest, LearnsTheJumpByWatching) {
     Autopilot pilot;
     Play(pilot, 30 * 60);
     const auto& feel = pilot.LearnedFeel();
-    EXPECT_FLOAT_EQ(feel.jumpSpeed, 9);
+    // It sees the rise after each physics step: 9 set before the step, less a step of gravity.
+    EXPECT_NEAR(feel.jumpSpeed, 9 - 24.525f * 0.02f, 0.01f);
     EXPECT_NEAR(feel.runSpeed, 6, 0.01f);
     // Gravity 9.81 x 2.5, plus 1.2 g falling and 1 g rising with the button up.
     EXPECT_NEAR(feel.fallAccel, -(24.5f + 11.8f), 3);

@@ -5,6 +5,7 @@
 #include "tests/game/run/RunWorld.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace game;
 
@@ -34,6 +35,9 @@ protected:
         return top - groundY_;
     }
     float VelocityY() { return Runner().GetComponent<engine::Rigidbody2D>()->Velocity().y; }
+    // What a rising jump shows after each physics step: the jump speed set before the step,
+    // less one step (0.02 s) of the body's gravity (9.81 x 2.5).
+    static constexpr float kRising = 9 - 9.81f * 2.5f * 0.02f;
 
     float groundY_ = 0;
 };
@@ -47,18 +51,17 @@ TEST_F(RunnerJumpTest, AHeldJumpRisesHigherThanATap) {
     EXPECT_GT(tap, 0.5f);
     EXPECT_GT(half, tap + 0.4f);
     EXPECT_GT(held, half + 0.4f);
-    // 9 units/s for 0.25 s, then the rise of 9 units/s under 2.5 g: about 3.9 units. The
-    // physics steps (0.02 s) and the frames (1/60 s) fall differently from jump to jump, so
-    // the boost lasts 13 or 14 steps.
-    EXPECT_NEAR(held, 3.9f, 0.25f);
+    // 13 physics steps of 0.02 s rising at 8.5 units/s (the jump time of 0.25 s, counted from
+    // the press), then the rise of 8.5 units/s under 2.5 g: about 3.6 units, at any frame rate.
+    EXPECT_NEAR(held, 3.6f, 0.1f);
 }
 
 TEST_F(RunnerJumpTest, WhileHeldTheRunnerRisesAtTheJumpSpeed) {
     Runner().JumpButtonDown();
-    Frames(1);
-    EXPECT_FLOAT_EQ(VelocityY(), 9); // set by the frame update, after the physics step
+    Frames(2); // a physics step has run
+    EXPECT_NEAR(VelocityY(), kRising, 1e-3f);
     Frames(5);
-    EXPECT_FLOAT_EQ(VelocityY(), 9);
+    EXPECT_NEAR(VelocityY(), kRising, 1e-3f);
     Frames(45); // past the jump time of 0.25 s: normal gravity, then the fall
     EXPECT_LT(VelocityY(), 0);
     EXPECT_FALSE(Runner().OnGround());
@@ -75,10 +78,11 @@ TEST_F(RunnerJumpTest, APressInTheAirStartsNoJumpUntilLanding) {
     int landedAt = -1;
     for (int frame = 0; frame < 120 && landedAt < 0; ++frame) {
         Frames(1);
-        if (VelocityY() == 9)
+        if (std::fabs(VelocityY() - kRising) < 1e-3f) {
             landedAt = frame;
-        else
+        } else if (!Runner().OnGround()) { // the step that lands stops the fall first
             EXPECT_LE(VelocityY(), previous + 0.01f) << "boosted in the air at frame " << frame;
+        }
         previous = VelocityY();
     }
     // Holding through the landing starts the next jump on the first frame on the ground.
@@ -127,7 +131,7 @@ TEST_F(RunnerJumpTest, APausedJumpKeepsItsRisingTime) {
     EXPECT_FLOAT_EQ(RunnerY(), y);
     Controller().ResumeGame();
     Frames(8); // 3 + 8 frames: still inside the 0.25 s jump time
-    EXPECT_FLOAT_EQ(VelocityY(), 9);
+    EXPECT_NEAR(VelocityY(), kRising, 1e-3f);
 }
 
 } // namespace

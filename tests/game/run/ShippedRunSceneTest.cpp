@@ -35,13 +35,16 @@ TEST_F(ShippedRunSceneTest, TheRunStartsOnTheRoadWithItsHudFilledIn) {
     EXPECT_FLOAT_EQ(CameraRig().GetTransform().Position().x, RunnerX() + 5);
 }
 
+// A rising jump after a physics step: the jump speed of 9, less a step of the body's gravity.
+constexpr float kRising = 9 - 9.81f * 2.5f * 0.02f;
+
 TEST_F(ShippedRunSceneTest, HoldingTheJumpButtonJumpsAndLettingGoFalls) {
     engine_->Input().PointerDown(1, kJumpButton);
     Frames(2);
-    EXPECT_FLOAT_EQ(Velocity().y, 9);
+    EXPECT_NEAR(Velocity().y, kRising, 1e-3f);
     engine_->Input().PointerUp(1, kJumpButton);
     Frames(1);
-    EXPECT_LT(Velocity().y, 9);
+    EXPECT_LT(Velocity().y, kRising);
     Frames(90);
     EXPECT_TRUE(Runner().OnGround());
 }
@@ -52,7 +55,7 @@ TEST_F(ShippedRunSceneTest, TurboWithOneThumbAndJumpWithTheOther) {
     EXPECT_FLOAT_EQ(Velocity().x, 9.5f);
     engine_->Input().PointerDown(2, kJumpButton);
     Frames(2);
-    EXPECT_FLOAT_EQ(Velocity().y, 9);
+    EXPECT_NEAR(Velocity().y, kRising, 1e-3f);
     EXPECT_FLOAT_EQ(Velocity().x, 9.5f);
     engine_->Input().PointerUp(2, kJumpButton);
     engine_->Input().PointerUp(1, kTurboButton);

@@ -86,7 +86,8 @@ TEST_F(GrassRoadScreens, ADeathOpensTheScreenAndAContinueRespawnsTheRunnerWithIt
     EXPECT_EQ(test.Engine().Prefs().GetInt("numberOfHealths"), 2);
     EXPECT_FALSE(ScreenShown());
     const engine::Vec3 at = At("Runner").GetTransform().Position();
-    EXPECT_NEAR(at.x, savePoint.x, 0.01f);
+    // The frame of the click may already run a physics step at the run speed from there.
+    EXPECT_NEAR(at.x, savePoint.x, 6.5f * 0.02f + 0.01f);
     EXPECT_NEAR(at.y, savePoint.y, 0.01f);
     test.Frames(1);
     EXPECT_FALSE(Music().musicContact);

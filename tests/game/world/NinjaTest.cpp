@@ -1,7 +1,9 @@
 // Ninjas wait hidden, wake when the runner comes near, run while on ground, jump at obstacles
 // they see, and go back to waiting on a respawn.
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
@@ -138,7 +140,8 @@ TEST_P(SightLine, JumpsOnlyAtTheFirstColliderOnTheLineWhenItIsAnObstacle) {
     bool jumped = false;
     for (int i = 0; i < 30 && !jumped; ++i) {
         te.Frames(1);
-        jumped = ninja->rb->Velocity().y > 5.9f;
+        // The jump's speed is set before a physics step, which takes one step of gravity off.
+        jumped = ninja->rb->Velocity().y > 5.0f;
         if (jumped) {
             EXPECT_FLOAT_EQ(ninja->rb->Velocity().x, 0);
         }
@@ -163,10 +166,12 @@ TEST_F(NinjaTest, JumpGivesBothSpeedsAndTheGroundStepKeepsTheRise) {
     ninja->OnTriggerEnter(*runner);
     for (int i = 0; i < 120; ++i) {
         te.Frames(1);
-        if (ninja->rb->Velocity().y > 5.9f) break;
+        if (ninja->rb->Velocity().y > 5.0f) break;
     }
     EXPECT_FLOAT_EQ(ninja->rb->Velocity().x, -3);
-    EXPECT_FLOAT_EQ(ninja->rb->Velocity().y, 6);
+    // Set to 6 before the step, then one step of the body's gravity.
+    const float g = engine::Physics2D::Gravity().y * ninja->rb->gravityScale;
+    EXPECT_NEAR(ninja->rb->Velocity().y, 6 + g * engine::Time::FixedDeltaTime(), 1e-3);
     // It saw the spikes at most its sight length ahead, and took off from the ground.
     EXPECT_LE(NinjaPosition().x - 1.3f, 2.0f);
     EXPECT_GT(NinjaPosition().x - 1.3f, 0.0f);
