@@ -121,15 +121,19 @@ void Player::OnFixedUpdate() {
 
 void Player::JumpButtonDown() {
     if (!isJumpButtonDown) {
-        // A press never counts from before the step the physics has yet to run.
-        jumpHoldStart = std::max(engine::Time::InputTime(), engine::Time::FixedTime());
+        // A press that came before the step the physics has yet to run is taken as coming at
+        // that step, and its release as late again: the hold keeps its length.
+        const double at = engine::Time::InputTime();
+        jumpHoldLateBy = std::max(0.0, engine::Time::FixedTime() - at);
+        jumpHoldStart = at + jumpHoldLateBy;
         jumpHoldEnd = 1e300;
     }
     isJumpButtonDown = true;
 }
 
 void Player::JumpButtonUp() {
-    if (isJumpButtonDown) jumpHoldEnd = std::max(engine::Time::InputTime(), jumpHoldStart);
+    if (isJumpButtonDown)
+        jumpHoldEnd = std::max(engine::Time::InputTime() + jumpHoldLateBy, jumpHoldStart);
     isJumpButtonDown = false;
 }
 
@@ -140,6 +144,8 @@ float Player::HeldJumpTime(double from, float step) const {
 
 void Player::Jump2(double stepStart, float step) {
     float held = 0;
+    float owed = 0;    // rising time credited for a hold whose release came in late
+    bool rose = false; // this step rises at the jump speed
     if (!isJumpStarted) {
         held = HeldJumpTime(stepStart, step);
         // A press in the air never starts a jump; a held button starts one on landing. A press
@@ -149,17 +155,31 @@ void Player::Jump2(double stepStart, float step) {
             isJumpStarted = true;
             jumpTimeCounter = jumpTime;
             jumpShift = std::clamp(jumpHoldStart - stepStart, 0.0, static_cast<double>(step));
+            jumpStartedAt = stepStart;
+            jumpHeldCredited = 0;
             held = HeldJumpTime(stepStart + jumpShift, step);
             body->SetVelocity({0, velocityY});
+            rose = true;
             jumpTimeCounter -= held;
+            jumpHeldCredited += held;
         }
     } else {
+        // Steps already run took the button as held until its release was known; the time
+        // they rose for too long is taken back now as the low-jump gravity it missed.
+        const double from = jumpStartedAt + jumpShift;
+        const double trueHeld = std::max(0.0, std::min(jumpHoldEnd, stepStart + jumpShift) -
+                                                  std::max(jumpHoldStart, from));
+        const float credited = std::min(jumpHeldCredited, jumpTime);
+        owed = std::max(0.0f, credited - std::min(static_cast<float>(trueHeld), jumpTime));
+        jumpHeldCredited -= owed;
         held = HeldJumpTime(stepStart + jumpShift, step);
         if (held <= 0) {
             isJumpStarted = false;
         } else if (jumpTimeCounter > 0) {
             body->SetVelocity({0, velocityY});
+            rose = true;
             jumpTimeCounter -= held;
+            jumpHeldCredited += held;
         } else {
             isJumpStarted = false;
         }
@@ -171,8 +191,12 @@ void Player::Jump2(double stepStart, float step) {
     const float g = engine::Physics2D::Gravity().y;
     if (v.y < 0)
         v.y += g * (fallMultiplier - 1) * step;
-    else if (v.y > 0 && held < step)
-        v.y += g * (lowJumpMultiplier - 1) * (step - held);
+    else if (v.y > 0 && (held < step || owed > 0))
+        // A step that rose at the jump speed kept the body's own gravity off for the part the
+        // button was held, and only for that: the rest of it falls back as a step after the
+        // release would. So do the steps that rose for too long before a late release.
+        v.y += g * (lowJumpMultiplier - 1 + (rose ? body->gravityScale : 0.0f)) * (step - held) +
+               g * (lowJumpMultiplier - 1 + body->gravityScale) * owed;
     else
         return;
     body->SetVelocity(v);

@@ -125,6 +125,9 @@ private:
     double jumpHoldStart = -1e300;
     double jumpHoldEnd = -1e300;
     double jumpShift = 0;
+    double jumpHoldLateBy = 0;
+    double jumpStartedAt = 0;   // start of the jump's first step
+    float jumpHeldCredited = 0; // rising time the jump's steps have taken the hold for
     bool heldStill = false;
     float stillGravityScale = 1;
     float groundCheckOffset = 0.1f;

@@ -1,0 +1,174 @@
+// The run is the same game at every frame rate: a jump's height and length, and a stop that
+// holds the runner where it is, whether frames come at 30, 60, 90, 120 or 144 Hz or unevenly.
+#include "engine/core/Time.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/run/Player.h"
+#include "tests/game/run/RunWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+namespace {
+
+// Sees the runner at every physics step, whatever the frames do.
+class StepWatch : public engine::Component {
+public:
+    engine::SceneObject* runner = nullptr;
+    std::vector<engine::Vec3> seen;
+    void OnFixedUpdate() override {
+        if (runner) seen.push_back(runner->GetTransform().Position());
+    }
+};
+SPRINTWAY_COMPONENT(StepWatch) {
+    type.Field("runner", &StepWatch::runner);
+}
+
+// How frames come: a fixed step, or a step drawn from [min, max] for each frame.
+struct Pace {
+    const char* name;
+    float min, max;
+};
+
+struct JumpShape {
+    float apex = 0;   // highest point above the road
+    float length = 0; // from leaving the road to landing on it again
+};
+
+class FrameRateTest : public runtest::RunWorldTest {
+protected:
+    void SetUp() override {
+        engine::EngineConfig config;
+        config.headless = true;
+        config.fixedStep = 0; // the test gives every frame its own step
+        engine_ = std::make_unique<engine::Engine>(config);
+        std::string error;
+        ASSERT_TRUE(engine_->LoadBuildList(&error)) << error;
+        engine::Time::SetTimeScale(1);
+    }
+
+    void Start(const nlohmann::json& scene, const Pace& pace) {
+        pace_ = pace;
+        random_.seed(7);
+        Build(scene);
+        base_ = engine::Time::GameTime();
+    }
+    float NextStep() {
+        if (pace_.min == pace_.max) return pace_.min;
+        return pace_.min + (pace_.max - pace_.min) * static_cast<float>(random_() / 4294967296.0);
+    }
+    // Runs frames until `t` seconds of game time since the scene was built.
+    void Until(double t) {
+        while (engine::Time::GameTime() - base_ < t)
+            engine_->RunFrame(NextStep());
+    }
+    // A button operation as the platform delivers a touch: in the first frame after it came,
+    // stamped with when it came.
+    template <class F> void At(double t, F press) {
+        Until(t);
+        engine::Time::SetInputTime(base_ + t);
+        press();
+        engine::Time::ClearInputTime();
+    }
+
+    JumpShape Jump(const Pace& pace, double hold) {
+        nlohmann::json scene = runtest::StandardRun();
+        scene["objects"].push_back(
+            {{"name", "Watch"}, {"components", {{{"type", "StepWatch"}, {"runner", "Runner"}}}}});
+        Start(scene, pace);
+        // An odd moment, so the press falls somewhere inside a frame and a step.
+        const double press = 0.5137;
+        At(press, [&] { Runner().JumpButtonDown(); });
+        At(press + hold, [&] { Runner().JumpButtonUp(); });
+        Until(press + 2.0);
+        const auto& seen = Object("Watch").GetComponent<StepWatch>()->seen;
+        const float road = seen.front().y;
+        JumpShape shape;
+        std::size_t off = 0;
+        while (off < seen.size() && seen[off].y < road + 0.005f)
+            ++off;
+        EXPECT_LT(off, seen.size()) << "no jump at " << pace.name;
+        if (off == 0 || off >= seen.size()) return shape;
+        std::size_t on = off;
+        for (; on < seen.size() && seen[on].y > road + 0.005f; ++on)
+            shape.apex = std::max(shape.apex, seen[on].y - road);
+        EXPECT_LT(on, seen.size()) << "no landing at " << pace.name;
+        if (on >= seen.size()) return shape;
+        // Where the feet cross the road's height, between the two steps on either side: the
+        // steps themselves come every 0.12 units.
+        auto crossing = [&](std::size_t below, std::size_t above) {
+            const engine::Vec3 a = seen[below], b = seen[above];
+            const float level = road + 0.005f;
+            const float f = (level - a.y) / (b.y - a.y);
+            return a.x + (b.x - a.x) * f;
+        };
+        shape.length = crossing(on, on - 1) - crossing(off - 1, off);
+        return shape;
+    }
+
+    Pace pace_{"60 Hz", 1 / 60.0f, 1 / 60.0f};
+    double base_ = 0;
+    std::mt19937 random_;
+};
+
+const Pace kPaces[] = {{"30 Hz", 1 / 30.0f, 1 / 30.0f},    {"60 Hz", 1 / 60.0f, 1 / 60.0f},
+                       {"90 Hz", 1 / 90.0f, 1 / 90.0f},    {"120 Hz", 1 / 120.0f, 1 / 120.0f},
+                       {"144 Hz", 1 / 144.0f, 1 / 144.0f}, {"uneven 4-40 ms", 0.004f, 0.04f}};
+
+TEST_F(FrameRateTest, ATapAndAFullHoldJumpAlikeAtEveryFrameRate) {
+    struct Hold {
+        const char* name;
+        double seconds;
+    };
+    for (const Hold hold : {Hold{"tap", 0.07}, Hold{"full hold", 0.6}}) {
+        const JumpShape reference = Jump(kPaces[1], hold.seconds);
+        ASSERT_GT(reference.apex, 1.0f);
+        ASSERT_GT(reference.length, 3.0f);
+        for (const Pace& pace : kPaces) {
+            SCOPED_TRACE(std::string(hold.name) + " at " + pace.name);
+            const JumpShape shape = Jump(pace, hold.seconds);
+            std::printf("%-10s %-15s apex %.4f length %.4f\n", hold.name, pace.name, shape.apex,
+                        shape.length);
+            EXPECT_NEAR(shape.apex, reference.apex, 0.02f * reference.apex);
+            EXPECT_NEAR(shape.length, reference.length, 0.02f * reference.length);
+        }
+    }
+}
+
+TEST_F(FrameRateTest, AStopHoldsTheRunnerStillInTheAirAndOnASlope) {
+    for (const Pace& pace : {kPaces[0], kPaces[1], kPaces[4], kPaces[5]}) {
+        SCOPED_TRACE(pace.name);
+        // In the air: stopped at the top of a jump.
+        Start(runtest::StandardRun(), pace);
+        At(0.5, [&] { Runner().JumpButtonDown(); });
+        Until(0.75);
+        ASSERT_GT(RunnerY(), 2.0f);
+        Runner().FinishStop();
+        engine::Vec2 held{RunnerX(), RunnerY()};
+        Until(0.75 + 60 / 60.0);
+        EXPECT_NEAR(RunnerX(), held.x, 0.01f);
+        EXPECT_NEAR(RunnerY(), held.y, 0.01f);
+
+        // On a 20 degree slope, where gravity would slide it back down.
+        nlohmann::json scene = runtest::StandardRun();
+        scene["objects"].push_back(
+            {{"name", "Slope"},
+             {"layer", "Ground"},
+             {"position", {8, 0.6, 0}},
+             {"rotation", 20},
+             {"components", {{{"type", "BoxCollider2D"}, {"size", {8, 1}}}}}});
+        Start(scene, pace);
+        Until(1.8);
+        ASSERT_GT(RunnerY(), 1.0f) << "on the slope, at " << RunnerX();
+        Runner().setPlayerStop(true);
+        held = {RunnerX(), RunnerY()};
+        Until(1.8 + 1.0);
+        EXPECT_NEAR(RunnerX(), held.x, 0.01f);
+        EXPECT_NEAR(RunnerY(), held.y, 0.01f);
+    }
+}
+
+} // namespace
