@@ -31,8 +31,8 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <variant>
 #include <random>
+#include <variant>
 
 namespace {
 

@@ -139,19 +139,25 @@ TEST_F(MasterPopUpTest, GraduationCutShortByLeavingIsNotReplayed) {
 
 TEST_F(MasterPopUpTest, AdvertPopUpsOpenAndClose) {
     Open(2, 1);
+    using Call = void (*)(game::MasterPopUp&);
     struct Case {
         const char* object;
-        void (game::MasterPopUp::*view)();
-        void (game::MasterPopUp::*close)();
+        Call view;
+        Call close;
     };
-    for (Case c :
-         {Case{"Adver", &game::MasterPopUp::ViewAdver, &game::MasterPopUp::CloseAdver},
-          Case{"Reward", &game::MasterPopUp::ViewReward, &game::MasterPopUp::CloseReward},
-          Case{"RewTimer", &game::MasterPopUp::ViewRewTimer, &game::MasterPopUp::CloseRewTimer}}) {
+    const Case cases[] = {
+        {"Adver", [](game::MasterPopUp& p) { p.ViewAdver(); },
+         [](game::MasterPopUp& p) { p.CloseAdver(); }},
+        {"Reward", [](game::MasterPopUp& p) { p.ViewReward(); },
+         [](game::MasterPopUp& p) { p.CloseReward(); }},
+        {"RewTimer", [](game::MasterPopUp& p) { p.ViewRewTimer(); },
+         [](game::MasterPopUp& p) { p.CloseRewTimer(); }},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.object);
-        (popUps->*c.view)();
+        c.view(*popUps);
         EXPECT_TRUE(Active(c.object));
-        (popUps->*c.close)();
+        c.close(*popUps);
         EXPECT_FALSE(Active(c.object));
     }
 }
