@@ -7,11 +7,19 @@
 #include "game/economy/Market.h"
 #include "game/economy/UnlockMenuBehaviour.h"
 #include "game/ui/RoadSelecMenuBehaviour.h"
+#include "tests/engine/device/TempFolder.h"
 #include "tests/game/economy/MenuScene.h"
 #include "tests/support/TestEngine.h"
 
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <random>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -123,6 +131,32 @@ TEST_F(CoinSpending, AnUnlockReachesTheFileWholeInOneFrame) {
     EXPECT_EQ(after->GetInt("numberOfCoins"), 5000);
 }
 
+TEST_F(CoinSpending, OnlyTheFirstRoadBoughtGraduatesThePlayer) {
+    engine::SceneManager::UnloadAll();
+    menu_test::Seed(prefs(), {.coins = 80000, .hearts = 2});
+    prefs().SetInt("notGraduated", 0);
+    test->LoadScene(menu_test::MenuScene(R"({"name": "PopUps", "components": [{"type":
+        "MasterPopUp", "lineAnim": "Canvas/LineAnim", "heartAnim": "Canvas/HeartAnim"}]},
+        {"name": "LineAnim", "active": false}, {"name": "HeartAnim", "active": false})"),
+                    "RoadSelect", 4);
+    test->Frames(1);
+    unlock().UnlockAsphaltRoad();
+    unlock().OkOnClick();
+    EXPECT_TRUE(Shown("LineAnim")) << "the graduation begins in the frame of the confirm";
+    EXPECT_EQ(prefs().GetInt("notGraduated"), 1);
+    test->Seconds(10);
+    EXPECT_EQ(prefs().GetInt("numberOfHealths"), 12) << "ten hearts for graduating";
+    EXPECT_EQ(prefs().GetInt("numberOfCoins"), 55000);
+
+    unlock().UnlockIcedRoad();
+    unlock().OkOnClick();
+    EXPECT_EQ(prefs().GetInt("icedRoadState"), 1);
+    EXPECT_FALSE(Shown("LineAnim"));
+    test->Seconds(10);
+    EXPECT_EQ(prefs().GetInt("numberOfHealths"), 12) << "a second road graduates nobody";
+    EXPECT_EQ(prefs().GetInt("numberOfCoins"), 5000);
+}
+
 TEST_F(CoinSpending, AHeartProductIsConfirmedThenBought) {
     Enter({.coins = 80000, .hearts = 10});
     OpenShop();
@@ -169,6 +203,79 @@ TEST_F(CoinSpending, NoPurchaseWithoutTheCoins) {
     EXPECT_FALSE(Shown("Shop/Done"));
     market().closeMarket();
     EXPECT_FALSE(At("Shop").ActiveSelf());
+}
+
+// The child's side of a kill: a menu with 30000 coins on disk, the asphalt road confirmed,
+// then frames at a phone's pace until the parent kills it.
+[[noreturn]] void ConfirmAsphaltAndPlayOn(const std::string& path, int report) {
+    alarm(30); // should the parent die first
+    testing_support::TestEngine te(path);
+    menu_test::Seed(te.Engine().Prefs(), {.coins = 30000});
+    te.LoadScene(menu_test::MenuScene(), "RoadSelect", 4);
+    te.Frames(1);
+    te.Engine().Prefs().Flush(); // the balance before the unlock, on disk
+    auto* unlock = te.Scene().Find("Canvas/Unlock")->GetComponent<game::UnlockMenuBehaviour>();
+    unlock->UnlockAsphaltRoad();
+    unlock->OkOnClick();
+    const char confirmed = te.Engine().Prefs().GetInt("asphaltRoadState") == 1 ? 1 : 0;
+    if (write(report, &confirmed, 1) != 1) _exit(3);
+    // The rest of the confirm's frame takes a phone's frame time before its one commit, so
+    // kills land on both sides of it.
+    auto next = std::chrono::steady_clock::now();
+    for (;;) {
+        next += std::chrono::microseconds(16667);
+        std::this_thread::sleep_until(next);
+        te.Frames(1);
+    }
+}
+
+TEST(UnlockKilled, LeavesTheRoadClosedWithItsCoinsOrOpenWithTheCoinsTaken) {
+    // SPRINTWAY_UNLOCK_KILLS=50 runs a fuller series; the suite runs a lighter one.
+    const char* asked = std::getenv("SPRINTWAY_UNLOCK_KILLS");
+    const int kills = asked ? std::max(1, std::atoi(asked)) : 12;
+    constexpr double kWindow = 0.1; // seconds after the confirm: the next frames' commits
+    std::mt19937 random(20261225);
+    int before = 0, after = 0;
+    for (int round = 0; round < kills; ++round) {
+        device_tests::TempFolder folder;
+        ASSERT_TRUE(folder.Ok());
+        const std::string path = folder.File("prefs.sqlite");
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(ends[0]);
+            ConfirmAsphaltAndPlayOn(path, ends[1]);
+        }
+        close(ends[1]);
+        char confirmed = 0;
+        const bool heard = read(ends[0], &confirmed, 1) == 1;
+        close(ends[0]);
+        const double slice = kWindow / kills;
+        const double delay = slice * (round + std::uniform_real_distribution<double>(0, 1)(random));
+        std::this_thread::sleep_for(std::chrono::duration<double>(delay));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(heard && confirmed) << "round " << round << ": the unlock was refused";
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round;
+
+        auto store = engine::PrefStore::Open(
+            path, engine::PrefStoreOptions{engine::PrefDiskWrites::MainThread});
+        const int road = store->GetInt("asphaltRoadState");
+        const int coins = store->GetInt("numberOfCoins");
+        const bool closed = road == 0 && coins == 30000;
+        const bool open = road == 1 && coins == 5000;
+        before += closed;
+        after += open;
+        EXPECT_TRUE(closed || open)
+            << "round " << round << ", killed " << delay
+            << " s after the confirm: asphaltRoadState " << road << ", coins " << coins;
+    }
+    std::cout << "unlock kills: " << kills << " over " << kWindow << " s, " << before
+              << " before the unlock, " << after << " with road and coins, "
+              << kills - before - after << " torn\n";
 }
 
 } // namespace

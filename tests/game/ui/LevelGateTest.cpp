@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/InputState.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Button.h"
 #include "game/ui/LeveLSaves.h"
@@ -127,6 +128,23 @@ TEST_F(LevelGate, OnlyTheGrassRoadMarksTheFirstStart) {
         EXPECT_EQ(prefs().GetInt("RoadType"), 0);
         EXPECT_TRUE(engine::SceneManager::LoadPending());
     }
+}
+
+TEST_F(LevelGate, HoldingTheBackKeyKeepsTheCloseTheGamePanelShown) {
+    Enter({}, 0);
+    engine::SceneObject& panel = At("CloseApp");
+    test.Engine().Input().SetBackHeld(true);
+    test.Frames(1);
+    EXPECT_TRUE(panel.ActiveSelf());
+    for (int frame = 0; frame < 3; ++frame) {
+        panel.SetActive(false); // the panel's own button closes it while the key is still down
+        test.Frames(1);
+        EXPECT_TRUE(panel.ActiveSelf()) << "shown again in held frame " << frame;
+    }
+    test.Engine().Input().SetBackHeld(false);
+    panel.SetActive(false);
+    test.Frames(2);
+    EXPECT_FALSE(panel.ActiveSelf()) << "the menu never hides or reopens it by itself";
 }
 
 TEST_F(LevelGate, TheLevelButtonsOpenUpToTheStoredLevel) {
