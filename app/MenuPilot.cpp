@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/InputState.h"
+#include "engine/render/Animator.h"
 #include "engine/ui/ActiveSwitch.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -12,6 +13,7 @@
 #include "game/economy/Market.h"
 #include "game/economy/UnlockMenuBehaviour.h"
 #include "game/ui/GameOverMenuBehaviour.h"
+#include "game/ui/LeveLSaves.h"
 #include "game/ui/LevelManager.h"
 #include "game/ui/RoadSelecMenuBehaviour.h"
 #include "game/ui/SwipeMenu.h"
@@ -19,6 +21,7 @@
 #include "game/world/FinishLine.h"
 
 #include <charconv>
+#include <cstdio>
 #include <optional>
 
 namespace {
@@ -118,9 +121,32 @@ void MenuPilot::BeforeFrame(engine::Scene& scene, engine::InputState& input) {
     if (stage_ == Stage::Menu && inMenu) return InMenu(scene);
     if (stage_ == Stage::Run && !inMenu) return InRun(scene);
     if (stage_ == Stage::Run && inMenu) {
-        engine::Log::Debug("menu autopilot: back in the menu");
+        ReportReturn(scene);
         stage_ = Stage::Done;
     }
+}
+
+void MenuPilot::ReportReturn(engine::Scene& scene) {
+    // Where the carousel opened and which level locks are playing their opening, for the
+    // scenarios that check the way back from a run.
+    std::string line = "menu autopilot: back in the menu";
+    auto* menu = scene.FindComponent<game::SwipeMenu>();
+    const engine::ScrollView* view =
+        menu && menu->scrollbar ? menu->scrollbar->GetComponent<engine::ScrollView>() : nullptr;
+    if (view) {
+        char at[32];
+        std::snprintf(at, sizeof at, ", carousel at %.2f", view->ScrollbarValue());
+        line += at;
+    }
+    if (auto* levels = scene.FindComponent<game::LeveLSaves>()) {
+        for (std::size_t i = 0; i < levels->locks.size(); ++i) {
+            const engine::SceneObject* lock = levels->locks[i];
+            const auto* animator = lock ? lock->GetComponent<engine::Animator>() : nullptr;
+            if (lock && lock->ActiveInHierarchy() && animator && animator->GetBool("isTriggered"))
+                line += ", lock " + std::to_string(i) + " opening";
+        }
+    }
+    engine::Log::Debug(line);
 }
 
 void MenuPilot::InMenu(engine::Scene& scene) {

@@ -28,6 +28,8 @@ private:
 
     void InMenu(engine::Scene& scene);
     void InRun(engine::Scene& scene);
+    // Logs where the menu opened after a run: the carousel's value and the opening locks.
+    void ReportReturn(engine::Scene& scene);
     // A finger down now and up on the next frame over the button's middle.
     void Tap(engine::Button& button, const char* what);
     // A finger dragged across the level panel, a page to the left.
