@@ -98,6 +98,8 @@ const char* UsageText() {
            "  --prefs FILE               preference file\n"
            "  --press FRAME:OBJECT.COMPONENT.OPERATION[=ARG]\n"
            "                             call a button operation at a frame (repeatable)\n"
+           "  --back FRAME               hold the back key (Escape) during that frame\n"
+           "                             (repeatable)\n"
            "  --autoplay                 our own player presses jump and turbo\n"
            "  --autoplay-menu GOAL       in the main menu, start GOAL as a finger would, then\n"
            "                             play it and come back: grass, desert, iced, asphalt,\n"
@@ -175,6 +177,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             if (!value(v) || !ParsePress(v, press))
                 return fail("--press needs FRAME:OBJECT.COMPONENT.OPERATION[=ARG], frame from 1");
             cl.presses.push_back(press);
+        } else if (flag == "--back") {
+            long frame = 0;
+            if (!value(v) || !ParseLong(v, frame) || frame < 1)
+                return fail("--back needs a FRAME from 1");
+            cl.backFrames.push_back(frame);
         } else if (flag == "--autoplay-menu") {
             if (!value(cl.autoplayMenu) || !IsMenuGoal(cl.autoplayMenu))
                 return fail("--autoplay-menu needs grass, desert, iced, asphalt, level:N, "

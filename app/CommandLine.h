@@ -46,6 +46,7 @@ struct CommandLine {
     std::string logFile;
     std::vector<ScriptedPress> presses;
     std::vector<ScheduledScreenshot> screenshots;
+    std::vector<long> backFrames; // frames in which the back key (Escape) is held
     int width = 1920;
     int height = 1080;
     bool printPrefs = false;

@@ -24,6 +24,7 @@
 #include "game/run/PauseRunOnBackground.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -189,6 +190,16 @@ int RunProgram(const CommandLine& cl) {
                     engine.Fail(pressError);
             for (const auto& shot : cl.screenshots)
                 if (shot.frame == frame) engine.RequestDraw();
+            // The back key as a finger on a phone's back button would hold it: down for the
+            // frames given, up again after them.
+            const auto backAt = [&](long f) {
+                return std::find(cl.backFrames.begin(), cl.backFrames.end(), f) !=
+                       cl.backFrames.end();
+            };
+            if (backAt(frame))
+                engine.Input().SetBackHeld(true);
+            else if (backAt(frame - 1))
+                engine.Input().SetBackHeld(false);
             if (adsPilot)
                 if (engine::Scene* scene = engine::SceneManager::ActiveScene())
                     adsPilot->BeforeFrame(

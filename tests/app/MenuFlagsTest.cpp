@@ -37,7 +37,8 @@ TEST(MenuFlags, BadMenuFlagsAreRefusedWithTheirUse) {
           Case{{"--clock", "2024-03-05T10:00:00Z"}, "YYYY-MM-DDTHH:MM:SS"},
           Case{{"--autoplay-menu", "level:0"}, "level:N"},
           Case{{"--autoplay-menu", "unlock:grass"}, "unlock:ROAD"},
-          Case{{"--autoplay-menu", "buy:2"}, "buy:1|3|5"}, Case{{"--autoplay-menu"}, "level:N"}}) {
+          Case{{"--autoplay-menu", "buy:2"}, "buy:1|3|5"}, Case{{"--autoplay-menu"}, "level:N"},
+          Case{{"--back", "0"}, "FRAME"}, Case{{"--back", "x"}, "FRAME"}}) {
         std::string error;
         EXPECT_FALSE(Parse(c.args, &error)) << c.args.back();
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
