@@ -92,6 +92,8 @@ Autopilot::~Autopilot() {
     if (sceneGone_) return;
     watch_->Detach();
     if (!controls_.runner) return;
+    // What the run asked of its player; the debug log goes to the console as well.
+    engine::Log::Debug(tally_.Summary(jumpsStarted_));
     if (!controls_.runner->ActiveInHierarchy()) {
         engine::Log::Debug("autopilot: the runner is gone");
         return;

@@ -9,6 +9,7 @@
 //
 // Its parts: AutopilotCourse.cpp reads the course ahead, AutopilotPlanner.cpp plans the jumps,
 // AutopilotControls.cpp drives the buttons, and Autopilot.cpp ties them together each frame.
+#include "app/AutopilotTally.h"
 #include "engine/core/Math.h"
 
 #include <limits>
@@ -91,6 +92,7 @@ public:
     static Plan Simulate(Ahead& ahead, const Feel& feel, Box runner, float speed, int delay,
                          int hold, int horizonFrames, int reachFrames = 0, float mark = kNoMark);
     int JumpsStarted() const { return jumpsStarted_; }
+    const AutopilotTally& Tally() const { return tally_; }
 
 private:
     struct Controls {
@@ -122,6 +124,8 @@ private:
     Course LookAhead(engine::Scene& scene, const Box& runner, float speed);
     Hazard Watch(const engine::Collider2D& collider, const Box& box);
     void Decide(const Course& course, const Box& runner, float speed);
+    // How many frames in a row a jump, started about now, clears the trouble within `reach`.
+    int JumpWindow(const Course& course, const Box& runner, float speed, int reach) const;
     void DriveTurbo(bool clearAhead, bool grounded, float vx);
 
     // Tells us when the scene we play goes: a new scene may well sit where the old one was,
@@ -160,4 +164,5 @@ private:
     bool lastAirborne_ = false;
     bool lastBoost_ = false;
     int jumpsStarted_ = 0;
+    AutopilotTally tally_;
 };

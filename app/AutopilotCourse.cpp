@@ -42,6 +42,10 @@ Kind KindOf(const engine::SceneObject& object) {
     return deadly ? Kind::Deadly : Kind::Harmless;
 }
 
+AutopilotTally::Box TallyBox(const Box& b) {
+    return {b.minX, b.minY, b.maxX, b.maxY};
+}
+
 bool IsPartOf(const engine::SceneObject* object, const engine::SceneObject* root) {
     for (; object; object = object->Parent())
         if (object == root) return true;
@@ -109,11 +113,15 @@ Autopilot::Course Autopilot::LookAhead(engine::Scene& scene, const Box& runner, 
     const engine::LayerMask solidMask = engine::Physics2D::LayerCollisionMask(runnerLayer);
     // The physics world lists its colliders in the order the scene made them, without a search
     // through every component of the scene by type.
+    tally_.BeginLook();
     for (auto* collider : scene.Physics().Colliders()) {
         if (!collider->IsActiveAndEnabled()) continue;
         const engine::SceneObject& object = collider->Object();
         const engine::Bounds b = collider->GetBounds();
         const Box box{b.min.x, b.min.y, b.max.x, b.max.y};
+        if (object.Tag() == game::kCoinsTag)
+            tally_.SeeCoin(*collider, {(box.minX + box.maxX) / 2, (box.minY + box.maxY) / 2},
+                           TallyBox(runner));
         if (!Overlap(box, watch) || IsPartOf(&object, controls_.runner)) continue;
         const Kind kind = KindOf(object);
         const bool near = Overlap(box, window);
@@ -125,6 +133,7 @@ Autopilot::Course Autopilot::LookAhead(engine::Scene& scene, const Box& runner, 
             continue;
         }
         if (kind == Kind::Ninja && collider->isTrigger) continue; // its waking area
+        tally_.SeeHazard(*collider, TallyBox(box), TallyBox(runner));
         Hazard hazard = Watch(*collider, box);
         if (kind == Kind::Deadly && near && box.maxX > runner.minX &&
             std::fabs(hazard.velocity.x) + std::fabs(hazard.velocity.y) > 0.05f)
@@ -142,6 +151,7 @@ Autopilot::Course Autopilot::LookAhead(engine::Scene& scene, const Box& runner, 
         }
         course.hazards.push_back(hazard);
     }
+    tally_.EndLook(TallyBox(runner));
     std::erase_if(seen_, [this](const auto& entry) {
         return entry.second.lastTime < simTime_ - kForgetTime;
     });

@@ -5,6 +5,12 @@ scenario_fresh_work()
 # Long enough for the longest course at run speed and the whole finish sequence after it.
 scenario_autoplay("${what}" ${LEVEL} 9000)
 scenario_autopilot_summary("${what}")
+scenario_autopilot_tally("${what}")
+# Every level asks for jumps, and none for a timing tighter than a thumb can keep: three
+# frames at 60 Hz.
+if(jumps LESS 1 OR window LESS 3)
+    message(FATAL_ERROR "${what}: ${jumps} jumps, the tightest in a window of ${window} frames")
+endif()
 math(EXPR next "${LEVEL} + 1")
 if(NOT log_lines MATCHES "levelAT= ${next}")
     message(FATAL_ERROR "${what}: the finish line was never passed:\n${log_lines}")
@@ -29,7 +35,11 @@ foreach(i RANGE 1 ${LEVEL})
         math(EXPR reward "${reward} + 150")
     endif()
 endforeach()
-if(value LESS reward)
-    message(FATAL_ERROR "${what}: only ${value} coins (the reward alone is ${reward})")
+# Every coin taken is worth at least one.
+math(EXPR gathered "${value} - ${reward}")
+if(gathered LESS coins_taken)
+    message(FATAL_ERROR
+        "${what}: ${value} coins, but the reward is ${reward} and ${coins_taken} coins were taken")
 endif()
-message(STATUS "${what}: finished with ${value} coins")
+message(STATUS "${what}: ${hazards} hazards, ${jumps} jumps, ${coins_taken} of ${coins_met} "
+               "coins, tightest window ${window} frames; finished with ${value} coins")

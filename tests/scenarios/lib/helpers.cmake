@@ -58,3 +58,17 @@ function(scenario_autopilot_summary what)
     set(shown "${CMAKE_MATCH_2}" PARENT_SCOPE)
     set(log_lines "${lines}" PARENT_SCOPE)
 endfunction()
+
+# The autopilot's account of the run from the log read by scenario_autopilot_summary:
+# ${hazards} passed, ${jumps} made, ${coins_taken} of ${coins_met} coins, ${window} frames of
+# the tightest jump (0 when no jump was needed).
+function(scenario_autopilot_tally what)
+    if(NOT log_lines MATCHES "autopilot: summary: hazards passed ([0-9]+), jumps made ([0-9]+), coins taken ([0-9]+) of ([0-9]+), tightest window ([0-9]+) frames")
+        message(FATAL_ERROR "${what}: the autopilot left no account of the run:\n${log_lines}")
+    endif()
+    set(hazards "${CMAKE_MATCH_1}" PARENT_SCOPE)
+    set(jumps "${CMAKE_MATCH_2}" PARENT_SCOPE)
+    set(coins_taken "${CMAKE_MATCH_3}" PARENT_SCOPE)
+    set(coins_met "${CMAKE_MATCH_4}" PARENT_SCOPE)
+    set(window "${CMAKE_MATCH_5}" PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,113 @@
+// The autopilot's tally of a run, and the timing window of a jump worked out from its plans.
+#include "app/AutopilotTally.h"
+#include "app/Autopilot.h"
+#include "app/AutopilotShared.h"
+
+#include <cmath>
+
+namespace {
+
+// A shape seen this far from where the same address was first seen is another shape.
+constexpr float kSameShape = 4.0f;
+// A coin that has risen this far has been picked up: it is flying to the HUD.
+constexpr float kTakenRise = 0.3f;
+// A coin this far behind the runner, never picked up, was missed.
+constexpr float kMissedBehind = 1.0f;
+// How far before and after the chosen moment a jump is tried, in frames.
+constexpr int kWindowReach = 40;
+
+} // namespace
+
+void AutopilotTally::SeeHazard(const engine::Collider2D& collider, const Box& box,
+                               const Box& runner) {
+    auto [it, fresh] = hazards_.try_emplace(&collider, Hazard{box.minX, false});
+    if (!fresh && std::fabs(it->second.x - box.minX) > kSameShape && it->second.passed)
+        it->second = Hazard{box.minX, false};
+    if (!it->second.passed && box.maxX < runner.minX) {
+        it->second.passed = true;
+        ++hazardsPassed_;
+    }
+}
+
+void AutopilotTally::SeeCoin(const engine::Collider2D& collider, engine::Vec2 position,
+                             const Box& runner) {
+    auto [it, fresh] = coins_.try_emplace(&collider, Coin{position, position, false, look_});
+    Coin& coin = it->second;
+    if (!fresh && coin.counted && std::fabs(coin.at.x - position.x) > kSameShape &&
+        position.y - coin.at.y < kTakenRise)
+        coin = Coin{position, position, false, look_}; // a new coin where an old one was
+    coin.last = position;
+    coin.look = look_;
+    if (coin.counted) return;
+    if (position.y - coin.at.y >= kTakenRise) {
+        coin.counted = true;
+        ++coinsTaken_;
+    } else if (position.x < runner.minX - kMissedBehind) {
+        coin.counted = true;
+        ++coinsMissed_;
+    }
+}
+
+void AutopilotTally::EndLook(const Box& runner) {
+    for (auto it = coins_.begin(); it != coins_.end();) {
+        const Coin& coin = it->second;
+        if (coin.look == look_) {
+            ++it;
+            continue;
+        }
+        if (!coin.counted) {
+            if (coin.last.x < runner.maxX + kMissedBehind + 1)
+                ++coinsTaken_;
+            else
+                ++coinsMissed_; // gone ahead of the runner: taken away before it got there
+        }
+        it = coins_.erase(it);
+    }
+}
+
+void AutopilotTally::NoteWindow(int frames) {
+    if (frames > 0 && (tightest_ == 0 || frames < tightest_)) tightest_ = frames;
+}
+
+std::string AutopilotTally::Summary(int jumps) const {
+    return "autopilot: summary: hazards passed " + std::to_string(hazardsPassed_) +
+           ", jumps made " + std::to_string(jumps) + ", coins taken " +
+           std::to_string(coinsTaken_) + " of " + std::to_string(CoinsMet()) +
+           ", tightest window " + std::to_string(tightest_) + " frames";
+}
+
+int Autopilot::JumpWindow(const Course& course, const Box& runner, float speed, int reach) const {
+    // A jump k frames earlier is the same jump made from k frames further back, with the
+    // hazards k frames younger. How far back is as far as the runner was running on the
+    // ground: no jump starts before the last one landed.
+    auto from = [&](int k, Course& earlier) {
+        earlier = course;
+        earlier.age -= static_cast<float>(k) * autopilot::kFrame;
+        const float back = speed * autopilot::kFrame * static_cast<float>(k);
+        return Box{runner.minX - back, runner.minY, runner.maxX - back, runner.maxY};
+    };
+    Course earlier;
+    Box start{};
+    int k = 0;
+    for (int tryBack : {kWindowReach, 30, 20, 12, 6, 3, 0}) {
+        start = from(tryBack, earlier);
+        if (tryBack == 0 || Simulate(earlier, feel_, start, speed, 0, 0, tryBack).safe) {
+            k = tryBack;
+            break;
+        }
+    }
+    // Run the plans from there, one start after another, and count the starts in a row
+    // around now (the start of index k) that come through.
+    auto clears = [&](int delay) {
+        for (int hold : {1, 4, 7, 10, 14, 18, 24, 32})
+            if (Simulate(earlier, feel_, start, speed, delay, hold, 0, reach + k).safe) return true;
+        return false;
+    };
+    if (!clears(k)) return 0;
+    int first = k, last = k;
+    while (first > 0 && clears(first - 1))
+        --first;
+    while (last < k + kWindowReach && clears(last + 1))
+        ++last;
+    return last - first + 1;
+}
