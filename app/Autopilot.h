@@ -91,6 +91,12 @@ public:
     static constexpr float kNoMark = -std::numeric_limits<float>::infinity();
     static Plan Simulate(Ahead& ahead, const Feel& feel, Box runner, float speed, int delay,
                          int hold, int horizonFrames, int reachFrames = 0, float mark = kNoMark);
+    // The timing the trouble within `reach` frames asks for: the most frames in a row in which
+    // a jump start (held as long as it likes) gets through, around the start about now. It
+    // belongs to the trouble, so it is the same wherever in its window the runner stands.
+    // Pure, as Simulate.
+    static int JumpWindow(const Course& course, const Feel& feel, const Box& runner, float speed,
+                          int reach);
     int JumpsStarted() const { return jumpsStarted_; }
     const AutopilotTally& Tally() const { return tally_; }
 
@@ -124,8 +130,6 @@ private:
     Course LookAhead(engine::Scene& scene, const Box& runner, float speed);
     Hazard Watch(const engine::Collider2D& collider, const Box& box);
     void Decide(const Course& course, const Box& runner, float speed);
-    // How many frames in a row a jump, started about now, clears the trouble within `reach`.
-    int JumpWindow(const Course& course, const Box& runner, float speed, int reach) const;
     void DriveTurbo(bool clearAhead, bool grounded, float vx);
 
     // Tells us when the scene we play goes: a new scene may well sit where the old one was,

@@ -3,6 +3,7 @@
 #include "app/Autopilot.h"
 #include "app/AutopilotShared.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -15,6 +16,8 @@ constexpr float kTakenRise = 0.3f;
 constexpr float kMissedBehind = 1.0f;
 // How far before and after the chosen moment a jump is tried, in frames.
 constexpr int kWindowReach = 40;
+// Holding a jump longer than this changes nothing: a full jump has passed its top.
+constexpr int kLongestHold = 40;
 
 } // namespace
 
@@ -76,7 +79,8 @@ std::string AutopilotTally::Summary(int jumps) const {
            ", tightest window " + std::to_string(tightest_) + " frames";
 }
 
-int Autopilot::JumpWindow(const Course& course, const Box& runner, float speed, int reach) const {
+int Autopilot::JumpWindow(const Course& course, const Feel& feel, const Box& runner, float speed,
+                          int reach) {
     // A jump k frames earlier is the same jump made from k frames further back, with the
     // hazards k frames younger. How far back is as far as the runner was running on the
     // ground: no jump starts before the last one landed.
@@ -91,23 +95,25 @@ int Autopilot::JumpWindow(const Course& course, const Box& runner, float speed, 
     int k = 0;
     for (int tryBack : {kWindowReach, 30, 20, 12, 6, 3, 0}) {
         start = from(tryBack, earlier);
-        if (tryBack == 0 || Simulate(earlier, feel_, start, speed, 0, 0, tryBack).safe) {
+        if (tryBack == 0 || Simulate(earlier, feel, start, speed, 0, 0, tryBack).safe) {
             k = tryBack;
             break;
         }
     }
-    // Run the plans from there, one start after another, and count the starts in a row
-    // around now (the start of index k) that come through.
+    // A start clears if a jump from it, held for as long as a thumb likes, gets through.
     auto clears = [&](int delay) {
-        for (int hold : {1, 4, 7, 10, 14, 18, 24, 32})
-            if (Simulate(earlier, feel_, start, speed, delay, hold, 0, reach + k).safe) return true;
+        for (int hold = 1; hold <= kLongestHold; ++hold)
+            if (Simulate(earlier, feel, start, speed, delay, hold, 0, reach + k).safe) return true;
         return false;
     };
-    if (!clears(k)) return 0;
-    int first = k, last = k;
-    while (first > 0 && clears(first - 1))
-        --first;
-    while (last < k + kWindowReach && clears(last + 1))
-        ++last;
-    return last - first + 1;
+    // The window is the trouble's, not the autopilot's: a player aims for its middle, while the
+    // autopilot jumps at the first start that clears, which may be a lone one at its edge. So
+    // it is the longest run of starts in a row that clear, from the last landing (k frames
+    // back) to as late as a jump still could.
+    int longest = 0, run = 0;
+    for (int delay = 0; delay <= k + kWindowReach; ++delay) {
+        run = clears(delay) ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
 }

@@ -54,4 +54,42 @@ TEST_F(AutopilotTallyTest, ARunWithNothingToJumpHasNoWindow) {
     EXPECT_EQ(pilot.JumpsStarted(), 0);
 }
 
+// Two rows of icicles seven metres apart after a pit, as the autopilot reads them on the iced
+// road, with the feel it learns there: from where the first jump can start on to the last
+// moment it still clears, every start sees the same window, the trouble's own, even where only
+// a lone start at its edge clears with the holds the planner tries.
+TEST(AutopilotJumpWindowTest, IsTheTroublesWhereverTheRunnerStandsInIt) {
+    Autopilot::Course course;
+    course.solids = {{2, -2, 22, 0}, {22, -2, 42, 0}};
+    for (float x : {20.0f, 27.0f})
+        course.hazards.push_back({{x - 0.85f, 0.02f, x + 0.85f, 0.42f}, {0, 0}});
+    Autopilot::Feel feel;
+    feel.jumpSpeed = 8.5095f;
+    feel.jumpFrames = 16;
+    feel.riseAccel = -24.525f;
+    feel.lowAccel = -32.8645f;
+    feel.fallAccel = -36.297f;
+    const float speed = 6.5f;
+    std::vector<int> windows;
+    float firstStart = -1;
+    for (int frame = -30; frame < 40; frame += 2) {
+        const float x = 14.927f + speed * static_cast<float>(frame) / 60.0f;
+        const Autopilot::Box runner{x, 0.005f, x + 0.6f, 1.305f};
+        const Autopilot::Plan run = Autopilot::Simulate(course, feel, runner, speed, 0, 0, 100);
+        ASSERT_FALSE(run.safe);
+        const int reach = run.failFrame + 10;
+        bool jumpable = false;
+        for (int hold : {1, 4, 7, 10, 14, 18, 24, 32})
+            jumpable = jumpable ||
+                       Autopilot::Simulate(course, feel, runner, speed, 0, hold, 100, reach).safe;
+        if (!jumpable) continue;
+        if (firstStart < 0) firstStart = x;
+        windows.push_back(Autopilot::JumpWindow(course, feel, runner, speed, reach));
+    }
+    ASSERT_GE(windows.size(), 8u);
+    EXPECT_GE(windows.front(), 15) << "from the first start at x = " << firstStart;
+    for (std::size_t i = 0; i < windows.size(); ++i)
+        EXPECT_EQ(windows[i], windows.front()) << "start " << i << " of the window";
+}
+
 } // namespace
