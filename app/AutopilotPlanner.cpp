@@ -323,7 +323,7 @@ void Autopilot::Decide(const Course& course, const Box& runner, float speed) {
             Simulate(ahead, feel_, runner, speed, 2, hold, kRunHorizon, reach, now.score);
         if (q.safe && q.score > now.score) return;
     }
-    tally_.NoteWindow(JumpWindow(course, feel_, runner, speed, reach));
+    tally_.NoteWindow(JumpWindow(course, feel_, runner, speed, reach), runner.minX);
     planHold_ = now.hold;
     SetJump(true);
 }

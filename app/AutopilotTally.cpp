@@ -2,9 +2,11 @@
 #include "app/AutopilotTally.h"
 #include "app/Autopilot.h"
 #include "app/AutopilotShared.h"
+#include "engine/core/Log.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -68,7 +70,10 @@ void AutopilotTally::EndLook(const Box& runner) {
     }
 }
 
-void AutopilotTally::NoteWindow(int frames) {
+void AutopilotTally::NoteWindow(int frames, float x) {
+    char line[96];
+    std::snprintf(line, sizeof line, "autopilot: jump from %.1f, window %d frames", x, frames);
+    engine::Log::Debug(line);
     if (frames > 0 && (tightest_ == 0 || frames < tightest_)) tightest_ = frames;
 }
 

@@ -26,8 +26,9 @@ public:
     // it was by the runner when last seen (it may vanish at once), missed if it was behind.
     void BeginLook() { ++look_; }
     void EndLook(const Box& runner);
-    // The frames in a row in which a jump cleared the trouble the autopilot just jumped for.
-    void NoteWindow(int frames);
+    // The frames in a row in which a jump cleared the trouble the autopilot jumps for from x
+    // (the runner's back); logged, so a designer finds the tightest spot of a course.
+    void NoteWindow(int frames, float x);
 
     int HazardsPassed() const { return hazardsPassed_; }
     int CoinsTaken() const { return coinsTaken_; }
