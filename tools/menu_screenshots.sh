@@ -19,7 +19,7 @@ trap 'rm -rf "$scratch"' EXIT
 
 menu=MenuCanvas/Menu
 levels=MenuCanvas/Carousel/Pages/LevelPage/LevelFrame
-shop=MenuCanvas/PopUps/Shop
+shop=PopUpCanvas/PopUps/Shop
 # Flag groups, split into words where they are used.
 graduated="--set-pref notGraduated=1"
 onLevelPage="--set-pref ProbQuit=1 --set-pref RoadType=1"

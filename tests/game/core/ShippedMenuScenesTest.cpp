@@ -98,12 +98,17 @@ TEST_F(ShippedMenuScenesTest, ATapOnALockedRoadOffersItsUnlock) {
     Start("RoadSelect");
     Tap(Centre(std::string(kRoads) + "IcedRoad"));
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "RoadSelect");
-    EXPECT_TRUE(At("MenuCanvas/PopUps/Unlock/Dialog").ActiveSelf());
-    EXPECT_EQ(At("MenuCanvas/PopUps/Unlock/Dialog/Box/Price")
+    EXPECT_TRUE(At("PopUpCanvas/PopUps/Unlock/Dialog").ActiveSelf());
+    EXPECT_EQ(At("PopUpCanvas/PopUps/Unlock/Dialog/Box/Price")
                   .GetComponent<engine::TextLabel>()
                   ->GetText(),
               "50000");
-    EXPECT_TRUE(At("MenuCanvas/PopUps/Unlock/Dialog/Box/BuyCoins").ActiveSelf());
+    EXPECT_TRUE(At("PopUpCanvas/PopUps/Unlock/Dialog/Box/BuyCoins").ActiveSelf());
+    // The dialog's shade lies over every other button of the menu, the advert's too: a tap
+    // there closes the dialog, as a tap beside a phone's dialog does.
+    Tap(Centre("Ads/RewardButton"));
+    EXPECT_FALSE(At("PopUps/Adver").ActiveSelf()) << "the reward button took a tap through";
+    EXPECT_FALSE(At("PopUpCanvas/PopUps/Unlock/Dialog").ActiveSelf());
 }
 
 TEST_F(ShippedMenuScenesTest, ASwipeTurnsThePageAndADragBackSettlesWhereItStarted) {
