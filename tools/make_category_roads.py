@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Derives the desert, iced and asphalt roads from the grass road.
+"""Derives the desert, iced and asphalt roads from the grass road, each with obstacle sets of
+its own.
 
     python3 tools/make_category_roads.py           # write every derived file
     python3 tools/make_category_roads.py --check   # only compare; exit 1 if anything is stale
@@ -7,10 +8,14 @@
 Run it again whenever a grass road piece, a hazard part or one of the run templates changes.
 
 For each category it writes:
-  assets/templates/world/<category>/**   every file of templates/world/grass/**, wearing the
-                                         category's tiles, panels and roadside decoration, its
-                                         template references pointing into its own folder, so a
-                                         road chains only its own pieces
+  assets/templates/world/<category>/**   every file of templates/world/grass/** but its obstacle
+                                         sets, wearing the category's tiles, panels and roadside
+                                         decoration, its template references pointing into its
+                                         own folder, so a road chains only its own pieces
+  assets/templates/world/<category>/sets/
+                                         the road's own obstacle sets, from roads/<category>.road:
+                                         each set carries the ground under it, so a set may open
+                                         a pit wherever it likes
   assets/templates/world/<category>/parts/
                                          the shared parts that look different on that road (the
                                          spike row becomes a row of cacti, icicles or cones
@@ -22,13 +27,29 @@ For each category it writes:
                                          the road's own music
   assets/scenes/<Category>Road.json      the grass road's scene with all of the above placed
 
+A road file is written like a level's course file (see tools/make_levels.py), in sets:
+
+    look desert|iced|asphalt
+    set NAME LENGTH                  a set of LENGTH metres; the lines after it place its parts,
+    DISTANCE KIND [y=...] [width=..] by the distance from the set's start
+    loop NAME                        the set the chain goes on with after the last one
+
+The first set is the road's opening (it is placed in the scene as sets/intro.json, so it must
+be called intro); the others follow in the file's order, then the chain loops. The checks of
+the level courses hold within each set: placed templates exist, no coin in a hazard's reach, a
+save point with room ahead, no hazard over a pit.
+
 Only the standard library is used. Derived files are never edited by hand."""
 
 import json
 import os
+import re
 import sys
 
+import make_levels as levels
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+ROADS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "roads")
 WIDTH = 100  # the line length our scene data is written to
 GRASS = "grass"
 
@@ -222,12 +243,155 @@ def scene(category, grass_scene):
         return variants.get(text, text) if key == "template" else text
 
     value = walk_strings(value, change)
+    # The road's own sets carry their ground; only the start has tiles of its own.
+    objects = [o for o in value["objects"] if o.get("name") not in ("RoadStart", "Road")]
+    if len(objects) != len(value["objects"]) - 2:
+        raise ContentError(f"{GRASS_SCENE}: expected the objects RoadStart and Road")
+    first = next((o for o in objects if o.get("name") == "Obstacles"), None)
+    if first is None or first.get("position", [None])[0] != ROAD_START[-1][0] + 4:
+        raise ContentError(f"{GRASS_SCENE}: the first obstacle set must start at "
+                           f"{ROAD_START[-1][0] + 4}, where the start road ends")
+    at = objects.index(first)
+    value["objects"] = objects[:at] + [start_road(category)] + objects[at:]
     placed = set()
     walk_templates(value, placed.add)
     for needed in variants.values():
         if needed not in placed:
             raise ContentError(f"{GRASS_SCENE}: places no {needed.replace(category + '/', '')}")
     return value
+
+
+# ---------------------------------------------------------------------------------------------
+# A road's own obstacle sets
+
+SET_FIRST = "intro"
+SET_CREATE_AT = 2  # the create trigger, this far into a set
+SET_GONE_AFTER = 16  # a set goes when the runner is this far into the next one
+ROAD_START = [(-20, "level_tile.json"), (0, "level_tile_short.json"), (8, "level_tile_4.json")]
+
+
+class RoadSet:
+    def __init__(self, name, length, file, where):
+        self.name, self.length, self.file, self.where = name, length, file, where
+        self.items = []  # (line, distance, kind, height, width)
+
+
+def parse_road(category):
+    """The sets of roads/<category>.road, in chain order, and the set the chain loops to."""
+    rel = f"roads/{category}.road"
+    path = os.path.join(ROADS, f"{category}.road")
+    try:
+        with open(path, encoding="utf-8") as f:
+            lines = f.read().splitlines()
+    except OSError as e:
+        raise ContentError(f"{rel}: cannot read it ({e.strerror})")
+    sets, loop, look = [], None, None
+    try:
+        for number, raw in enumerate(lines, 1):
+            text = raw.split("#", 1)[0].strip()
+            if not text:
+                continue
+            where = f"{rel}:{number}"
+            words = text.split()
+            if words[0] == "look":
+                if words[1:] != [category]:
+                    raise ContentError(f"{where}: this file is the {category} road's")
+                look = category
+            elif words[0] == "set":
+                if len(words) != 3 or not re.fullmatch(r"[a-z][a-z0-9_]*", words[1]):
+                    raise ContentError(f"{where}: set takes a name and a length")
+                if any(s.name == words[1] for s in sets):
+                    raise ContentError(f"{where}: a second set called {words[1]}")
+                length = levels.distance_of(words[2:], where)
+                if length < 20:
+                    raise ContentError(f"{where}: a set is at least 20 m long")
+                sets.append(RoadSet(words[1], length, rel, where))
+            elif words[0] == "loop":
+                if len(words) != 2:
+                    raise ContentError(f"{where}: loop takes the name of a set")
+                loop = (words[1], where)
+            else:
+                if not sets:
+                    raise ContentError(f"{where}: a part before the first set")
+                at, kind, height, width = levels.parse_item(words, where)
+                if at >= sets[-1].length:
+                    raise ContentError(f"{where}: {kind} at {at:g} lies beyond the set's "
+                                       f"{sets[-1].length:g} m")
+                if kind in ("tutorial", "advice"):
+                    raise ContentError(f"{where}: a {kind} belongs to a level, not a road")
+                sets[-1].items.append((number, at, kind, height, width))
+    except levels.CourseError as e:
+        raise ContentError(str(e))
+    if look is None:
+        raise ContentError(f"{rel}: no look line")
+    if not sets or sets[0].name != SET_FIRST:
+        raise ContentError(f"{rel}: the first set must be called {SET_FIRST}")
+    if loop is None:
+        raise ContentError(f"{rel}: no loop line")
+    if loop[0] not in [s.name for s in sets]:
+        raise ContentError(f"{loop[1]}: no set called {loop[0]}")
+    return sets, loop[0]
+
+
+def set_course(category, road_set):
+    """A set seen as a little course, for the level builder's checks."""
+    course = levels.Course(road_set.file, 0)
+    course.look = category
+    course.items = road_set.items
+    course.first_room = 0  # the set before it leaves the room
+    return course
+
+
+def set_template(category, road_set, next_name):
+    course = set_course(category, road_set)
+    try:
+        pits = levels.pits_of(course)
+        tiles = levels.ground_tiles(0, road_set.length, pits, road_set.where)
+    except levels.CourseError as e:
+        raise ContentError(str(e))
+    ground = [{"template": f"templates/world/{category}/{name}", "name": f"Ground{i}",
+               "position": [levels.number(x), 0, 0]} for i, (x, name) in enumerate(tiles)]
+    parts = [levels.placed(kind, at, height, category)
+             for _, at, kind, height, _ in sorted(road_set.items, key=lambda i: (i[1], i[0]))
+             if kind != "pit"]
+    length = levels.number(road_set.length)
+    return {
+        "name": f"Set_{road_set.name}",
+        "layer": "Trigger",
+        "components": [
+            {"type": "ObstacleSetBehaviour", "selfLength": length,
+             "nextObstacleSet": f"templates/world/{category}/sets/{next_name}.json",
+             "nextSetCreateTrigger": ".", "selfDestructTrigger": "."},
+            {"type": "EdgeCollider2D", "isTrigger": True, "pointA": [SET_CREATE_AT, 0.8],
+             "pointB": [SET_CREATE_AT, 8]},
+            {"type": "BoxCollider2D", "size": [1, 7],
+             "offset": [levels.number(road_set.length + SET_GONE_AFTER), 4.3], "isTrigger": True},
+        ],
+        "children": ground + levels.pit_objects(pits) + parts,
+    }
+
+
+def road_sets(category):
+    """Every set template of the road, by path, and the problems its checks found."""
+    sets, loop = parse_road(category)
+    out, problems = {}, []
+    for i, road_set in enumerate(sets):
+        following = sets[i + 1].name if i + 1 < len(sets) else loop
+        out[f"templates/world/{category}/sets/{road_set.name}.json"] = set_template(
+            category, road_set, following)
+        try:
+            problems += levels.overlap_problems(set_course(category, road_set))
+        except levels.CourseError as e:
+            problems.append(str(e))
+    return out, problems
+
+
+def start_road(category):
+    """The road under the start, up to the first set: plain tiles, ending where the sets' own
+    ground takes over."""
+    return {"name": "Road", "children": [
+        {"template": f"templates/world/{category}/{name}", "name": f"Start{i}",
+         "position": [x, 0, 0]} for i, (x, name) in enumerate(ROAD_START)]}
 
 
 # ---------------------------------------------------------------------------------------------
@@ -264,21 +428,25 @@ def grass_files():
 
 
 def derived():
-    """Every derived file: relative path -> parsed content."""
-    out = {}
+    """Every derived file: relative path -> parsed content; and the road files' problems."""
+    out, problems = {}, []
     spikes = read(SPIKES)
     grass_runner, grass_camera, grass_music = read(RUNNER), read(CAMERA), read(MUSIC)
     grass_scene = read(GRASS_SCENE)
     pieces = {rel: read(f"templates/world/{GRASS}/{rel}") for rel in grass_files()}
     for category, info in CATEGORIES.items():
         for rel, value in pieces.items():
-            out[f"templates/world/{category}/{rel}"] = recolour(category, value)
+            if not rel.startswith("sets/"):
+                out[f"templates/world/{category}/{rel}"] = recolour(category, value)
+        own, found = road_sets(category)
+        out.update(own)
+        problems += found
         out[own_parts(category)[SPIKES]] = hazard_row(category, spikes)
         out[f"templates/run/{category}/runner.json"] = runner(category, grass_runner)
         out[f"templates/run/{category}/main_camera.json"] = camera(category, grass_camera)
         out[f"templates/ui/{category}/music.json"] = music(category, grass_music)
         out[f"scenes/{info['road']}.json"] = scene(category, grass_scene)
-    return out
+    return out, problems
 
 
 def strings(value):
@@ -337,11 +505,19 @@ def main(argv):
         print(f"usage: {os.path.basename(argv[0])} [--check]", file=sys.stderr)
         return 2
     try:
-        files = derived()
+        files, problems = derived()
     except ContentError as e:
         print(f"make_category_roads: {e}", file=sys.stderr)
         return 1
-    problems = check_references(files)
+    problems += check_references(files)
+    # Sets a road file no longer has are taken away with it.
+    leftovers = []
+    for category in CATEGORIES:
+        folder = os.path.join(ROOT, "templates", "world", category, "sets")
+        if os.path.isdir(folder):
+            leftovers += [f"templates/world/{category}/sets/{name}" for name in
+                          sorted(os.listdir(folder))
+                          if f"templates/world/{category}/sets/{name}" not in files]
     stale = []
     for rel, value in sorted(files.items()):
         path = os.path.join(ROOT, rel)
@@ -354,10 +530,14 @@ def main(argv):
         if current == text:
             continue
         stale.append(rel)
-        if not check_only:
+        if not check_only and not problems:
             os.makedirs(os.path.dirname(path), exist_ok=True)
             with open(path, "w", encoding="utf-8") as f:
                 f.write(text)
+    if not check_only and not problems:
+        for rel in leftovers:
+            os.remove(os.path.join(ROOT, rel))
+    stale += leftovers
     if check_only:
         problems += [f"{rel}: out of date; run tools/make_category_roads.py" for rel in stale]
         problems += check_build_list()

@@ -144,6 +144,7 @@ class Course:
         self.finish = None
         self.ui = []
         self.items = []  # (line, distance, kind, height, width)
+        self.first_room = FIRST_HAZARD_ROOM  # open road before the first hazard
 
 
 def parse_course(path, level):
@@ -170,29 +171,7 @@ def parse_course(path, level):
                 raise CourseError(f"{where}: ui takes one template under templates/ui/")
             course.ui.append(words[1])
             continue
-        at = distance_of(words[:1], where)
-        if len(words) < 2:
-            raise CourseError(f"{where}: a distance needs a part after it")
-        kind = words[1]
-        if kind != "pit" and kind not in PARTS:
-            raise CourseError(f"{where}: no part called {kind!r}")
-        height, width = None, None
-        for extra in words[2:]:
-            m = re.fullmatch(r"(y|width)=(-?\d+(?:\.\d+)?)", extra)
-            if not m:
-                raise CourseError(f"{where}: cannot read {extra!r} (y=HEIGHT or width=METRES)")
-            if m.group(1) == "y":
-                height = float(m.group(2))
-            else:
-                width = float(m.group(2))
-        if kind == "pit":
-            if height is not None:
-                raise CourseError(f"{where}: a pit has no height")
-            width = 3.0 if width is None else width
-            if not 1.0 <= width <= 6.0:
-                raise CourseError(f"{where}: a pit is 1 to 6 m wide, not {width}")
-        elif width is not None:
-            raise CourseError(f"{where}: only a pit has a width")
+        at, kind, height, width = parse_item(words, where)
         course.items.append((number_, at, kind, height, width))
     if course.look is None:
         raise CourseError(f"{name}: no look line")
@@ -202,6 +181,34 @@ def parse_course(path, level):
         if at >= course.finish:
             raise CourseError(f"{name}:{line}: {kind} at {number(at)} lies beyond the finish")
     return course
+
+
+def parse_item(words, where):
+    """A placing line: DISTANCE KIND [y=HEIGHT] [width=METRES] -> (distance, kind, height, width)."""
+    at = distance_of(words[:1], where)
+    if len(words) < 2:
+        raise CourseError(f"{where}: a distance needs a part after it")
+    kind = words[1]
+    if kind != "pit" and kind not in PARTS:
+        raise CourseError(f"{where}: no part called {kind!r}")
+    height, width = None, None
+    for extra in words[2:]:
+        m = re.fullmatch(r"(y|width)=(-?\d+(?:\.\d+)?)", extra)
+        if not m:
+            raise CourseError(f"{where}: cannot read {extra!r} (y=HEIGHT or width=METRES)")
+        if m.group(1) == "y":
+            height = float(m.group(2))
+        else:
+            width = float(m.group(2))
+    if kind == "pit":
+        if height is not None:
+            raise CourseError(f"{where}: a pit has no height")
+        width = 3.0 if width is None else width
+        if not 1.0 <= width <= 6.0:
+            raise CourseError(f"{where}: a pit is 1 to 6 m wide, not {width}")
+    elif width is not None:
+        raise CourseError(f"{where}: only a pit has a width")
+    return at, kind, height, width
 
 
 def distance_of(words, where):
@@ -253,20 +260,25 @@ def pits_of(course):
 
 
 def road_tiles(course, pits):
-    """Tiles covering the road from behind the start to past the finish, open over each pit.
+    """Tiles covering the road from behind the start to past the finish, open over each pit."""
+    return ground_tiles(ROAD_BEFORE, course.finish + ROAD_AFTER, pits, course.file)
+
+
+def ground_tiles(begin, end, pits, where):
+    """Tiles covering begin to end, open over each pit.
 
     Each stretch of road takes the longest tiles that fit; a stretch that no sum of tiles
     fills exactly ends with a tile pulled back over the one before, so the road still ends
     where the pit begins."""
-    stretches, start = [], ROAD_BEFORE
+    stretches, start = [], begin
     for a, b in pits:
         stretches.append((start, a))
         start = b
-    stretches.append((start, course.finish + ROAD_AFTER))
+    stretches.append((start, end))
     tiles = []
     for a, b in stretches:
         if b - a < 4:
-            raise CourseError(f"{course.file}: the road between {number(a)} and {number(b)} is "
+            raise CourseError(f"{where}: the road between {number(a)} and {number(b)} is "
                               "shorter than the shortest tile (4 m)")
         x = a
         while b - x > 1e-6:
@@ -274,6 +286,13 @@ def road_tiles(course, pits):
             tiles.append((min(x, b - length), name))
             x += length
     return tiles
+
+
+def pit_objects(pits):
+    """The deadly drop under each pit, a little wider than the gap."""
+    return [{"template": PIT, "name": f"Pit{i}", "position": [number((a + b) / 2), -3, 0],
+             "overrides": {"BoxCollider2D": {"size": [number(b - a + 4), 1]}}}
+            for i, (a, b) in enumerate(pits)]
 
 
 def placed(kind, at, height, look):
@@ -290,9 +309,7 @@ def scene_of(course):
     pits = pits_of(course)
     road = [{"template": f"{WORLD}{look}/{name}", "name": f"Tile{i}", "position": [number(x), 0, 0]}
             for i, (x, name) in enumerate(road_tiles(course, pits))]
-    holes = [{"template": PIT, "name": f"Pit{i}", "position": [number((a + b) / 2), -3, 0],
-              "overrides": {"BoxCollider2D": {"size": [number(b - a + 4), 1]}}}
-             for i, (a, b) in enumerate(pits)]
+    holes = pit_objects(pits)
     parts = [placed(kind, at, height, look)
              for _, at, kind, height, _ in sorted(course.items, key=lambda i: (i[1], i[0]))
              if kind != "pit"]
@@ -457,12 +474,14 @@ def overlap_problems(course):
             if a < room[2] and room[0] < b:
                 problems.append(f"{where}: the save point at {number(at)} has a pit too close")
     for where, kind, at, box in hazards:
+        if course.finish is None:
+            break
         if box[0] < course.finish + FINISH_ROOM and course.finish - FINISH_ROOM < box[2]:
             problems.append(f"{where}: the {kind} at {number(at)} stands at the finish line")
     first = min([box[0] for _, _, _, box in hazards] + [a for a, _ in pits], default=None)
-    if first is not None and first < FIRST_HAZARD_ROOM:
+    if first is not None and first < course.first_room:
         problems.append(f"{course.file}: the first hazard is {number(first)} m in; leave "
-                        f"{number(FIRST_HAZARD_ROOM)} m of open road at the start")
+                        f"{number(course.first_room)} m of open road at the start")
     tutorial = [at for _, at, kind, _, _ in course.items if kind == "tutorial"]
     if tutorial and first is not None and tutorial[0] > first:
         problems.append(f"{course.file}: the tutorial trigger comes after the first hazard")

@@ -1,5 +1,5 @@
 // The world's scene data: every template and level loads, each level holds what its finish
-// line, coins and ninjas rely on, and the endless grass road keeps only a few pieces alive.
+// line, coins and ninjas rely on, and each endless road keeps only a few pieces alive.
 #include "engine/core/Assets.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -51,7 +51,9 @@ TEST(WorldContent, EndlessTilesAndSetsLeadBackToThemselves) {
     std::string error;
     // Following the successors from the first piece must come round to a piece seen before.
     for (const char* first :
-         {"templates/world/grass/road_a.json", "templates/world/grass/sets/intro.json"}) {
+         {"templates/world/grass/road_a.json", "templates/world/grass/sets/intro.json",
+          "templates/world/desert/sets/intro.json", "templates/world/iced/sets/intro.json",
+          "templates/world/asphalt/sets/intro.json"}) {
         SCOPED_TRACE(first);
         const engine::ObjectTemplate* piece = engine::LoadTemplate(first, &error);
         ASSERT_NE(piece, nullptr) << error;
@@ -60,10 +62,11 @@ TEST(WorldContent, EndlessTilesAndSetsLeadBackToThemselves) {
         while (piece && std::find(seen.begin(), seen.end(), piece) == seen.end()) {
             seen.push_back(piece);
             engine::SceneObject& o = scene.Instantiate(*piece, {});
-            auto* tile = o.GetComponentInChildren<game::RoadTileBehaviour>();
+            // A set may carry tiles of ground, which end with it: the set leads on.
             auto* set = o.GetComponentInChildren<game::ObstacleSetBehaviour>();
+            auto* tile = o.GetComponentInChildren<game::RoadTileBehaviour>();
             ASSERT_TRUE(tile || set) << piece->File();
-            piece = tile ? tile->nextTile : set->nextObstacleSet;
+            piece = set ? set->nextObstacleSet : tile->nextTile;
         }
         EXPECT_NE(piece, nullptr) << "the chain ends";
         EXPECT_GE(seen.size(), 2u);
@@ -176,11 +179,15 @@ TEST(WorldContent, EveryHiddenThingIsRevealedInTime) {
     EXPECT_GE(withHidden, 8) << "hidden coins and crates belong to most of the later levels";
 }
 
-// A weightless stand-in flies along the grass road above the hazards, crossing every trigger
-// a runner crosses; the road must keep coming ahead of it while the pieces behind it go.
-TEST(WorldContent, TheGrassRoadKeepsAFewPiecesAliveAndNeverRunsOut) {
+// A weightless stand-in flies along each endless road above the hazards, crossing every
+// trigger a runner crosses; the road must keep coming ahead of it (the grass road's tiles, or
+// the ground the other roads' sets carry) while the pieces behind it go.
+class EachRoad : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(EachRoad, KeepsAFewPiecesAliveAndNeverRunsOut) {
     testing_support::TestEngine te;
-    auto result = engine::LoadSceneFile("scenes/GrassRoad.json", "GrassRoad", 26);
+    const std::string road = GetParam();
+    auto result = engine::LoadSceneFile("scenes/" + road + ".json", road, 26);
     ASSERT_TRUE(result.scene) << result.error;
     engine::Scene& scene = engine::SceneManager::SetActiveScene(std::move(result.scene));
     // The real runner stays out of it.
@@ -206,19 +213,30 @@ TEST(WorldContent, TheGrassRoadKeepsAFewPiecesAliveAndNeverRunsOut) {
         mostTiles = std::max(mostTiles, tiles.size());
         mostSets = std::max(mostSets, sets.size());
         mostObjects = std::max(mostObjects, static_cast<std::size_t>(objects));
-        float roadEnd = -1e9f, setsEnd = -1e9f;
-        for (auto* t : tiles)
-            roadEnd = std::max(roadEnd,
-                               t->Object().Parent()->GetTransform().Position().x + t->selfLength);
+        float setsEnd = -1e9f;
         for (auto* s : sets)
             setsEnd = std::max(setsEnd, s->GetTransform().Position().x + s->selfLength);
-        ASSERT_GT(roadEnd, x + 15) << "at " << second << " s";
+        // Ground under every metre from just behind the flyer to well ahead of it, but where a
+        // pit is meant to be: the pits are sets' own, at most 6 m wide.
+        std::vector<std::pair<float, float>> ground;
+        for (auto* t : tiles) {
+            const float start = t->Object().Parent()->GetTransform().Position().x;
+            ground.push_back({start, start + t->selfLength});
+        }
+        std::sort(ground.begin(), ground.end());
+        float reached = x - 5;
+        for (const auto& [a, b] : ground)
+            if (a <= reached + 6.01f && b > reached) reached = b;
+        ASSERT_GT(reached, x + 15) << "at " << second << " s";
         ASSERT_GT(setsEnd, x + 15) << "at " << second << " s";
     }
     EXPECT_GT(flyer.GetTransform().Position().x, 1400);
-    EXPECT_LE(mostTiles, 7u);
+    EXPECT_LE(mostTiles, 24u);
     EXPECT_LE(mostSets, 4u);
-    EXPECT_LE(mostObjects, 600u);
+    EXPECT_LE(mostObjects, 700u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Roads, EachRoad,
+                         ::testing::Values("GrassRoad", "DesertRoad", "IcedRoad", "AsphaltRoad"));
 
 } // namespace
