@@ -39,14 +39,14 @@ protected:
         engine_->Input().PointerUp(finger, at);
         Frames(2);
     }
-    void Drag(engine::Vec2 from, engine::Vec2 to, int frames) {
-        engine_->Input().PointerDown(1, from);
+    void Drag(engine::Vec2 from, engine::Vec2 to, int frames, long finger = 1) {
+        engine_->Input().PointerDown(finger, from);
         Frames(1);
         for (int i = 1; i <= frames; ++i) {
-            engine_->Input().PointerMove(1, from + (to - from) * (float(i) / frames));
+            engine_->Input().PointerMove(finger, from + (to - from) * (float(i) / frames));
             Frames(1);
         }
-        engine_->Input().PointerUp(1, to);
+        engine_->Input().PointerUp(finger, to);
     }
     float CarouselValue() {
         return At("MenuCanvas/Carousel").GetComponent<engine::ScrollView>()->ScrollbarValue();
@@ -112,16 +112,19 @@ TEST_F(ShippedMenuScenesTest, ATapOnALockedRoadOffersItsUnlock) {
 }
 
 TEST_F(ShippedMenuScenesTest, ASwipeTurnsThePageAndADragBackSettlesWhereItStarted) {
-    Start("RoadSelect");
-    // A quick fling to the left, from one road card to the next.
-    Drag({1400, 500}, {900, 500}, 6);
-    Frames(90);
-    EXPECT_NEAR(CarouselValue(), 1.0f, 1e-3f) << "a fling turns the page";
-    // A slow drag a little way back settles on the same page.
-    Drag({600, 500}, {900, 500}, 40);
-    Frames(30); // still for a while: the finger stopped before it lifted
-    Frames(120);
-    EXPECT_NEAR(CarouselValue(), 1.0f, 1e-3f);
+    for (long finger : {1L, -1L}) {
+        SCOPED_TRACE(finger == -1 ? "mouse" : "finger");
+        Start("RoadSelect");
+        // A quick fling to the left, from one road card to the next.
+        Drag({1400, 500}, {900, 500}, 6, finger);
+        Frames(90);
+        EXPECT_NEAR(CarouselValue(), 1.0f, 1e-3f) << "a fling turns the page";
+        // A slow drag a little way back settles on the same page.
+        Drag({600, 500}, {900, 500}, 40, finger);
+        Frames(30); // still for a while: the finger stopped before it lifted
+        Frames(120);
+        EXPECT_NEAR(CarouselValue(), 1.0f, 1e-3f);
+    }
 }
 
 TEST_F(ShippedMenuScenesTest, ALevelStartsFromTheLevelPage) {

@@ -122,6 +122,19 @@ TEST_F(Carousels, AFingerAnywhereSuspendsSnappingForAWhileAfterRelease) {
     }
 }
 
+TEST_F(Carousels, TheFirstHeldFrameStillEasesAndTheNextOnesDoNot) {
+    Enter(3, false);
+    Leave(0.3f, menu().scroll_pos);
+    test.Engine().Input().PointerDown(1, {1900, 1070});
+    test.Frames(1);
+    EXPECT_NEAR(view().ScrollbarValue(), 0.32f, 1e-4f) << "towards the page nearest 0.3";
+    view().SetScrollbarValue(0.7f); // the finger drags the view
+    test.Frames(5);
+    EXPECT_EQ(view().ScrollbarValue(), 0.7f);
+    EXPECT_EQ(menu().scroll_pos, 0.7f);
+    test.Engine().Input().PointerUp(1, {1900, 1070});
+}
+
 TEST_F(Carousels, TheJumpButtonsHoldThePageJumpedTo) {
     Enter(3, false);
     menu().ButtonRight();
