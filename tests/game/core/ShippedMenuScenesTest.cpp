@@ -78,6 +78,10 @@ TEST_F(ShippedMenuScenesTest, AFirstStartShowsGrassOpenAndTheOtherRoadsLocked) {
         At(std::string(levels) + "Page1/Level1").GetComponent<engine::Button>()->IsInteractable());
     EXPECT_FALSE(
         At(std::string(levels) + "Page1/Level2").GetComponent<engine::Button>()->IsInteractable());
+    // The menu leaves the last button as the scene sets it: locked, as every other.
+    EXPECT_FALSE(
+        At(std::string(levels) + "Page6/Level24").GetComponent<engine::Button>()->IsInteractable());
+    EXPECT_TRUE(At(std::string(levels) + "Page6/Level24/Lock").ActiveSelf());
 }
 
 TEST_F(ShippedMenuScenesTest, ATapOnAnOpenRoadStartsItsRun) {
