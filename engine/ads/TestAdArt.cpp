@@ -94,6 +94,7 @@ void TestAdArt::DrawBanner(SDL_Renderer* renderer, const Rect& rect, int creativ
     // The marking every advert carries.
     const Rect badge{rect.x, rect.y, 16 * unit, 10 * unit};
     FillRoundedRect(renderer, badge, 2 * unit, {1.0f, 0.78f, 0.1f, 1}, badge.x + badge.w);
+    Text(renderer, bannerText_[3], "Ad", badge, 8 * unit, {0.16f, 0.12f, 0.05f, 1});
 }
 
 void TestAdArt::DrawRewarded(SDL_Renderer* renderer, Vec2 screen, float played, float length,

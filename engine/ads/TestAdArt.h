@@ -19,7 +19,7 @@ public:
                       bool closeHeld);
 
 private:
-    std::array<TextRaster, 3> bannerText_;
+    std::array<TextRaster, 4> bannerText_;
     std::array<TextRaster, 4> rewardedText_;
 };
 

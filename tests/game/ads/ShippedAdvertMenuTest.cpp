@@ -1,0 +1,83 @@
+// The shipped road menu with its adverts and pop-ups: the heart timer waits for the graduation,
+// and neither the banner nor the reward button hides another button, on a 16:9 screen or a
+// long phone's.
+#include "engine/ads/TestAdLayout.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/device/PrefStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* kHeartCounter = "MenuCanvas/TopBar/HeartCounter/";
+
+class ShippedAdvertMenuTest : public ::testing::Test {
+protected:
+    testing_support::TestEngine test;
+
+    void TearDown() override { engine::Canvas::SetScreenSize({1920, 1080}); }
+    void Open(int notGraduated) {
+        engine::Prefs().SetInt("notGraduated", notGraduated);
+        engine::SceneManager::LoadScene("RoadSelect");
+        test.Frames(2);
+        ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "RoadSelect")
+            << engine::SceneManager::LastError();
+    }
+    bool Active(const std::string& path) {
+        engine::SceneObject* object = test.Scene().Find(path);
+        EXPECT_NE(object, nullptr) << path;
+        return object && object->ActiveInHierarchy();
+    }
+};
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+engine::Rect OnScreen(const engine::SceneObject& object, engine::Vec2 screen) {
+    const engine::Rect r = engine::WidgetRect(object);
+    const float scale = engine::CanvasOf(object)->ScaleFor(screen);
+    return {r.x * scale, r.y * scale, r.w * scale, r.h * scale};
+}
+
+TEST_F(ShippedAdvertMenuTest, HeartTimerAndClockWaitForTheGraduation) {
+    Open(0);
+    EXPECT_FALSE(Active(std::string(kHeartCounter) + "Timer"));
+    EXPECT_FALSE(Active(std::string(kHeartCounter) + "ClockButton"));
+    EXPECT_TRUE(Active(std::string(kHeartCounter) + "Hearts"));
+    engine::SceneManager::UnloadAll();
+    Open(1);
+    EXPECT_TRUE(Active(std::string(kHeartCounter) + "Timer"));
+    EXPECT_TRUE(Active(std::string(kHeartCounter) + "ClockButton"));
+}
+
+TEST_F(ShippedAdvertMenuTest, BannerAndRewardButtonHideNoOtherButton) {
+    Open(1);
+    for (engine::Vec2 screen : {engine::Vec2{1920, 1080}, engine::Vec2{2340, 1080}}) {
+        SCOPED_TRACE(screen.x);
+        engine::Canvas::SetScreenSize(screen);
+        const engine::Rect banner =
+            engine::BannerScreenRect(screen, engine::AdSize::Banner(), engine::AdPosition::Bottom);
+        engine::SceneObject* reward = test.Scene().Find("Ads/RewardButton");
+        ASSERT_NE(reward, nullptr);
+        const engine::Rect rewardRect = OnScreen(*reward, screen);
+        EXPECT_FALSE(Overlap(rewardRect, banner));
+        int buttons = 0;
+        for (engine::Button* button : test.Scene().FindComponents<engine::Button>()) {
+            const engine::SceneObject& object = button->Object();
+            if (&object == reward || !object.ActiveInHierarchy()) continue;
+            ++buttons;
+            const engine::Rect r = OnScreen(object, screen);
+            EXPECT_FALSE(Overlap(r, banner)) << object.Name() << " lies under the banner";
+            EXPECT_FALSE(Overlap(r, rewardRect)) << object.Name() << " lies under the reward";
+        }
+        EXPECT_GT(buttons, 5) << "the menu's own buttons were looked at";
+    }
+}
+
+} // namespace
