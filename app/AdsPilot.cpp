@@ -7,6 +7,7 @@
 #include "engine/input/InputState.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
 #include "game/ads/AdMobBehaviour.h"
 
 #include <charconv>
@@ -65,10 +66,13 @@ void AdsPilot::BeforeFrame(engine::Scene& scene, engine::InputState& input,
         Tap(scene, "PopUps/Reward/Box/Ok", input, screenSize);
     } else if (Shown(scene, "PopUps/RewTimer")) {
         timerShown_ = true;
-        engine::Log::Debug("menu autopilot: the cool-down timer shows");
+        engine::Log::Debug("menu autopilot: the cool-down timer shows " +
+                           (ads->rewTimer ? ads->rewTimer->GetText() : std::string("nothing")));
     } else if (Shown(scene, "PopUps/Adver")) {
-        if (ads->rewardedAd && ads->rewardedAd->IsLoaded())
+        if (ads->rewardedAd && ads->rewardedAd->IsLoaded()) {
+            engine::Log::Debug("menu autopilot: the offer shows");
             Tap(scene, "PopUps/Adver/Box/Watch", input, screenSize);
+        }
     } else if (watched_ < adverts_ || ads->rewTaken > 5) {
         Tap(scene, "Ads/RewardButton", input, screenSize);
     } else {

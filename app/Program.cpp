@@ -5,6 +5,7 @@
 #include "app/FramePacer.h"
 #include "app/FrameStats.h"
 #include "app/MenuPilot.h"
+#include "app/PopUpPilot.h"
 #include "app/TutorialPilot.h"
 #include "engine/ads/TestAdNetwork.h"
 #include "engine/core/Engine.h"
@@ -176,6 +177,7 @@ int RunProgram(const CommandLine& cl) {
 
     Autopilot autopilot;
     TutorialPilot tutorialPilot;
+    PopUpPilot popUpPilot;
     std::optional<MenuPilot> menuPilot;
     std::optional<AdsPilot> adsPilot;
     if (auto adverts = AdsPilot::ParseAdverts(cl.autoplayMenu))
@@ -216,6 +218,7 @@ int RunProgram(const CommandLine& cl) {
                             ? engine.GetRenderer()->ScreenSize()
                             : engine::Vec2{float(config.width), float(config.height)};
                     tutorialPilot.BeforeFrame(*scene, engine.Input(), screen);
+                    popUpPilot.BeforeFrame(*scene, engine.Input(), screen);
                 }
         },
         [&](long frame) {

@@ -1,5 +1,6 @@
 #include "app/TutorialPilot.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/InputState.h"
@@ -18,6 +19,7 @@ void TutorialPilot::BeforeFrame(engine::Scene& scene, engine::InputState& input,
         input.PointerUp(kFinger, at);
         fingerDown_ = false;
         ++taps_;
+        engine::Log::Debug("tutorial autopilot: page " + std::to_string(taps_) + " tapped");
         openFor_ = 0;
         return;
     }

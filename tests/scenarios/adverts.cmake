@@ -1,6 +1,6 @@
 # The rewarded adverts as a player meets them: the menu autopilot watches six in the road menu
 # from an empty store, each worth 4000 coins, and then the reward button opens the cool-down
-# timer instead of the offer.
+# timer instead of the offer; started again 18 hours later, the menu offers adverts again.
 add_test(NAME scenario.adverts_six_then_cool_down
     COMMAND ${CMAKE_COMMAND}
         -DSPRINTWAY=$<TARGET_FILE:sprintway>

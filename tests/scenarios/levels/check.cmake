@@ -43,3 +43,19 @@ if(gathered LESS coins_taken)
 endif()
 message(STATUS "${what}: ${hazards} hazards, ${jumps} jumps, ${coins_taken} of ${coins_met} "
                "coins, tightest window ${window} frames; finished with ${value} coins")
+
+# The tutorial stops the first level once, and the autopilot taps through its three pages
+# before it finishes; the second level's advice point notes the runner's passing.
+if(LEVEL EQUAL 1)
+    if(NOT log_lines MATCHES "tutorial autopilot: page 1 tapped\n.*page 2 tapped\n.*page 3 tapped\n.*levelAT= 2")
+        message(FATAL_ERROR "${what}: the tutorial's three pages were not tapped through:\n${log_lines}")
+    endif()
+    if(log_lines MATCHES "page 4 tapped")
+        message(FATAL_ERROR "${what}: the tutorial opened a second time:\n${log_lines}")
+    endif()
+    if(NOT stored MATCHES "(^|\n)UserManual=1\n")
+        message(FATAL_ERROR "${what}: the tutorial was never shown:\n${stored}")
+    endif()
+elseif(LEVEL EQUAL 2 AND NOT stored MATCHES "(^|\n)Adviser=1\n")
+    message(FATAL_ERROR "${what}: the runner never passed the advice point:\n${stored}")
+endif()
