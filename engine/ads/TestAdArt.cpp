@@ -108,7 +108,7 @@ void TestAdArt::DrawRewarded(SDL_Renderer* renderer, Vec2 screen, float played, 
     const float groundTop = screen.y * 0.72f;
     Ground(renderer, {0, groundTop, screen.x, screen.y - groundTop}, road, played * 220 * unit);
 
-    // The runner crosses the screen and jumps over a coin now and then.
+    // The runner crosses the screen along the coins on the road, hopping now and then.
     const float size = 90 * unit;
     const float x = std::fmod(played * 0.35f, 1.0f) * (screen.x + size) - size;
     const float hop = std::max(0.0f, std::sin(played * 3.2f)) * 50 * unit;
@@ -119,13 +119,14 @@ void TestAdArt::DrawRewarded(SDL_Renderer* renderer, Vec2 screen, float played, 
         const float cx = screen.x * (0.2f + 0.15f * static_cast<float>(i));
         const float bob = std::sin(played * 4 + static_cast<float>(i)) * 6 * unit;
         Picture(renderer, "sprites/items/coin.svg",
-                {cx, groundTop - 140 * unit + bob, 30 * unit, 30 * unit});
+                {cx, groundTop - 44 * unit + bob, 30 * unit, 30 * unit});
     }
 
-    Text(renderer, rewardedText_[0], "SPRINTWAY", {0, 34 * unit, screen.x, 56 * unit}, 48 * unit,
+    // Below the countdown's row, which holds the corners.
+    Text(renderer, rewardedText_[0], "SPRINTWAY", {0, 92 * unit, screen.x, 50 * unit}, 44 * unit,
          {1, 1, 1, 1});
     Text(renderer, rewardedText_[1], "Every road. Every level. Run them all.",
-         {0, 92 * unit, screen.x, 26 * unit}, 20 * unit, {1, 1, 1, 1});
+         {0, 144 * unit, screen.x, 24 * unit}, 18 * unit, {1, 1, 1, 1});
 
     // The countdown: a ring that empties and the seconds left.
     const float left = std::max(0.0f, length - played);
