@@ -1,6 +1,6 @@
 // The shipped road menu with its adverts and pop-ups: the heart timer waits for the graduation,
-// and neither the banner nor the reward button hides another button, on a 16:9 screen or a
-// long phone's.
+// and neither the banner nor the reward button hides another button, on either page of the
+// menu, on a 16:9 screen or a long phone's.
 #include "engine/ads/TestAdLayout.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/SwipeMenu.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -58,9 +59,22 @@ TEST_F(ShippedAdvertMenuTest, HeartTimerAndClockWaitForTheGraduation) {
 
 TEST_F(ShippedAdvertMenuTest, BannerAndRewardButtonHideNoOtherButton) {
     Open(1);
-    for (engine::Vec2 screen : {engine::Vec2{1920, 1080}, engine::Vec2{2340, 1080}}) {
-        SCOPED_TRACE(screen.x);
+    for (auto [screen, levelPage] :
+         {std::pair{engine::Vec2{1920, 1080}, false}, std::pair{engine::Vec2{2340, 1080}, false},
+          std::pair{engine::Vec2{1920, 1080}, true}, std::pair{engine::Vec2{2340, 1080}, true}}) {
+        SCOPED_TRACE(std::to_string(screen.x) + (levelPage ? ", level page" : ", road page"));
+        if (levelPage) {
+            test.Scene().FindComponent<game::SwipeMenu>()->ButtonRight();
+            test.Frames(90); // the level panel settles on its first page
+        }
         engine::Canvas::SetScreenSize(screen);
+        if (levelPage) {
+            const engine::Rect level = OnScreen(
+                *test.Scene().Find(
+                    "MenuCanvas/Carousel/Pages/LevelPage/LevelFrame/LevelView/Holder/Page1/Level1"),
+                screen);
+            ASSERT_TRUE(level.x >= 0 && level.x + level.w <= screen.x) << "the levels are in view";
+        }
         const engine::Rect banner =
             engine::BannerScreenRect(screen, engine::AdSize::Banner(), engine::AdPosition::Bottom);
         engine::SceneObject* reward = test.Scene().Find("Ads/RewardButton");
