@@ -154,11 +154,10 @@ public:
     void Show() override {
         auto core = core_.lock();
         if (!core) return;
-        if (state_ != State::Loaded)
-            return Post(*core, &RewardedHandlers::onAdFailedToShow, kNotReady);
+        if (state_ != State::Loaded) return FailToShow(*core, kNotReady);
         if (core->mode == TestAdMode::FailShow || core->playing) {
             state_ = State::Spent;
-            return Post(*core, &RewardedHandlers::onAdFailedToShow, kShowFailed);
+            return FailToShow(*core, kShowFailed);
         }
         state_ = State::Playing;
         core->playing = shared_from_this();
@@ -196,6 +195,14 @@ public:
 
 private:
     enum class State { Idle, Loading, Loaded, Playing, Spent };
+
+    // The game lets go of an advert as soon as it has asked to show it (it asks for the next
+    // one at once), so the answer keeps the advert alive until it has been delivered.
+    void FailToShow(TestAdNetwork::Core& core, std::string message) {
+        core.Post([self = shared_from_this(), message] {
+            if (self->handlers.onAdFailedToShow) self->handlers.onAdFailedToShow(*self, message);
+        });
+    }
 
     void Post(TestAdNetwork::Core& core,
               std::function<void(RewardedAd&)> RewardedHandlers::*which) {
@@ -281,6 +288,12 @@ void TestAdNetwork::RunFrame(float realStep, InputState& input, Vec2 screenSize)
                 if (core.closeHeld && close.Contains(e.position)) closed = true;
                 core.closeHeld = false;
             }
+        }
+        // The back key closes the advert early, as on a phone, and the game never sees it
+        // (the menu would open its quit dialog under the advert).
+        if (input.BackHeld()) {
+            closed = true;
+            input.SetBackHeld(false);
         }
         core.playedSeconds += realStep;
         const bool ended = core.playedSeconds >= core.timings.rewardedSeconds;

@@ -5,7 +5,8 @@
 //     320 x 50 density-independent units scaled to the screen.
 //   - A rewarded advert plays full screen over the game: a short animation with a visible
 //     countdown; played to the end it pays (the earned-reward event) and closes; its close
-//     button ends it early without a reward. While it plays no touch reaches the game.
+//     button or the back key ends it early without a reward. While it plays no touch and no
+//     back key reaches the game.
 //   - Nothing loads while the device reports no network: the load fails with a message.
 // Modes for tests: fill (normal), no-fill (every load fails), fail-show (adverts load but
 // never show), slow (loads take several seconds).

@@ -8,3 +8,14 @@ add_test(NAME scenario.adverts_six_then_cool_down
         -P ${CMAKE_CURRENT_LIST_DIR}/adverts/six_then_cool_down.cmake)
 set_tests_properties(scenario.adverts_six_then_cool_down PROPERTIES
     ENVIRONMENT "${SPRINTWAY_TEST_ENV}")
+
+# How the menu's adverts answer what the network does, from the command line: offline at the
+# first frame and reachable later (each advert asked for again once), an advert network with
+# nothing to serve, and adverts that load but cannot be shown; only the log tells, nothing pays.
+add_test(NAME scenario.adverts_network_modes
+    COMMAND ${CMAKE_COMMAND}
+        -DSPRINTWAY=$<TARGET_FILE:sprintway>
+        -DWORK=${CMAKE_CURRENT_BINARY_DIR}/adverts_network_modes
+        -P ${CMAKE_CURRENT_LIST_DIR}/adverts/network_modes.cmake)
+set_tests_properties(scenario.adverts_network_modes PROPERTIES
+    ENVIRONMENT "${SPRINTWAY_TEST_ENV}")

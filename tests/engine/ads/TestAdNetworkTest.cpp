@@ -149,10 +149,13 @@ TEST_F(TestAdNetworkTest, RewardedAdvertPaysOnlyWhenPlayedToTheEnd) {
     struct Case {
         const char* name;
         float closeAfter; // seconds; negative: never closed
+        bool byBackKey;
         std::vector<std::string> after;
     };
-    for (const Case& c : {Case{"watched", -1, {"loaded", "opening", "reward 10 coins", "closed"}},
-                          Case{"closed early", 2, {"loaded", "opening", "closed"}}}) {
+    for (const Case& c :
+         {Case{"watched", -1, false, {"loaded", "opening", "reward 10 coins", "closed"}},
+          Case{"closed early", 2, false, {"loaded", "opening", "closed"}},
+          Case{"closed by the back key", 2, true, {"loaded", "opening", "closed"}}}) {
         SCOPED_TRACE(c.name);
         Use(engine::TestAdMode::Fill);
         events.clear();
@@ -165,7 +168,12 @@ TEST_F(TestAdNetworkTest, RewardedAdvertPaysOnlyWhenPlayedToTheEnd) {
         test.Frames(1);
         EXPECT_TRUE(network->CoversScreen());
         EXPECT_GT(network->RewardedSecondsLeft(), 4.9f);
-        if (c.closeAfter >= 0) {
+        if (c.closeAfter >= 0 && c.byBackKey) {
+            test.Seconds(c.closeAfter);
+            test.Engine().Input().SetBackHeld(true);
+            test.Frames(1);
+            EXPECT_FALSE(test.Engine().Input().BackHeld()) << "the game never sees the key";
+        } else if (c.closeAfter >= 0) {
             test.Seconds(c.closeAfter);
             Tap(Centre(network->CloseButtonRect(kScreen)));
         } else {
@@ -197,6 +205,7 @@ TEST_F(TestAdNetworkTest, AdvertThatCannotShowSaysWhy) {
         test.Seconds(c.loadFor);
         events.clear();
         ad->Show();
+        ad.reset(); // the game asks for its next advert at once: the answer still comes
         test.Frames(1);
         EXPECT_FALSE(network->CoversScreen());
         ASSERT_FALSE(events.empty());
