@@ -9,6 +9,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/ads/AdMobBehaviour.h"
 #include "game/core/GameController.h"
+#include "tests/engine/device/TempFolder.h"
 #include "tests/game/ui/ScreensScene.h"
 #include "tests/support/TestEngine.h"
 
@@ -264,6 +265,31 @@ TEST_F(AdMobTest, EveryEventWritesItsLogLine) {
         "HandleRewardedAdRewarded event received for 10 coins",
     };
     EXPECT_EQ(engine::Log::StopCapture(), expected);
+}
+
+// The cool-down steps every frame and saves its three keys every step; only what changed
+// reaches the disk, so an open menu costs the store nothing once its window is set.
+TEST(AdMobStoreWrites, AMenuLeftOpenWritesItsWindowOnceThenNothing) {
+    device_tests::TempFolder folder;
+    ASSERT_TRUE(folder.Ok());
+    testing_support::TestEngine test(folder.File("prefs.sqlite"));
+    test.Engine().SetAds(std::make_unique<engine::TestAdNetwork>());
+    screens_test::Seed(test.Engine().Prefs(), {});
+    test.LoadScene(screens_test::SceneWith(kMenu), "RoadSelect", 1);
+    test.Frames(2);
+    // The first step after the clock moved past the first opening sets the window.
+    test.Clock().Advance(1s);
+    test.Frames(1);
+    auto& prefs = test.Engine().Prefs();
+    prefs.Flush();
+    EXPECT_EQ(prefs.GetString("nextTime"), engine::FormatDateTime(test.Clock().Now() - 1s + 18h));
+    const long settled = prefs.CommittedTransactions();
+    for (int second = 0; second < 10; ++second) {
+        test.Clock().Advance(1s);
+        test.Frames(60);
+    }
+    prefs.Flush();
+    EXPECT_EQ(prefs.CommittedTransactions(), settled) << "ten seconds of an open menu";
 }
 
 TEST(Countdown, ReadsHoursUnpaddedThenTwoDigitMinutesAndSeconds) {
