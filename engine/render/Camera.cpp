@@ -4,18 +4,26 @@
 #include "engine/core/SceneManager.h"
 #include "engine/data/ComponentRegistry.h"
 
+#include <algorithm>
+
 namespace engine {
 
+float Camera::ViewHeight(Vec2 screenSize) const {
+    if (minViewWidth > 0 && screenSize.x > 0 && screenSize.y > 0)
+        return std::max(viewHeight, minViewWidth * screenSize.y / screenSize.x);
+    return viewHeight;
+}
+
 Vec2 Camera::WorldToScreen(Vec2 world, Vec2 screenSize) const {
-    Vec3 eye = GetTransform().Position();
+    Vec2 eye = GetTransform().Position().XY() + shake;
     float ppu = PixelsPerUnit(screenSize);
     return {screenSize.x * 0.5f + (world.x - eye.x) * ppu,
             screenSize.y * 0.5f - (world.y - eye.y) * ppu};
 }
 
 Vec2 Camera::ScreenToWorld(Vec2 screen, Vec2 screenSize) const {
-    Vec3 eye = GetTransform().Position();
-    float unitsPerPixel = viewHeight / screenSize.y;
+    Vec2 eye = GetTransform().Position().XY() + shake;
+    float unitsPerPixel = ViewHeight(screenSize) / screenSize.y;
     return {eye.x + (screen.x - screenSize.x * 0.5f) * unitsPerPixel,
             eye.y - (screen.y - screenSize.y * 0.5f) * unitsPerPixel};
 }
@@ -34,6 +42,7 @@ Camera* Camera::Main() {
 
 SPRINTWAY_COMPONENT(Camera) {
     type.Field("viewHeight", &Camera::viewHeight)
+        .Field("minViewWidth", &Camera::minViewWidth)
         .Field("depth", &Camera::depth)
         .Field("clearBackground", &Camera::clearBackground)
         .Field("background", &Camera::background)

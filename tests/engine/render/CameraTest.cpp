@@ -54,6 +54,53 @@ TEST_F(CameraTest, ScreenAndWorldRoundTripOnWideAndTallerPhones) {
     }
 }
 
+TEST_F(CameraTest, ANarrowScreenShowsTheLeastWidthAndMoreHeight) {
+    auto& object = test.EmptyScene().CreateObject("Cam");
+    object.GetTransform().SetPosition({5, 3, -10});
+    auto& camera = object.AddComponent<Camera>();
+    camera.viewHeight = 10;
+    camera.minViewWidth = 160.0f / 9.0f;
+    struct Case {
+        const char* what;
+        Vec2 screen;
+        float width, height;
+    } cases[] = {
+        {"4:3", {1440, 1080}, 160.0f / 9.0f, 160.0f / 12.0f},
+        {"16:10", {1920, 1200}, 160.0f / 9.0f, 100.0f / 9.0f},
+        {"16:9", {1920, 1080}, 160.0f / 9.0f, 10},
+        {"21:9", {2520, 1080}, 70.0f / 3.0f, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(camera.ViewWidth(c.screen), c.width, 1e-3);
+        EXPECT_NEAR(camera.ViewHeight(c.screen), c.height, 1e-3);
+        // The left edge and the bottom edge of the screen are where the view says.
+        Vec2 bottomLeft = camera.ScreenToWorld({0, c.screen.y}, c.screen);
+        EXPECT_NEAR(bottomLeft.x, 5 - c.width / 2, 1e-3);
+        EXPECT_NEAR(bottomLeft.y, 3 - c.height / 2, 1e-3);
+        Vec2 back = camera.WorldToScreen(bottomLeft, c.screen);
+        EXPECT_NEAR(back.x, 0, 1e-2);
+        EXPECT_NEAR(back.y, c.screen.y, 1e-2);
+    }
+}
+
+TEST_F(CameraTest, AShakeMovesTheDrawnViewButNotTheCamera) {
+    auto& object = test.EmptyScene().CreateObject("Cam");
+    object.GetTransform().SetPosition({5, 3, -10});
+    auto& camera = object.AddComponent<Camera>();
+    const Vec2 screen{1920, 1080};
+    const Vec2 still = camera.WorldToScreen({6, 3}, screen);
+    camera.shake = {0.5f, -0.25f};
+    const Vec2 shaken = camera.WorldToScreen({6, 3}, screen);
+    // The world moves against the view: half a unit right is 54 pixels left on screen.
+    EXPECT_NEAR(shaken.x, still.x - 54, 1e-3);
+    EXPECT_NEAR(shaken.y, still.y - 27, 1e-3);
+    EXPECT_EQ(object.GetTransform().Position().x, 5);
+    Vec2 back = camera.ScreenToWorld(shaken, screen);
+    EXPECT_NEAR(back.x, 6, 1e-4);
+    EXPECT_NEAR(back.y, 3, 1e-4);
+}
+
 TEST_F(CameraTest, MainPrefersTheMarkedActiveCameraThenTheFirstActiveOne) {
     auto& scene = test.EmptyScene();
     EXPECT_EQ(Camera::Main(), nullptr);
