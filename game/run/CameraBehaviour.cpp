@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/data/ComponentRegistry.h"
+#include "game/run/Player.h"
 
 #include <algorithm>
 
@@ -12,13 +13,16 @@ void CameraBehaviour::OnStart() {
     normalPosition = GetTransform().Position().y;
     lowPosition = normalPosition - cameraLowGap;
     saveIsPositionLow = isCameraStateLow;
+    targetPlayer = target ? target->GetComponent<Player>() : nullptr;
 }
 
 void CameraBehaviour::OnUpdate() {
     auto& transform = GetTransform();
     if (target) {
         const engine::Vec3 p = transform.Position();
-        transform.SetPosition({target->GetTransform().Position().x + cameraOffset, p.y, p.z});
+        float x = target->GetTransform().Position().x + cameraOffset;
+        if (targetPlayer && targetPlayer->inDieMode) x = std::max(x, p.x);
+        transform.SetPosition({x, p.y, p.z});
     }
     const engine::Vec3 p = transform.Position();
     const float step = verticalMoveSpeed * engine::Time::DeltaTime();

@@ -1,7 +1,9 @@
 #pragma once
 // The main camera: follows its target horizontally at a fixed lead, never vertically. It has
 // two fixed heights, normal and low, and glides between them when camera triggers switch its
-// state; save points remember the state and a respawn restores it.
+// state; save points remember the state and a respawn restores it. While the runner it
+// follows is dying the camera does not move back with the knock-back: the road holds still
+// and the runner is seen thrown back along it.
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -9,6 +11,8 @@ class SceneObject;
 }
 
 namespace game {
+
+class Player;
 
 class CameraBehaviour : public engine::Component {
 public:
@@ -33,6 +37,7 @@ public:
     bool SavedStateLow() const { return saveIsPositionLow; }
 
 private:
+    Player* targetPlayer = nullptr; // the target's runner, when it is one
     float normalPosition = 0;
     float lowPosition = 0;
     bool saveIsPositionLow = false;
