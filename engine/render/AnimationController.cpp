@@ -143,6 +143,8 @@ public:
             } else if (key == "loop") {
                 if (!value.is_boolean()) return Fail(p, "expected true or false");
                 s.loop = value.get<bool>();
+            } else if (key == "phasePerUnit") {
+                if (!Number(value, p, 0, &s.phasePerUnit)) return false;
             } else if (key == "motion") {
                 if (value.is_array()) {
                     for (std::size_t i = 0; i < value.size(); ++i) {

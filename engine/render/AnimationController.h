@@ -17,7 +17,9 @@
 // "still": how the object is moving), "tilted" (whether it is turned more than 20 degrees,
 // a tumbling body). A state without conditions always holds.
 // Frames: "frames" (sprite files), "fps" (default 12), "loop" (default true; otherwise the
-// last frame stays). A state without frames leaves the sprite as it is.
+// last frame stays). A state without frames leaves the sprite as it is. "phasePerUnit"
+// (seconds per world unit, default 0) starts the state that far along for each unit of the
+// object's x, so a row of coins spins one after another instead of all at once.
 // Motion: "motion", one object or a list, each {"type": ..., "delay": seconds} plus:
 //   bob        "amplitude" (units, 0.1), "period" (s, 1): up and down
 //   spin       "speed" (degrees per second, 360)
@@ -57,6 +59,7 @@ struct AnimationState {
     std::vector<std::string> frames;
     float fps = 12;
     bool loop = true;
+    float phasePerUnit = 0;
     std::vector<AnimationMotion> motions;
 };
 

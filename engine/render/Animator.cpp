@@ -102,10 +102,14 @@ void Animator::Step(float dt) {
     if (picked != stateIndex_) {
         stateIndex_ = picked;
         stateTime_ = 0;
-        if (picked >= 0)
-            state_ = loaded_->states[static_cast<std::size_t>(picked)].name;
-        else
+        if (picked >= 0) {
+            const AnimationState& state = loaded_->states[static_cast<std::size_t>(picked)];
+            state_ = state.name;
+            if (state.phasePerUnit > 0)
+                stateTime_ = std::fabs(GetTransform().Position().x) * state.phasePerUnit;
+        } else {
             state_.clear();
+        }
     } else if (dt > 0) {
         stateTime_ += dt;
     }

@@ -97,6 +97,9 @@ TEST(AnimationControllerFile, TheRunnerPicksTheFirstStateThatHolds) {
         {{{"isRunning", true}, {"isDisappear", true}}, V::Still, false, "vanish"},
         {{{"isDisappear", true}}, V::Down, true, "vanish"},
         {{{"isDisappear", false}, {"isRunning", true}}, V::Still, false, "run"},
+        // Dying shows the dying picture however the body happens to lie.
+        {{{"isDying", true}}, V::Still, false, "dying"},
+        {{{"isDying", true}, {"isRunning", false}}, V::Down, true, "dying"},
     };
     for (const auto& c : cases) {
         AnimationFacts facts{&c.flags, c.vertical, c.tilted};
@@ -255,6 +258,37 @@ TEST_F(AnimatorInScene, ADrawerAddedAfterTheFirstFrameIsDrivenToo) {
     test.Frames(7); // 0.1 s into the run: its second picture
     EXPECT_EQ(image.sprite, "sprites/runner/run2.svg");
     EXPECT_EQ(sprite->sprite, "sprites/runner/run2.svg");
+}
+
+TEST(AnimatorCoinRow, CoinsOfARowSpinOneAfterAnotherNotAllAtOnce) {
+    testing_support::TestEngine test;
+    std::string objects;
+    for (int i = 0; i < 6; ++i)
+        objects += std::string(i ? "," : "") + R"({"name": "Coin)" + std::to_string(i) +
+                   R"(", "position": [)" + std::to_string(30 + i) + R"(, 2, 0],
+            "components": [{"type": "SpriteRenderer"},
+                           {"type": "Animator", "controller": "animations/coin.json"}]})";
+    auto& scene = test.LoadScene(R"({"objects": [)" + objects + "]}");
+    auto pictures = [&] {
+        std::vector<std::string> shown;
+        for (int i = 0; i < 6; ++i)
+            shown.push_back(
+                scene.Find("Coin" + std::to_string(i))->GetComponent<SpriteRenderer>()->sprite);
+        return shown;
+    };
+    for (int frame = 0; frame < 60; ++frame) {
+        test.Frames(1);
+        const auto shown = pictures();
+        const auto spinning = std::count(shown.begin(), shown.end(), "sprites/items/coin_spin.svg");
+        // Never the whole row edge-on at once: a wave runs along it.
+        EXPECT_LT(spinning, 6) << "frame " << frame;
+        EXPECT_GT(std::count(shown.begin(), shown.end(), "sprites/items/coin.svg"), 0);
+    }
+    // They bob out of step too.
+    const auto bob = [&](int i) {
+        return scene.Find("Coin" + std::to_string(i))->GetComponent<SpriteRenderer>()->animOffset.y;
+    };
+    EXPECT_NE(bob(0), bob(1));
 }
 
 TEST_F(AnimatorInScene, ABrokenOrMissingControllerIsReportedOnceAndDrawsOn) {
