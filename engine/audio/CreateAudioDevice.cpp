@@ -13,7 +13,7 @@ std::unique_ptr<AudioDevice> CreateAudioDevice(bool enabled) {
     if (!enabled) return CreateSilentAudioDevice();
     std::string error;
     if (auto mixer = MixerAudioDevice::Open(&error)) return mixer;
-    Log::Debug("No sound device (" + error + "): the game plays silently");
+    Log::Notice("No sound device (" + error + "): the game plays silently");
     return CreateSilentAudioDevice();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/audio/MixerAudioDevice.h"
 
+#include "engine/audio/QuietStandardError.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 
@@ -20,6 +21,8 @@ int MixerVolume(float volume) {
 }
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string* error) {
+    // SDL's own error text says what went wrong; the sound library's console lines do not.
+    QuietStandardError quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (error) *error = SDL_GetError();
         return nullptr;

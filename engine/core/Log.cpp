@@ -23,10 +23,11 @@ LogState& State() {
 }
 } // namespace
 
-void Log::Debug(std::string_view line) {
+namespace {
+void Write(std::string_view line, bool toConsole) {
     auto& s = State();
     if (s.capturing) s.captured.emplace_back(line);
-    if (s.console && !s.quiet) {
+    if (toConsole && !s.quiet) {
         std::fwrite(line.data(), 1, line.size(), stderr);
         std::fputc('\n', stderr);
     }
@@ -34,6 +35,15 @@ void Log::Debug(std::string_view line) {
         s.file << line << '\n';
         s.file.flush();
     }
+}
+} // namespace
+
+void Log::Debug(std::string_view line) {
+    Write(line, State().console);
+}
+
+void Log::Notice(std::string_view line) {
+    Write(line, true);
 }
 
 void Log::SetFile(const std::string& path) {

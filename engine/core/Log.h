@@ -11,6 +11,9 @@ namespace engine {
 class Log {
 public:
     static void Debug(std::string_view line);
+    // A line a player running the game from a terminal should see (no sound device): on the
+    // console in a release build too, and in the file like every other line.
+    static void Notice(std::string_view line);
     // Also append every line to this file (empty: no file).
     static void SetFile(const std::string& path);
     // Tests capture the lines instead of printing them.

@@ -151,4 +151,19 @@ TEST(AudioFallback, WithoutASoundDeviceTheGamePlaysSilently) {
     EXPECT_TRUE(engine::CreateAudioDevice(false)->IsSilent());
 }
 
+TEST(AudioFallback, AMissingCardIsOneLineWithoutTheSoundLibrarysOwnLines) {
+    // ALSA without a card prints its whole configuration search on standard error.
+    ScopedEnv driver{"SDL_AUDIODRIVER", "alsa"};
+    engine::Log::StartCapture();
+    testing::internal::CaptureStderr();
+    auto audio = engine::CreateAudioDevice(true);
+    const std::string console = testing::internal::GetCapturedStderr();
+    auto lines = engine::Log::StopCapture();
+    if (!audio->IsSilent()) GTEST_SKIP() << "this machine has a sound card";
+    EXPECT_EQ(console.find("ALSA"), console.find("ALSA: ")) << console;
+    EXPECT_LE(std::count(console.begin(), console.end(), '\n'), 1) << console;
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("No sound device"), std::string::npos) << lines[0];
+}
+
 } // namespace
