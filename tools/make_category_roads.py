@@ -61,14 +61,18 @@ class ContentError(Exception):
 # What makes each road look like itself. "sky" is the camera's clear colour, the top of the
 # panel's sky, seen only if the camera ever rises above the panels.
 CATEGORIES = {
+    # A rock and a fire hydrant standing on the road look like something to jump: they stand
+    # in front of the road instead ("deco_front"), on its side below the running lane.
     "desert": dict(road="DesertRoad", title="Desert", hazard="sprites/obstacles/cactus.svg",
-                   hazard_name="Cacti", piece="Cactus", sky="#ff9f5a", light=("Sun", "sun.svg", 3.2)),
+                   hazard_name="Cacti", piece="Cactus", sky="#ff9f5a", light=("Sun", "sun.svg", 3.2),
+                   deco_front=True),
     "iced": dict(road="IcedRoad", title="Iced", hazard="sprites/obstacles/icicle.svg",
                  hazard_name="Icicles", piece="Icicle",
                  # A deeper blue, so the ice stands out on the snow it grows from.
                  hazard_tint=[0.62, 0.8, 1, 1], sky="#86c5f0", light=("Sun", "sun.svg", 2.6)),
     "asphalt": dict(road="AsphaltRoad", title="Asphalt", hazard="sprites/obstacles/cone.svg",
-                    hazard_name="Cones", piece="Cone", sky="#2f2a66", light=("Moon", "moon.svg", 2.2)),
+                    hazard_name="Cones", piece="Cone", sky="#2f2a66", light=("Moon", "moon.svg", 2.2),
+                    deco_front=True),
 }
 
 GRASS_SCENE = "scenes/GrassRoad.json"
@@ -154,6 +158,36 @@ def recolour(category, value):
         return text
 
     return walk_strings(value, change)
+
+
+# Where decoration in front of the road stands (its base, units below the running surface)
+# and how it is drawn: over the road's tiles, a little smaller than on the grass road.
+DECO_FRONT_BASE = -0.74
+DECO_FRONT_SCALE = 0.62
+DECO_FRONT_ORDER = 1
+
+
+def deco_in_front(category, value):
+    """The category's roadside decoration moved off the running lane, onto the road's side."""
+    if not CATEGORIES[category].get("deco_front"):
+        return value
+    deco = f"sprites/roads/{category}/deco.svg"
+
+    def visit(obj):
+        for child in obj.get("children", []):
+            visit(child)
+        art = [c for c in obj.get("components", []) if c.get("type") == "SpriteRenderer"]
+        if len(art) != 1 or art[0].get("sprite") != deco:
+            return
+        scale = [round(v * DECO_FRONT_SCALE, 3) for v in obj.get("scale", [1, 1])]
+        height = art[0].get("size", [1, 1])[1] * scale[1]
+        x = obj.get("position", [0, 0, 0])[0]
+        obj["position"] = [x, round(DECO_FRONT_BASE + height / 2, 3), 0]
+        obj["scale"] = scale
+        art[0]["sortingOrder"] = DECO_FRONT_ORDER
+
+    visit(value)
+    return value
 
 
 def component(obj, type_name, where):
@@ -437,7 +471,8 @@ def derived():
     for category, info in CATEGORIES.items():
         for rel, value in pieces.items():
             if not rel.startswith("sets/"):
-                out[f"templates/world/{category}/{rel}"] = recolour(category, value)
+                out[f"templates/world/{category}/{rel}"] = deco_in_front(
+                    category, recolour(category, value))
         own, found = road_sets(category)
         out.update(own)
         problems += found
