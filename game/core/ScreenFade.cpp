@@ -1,0 +1,36 @@
+#include "game/core/ScreenFade.h"
+
+#include "engine/core/Time.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/ui/UiImage.h"
+
+#include <algorithm>
+
+namespace game {
+
+float ScreenFade::Cover() const {
+    const float in = fadeIn > 0 ? 1 - std::clamp(age / fadeIn, 0.0f, 1.0f) : 0;
+    const float out =
+        fadeOut > 0 ? std::clamp((age - (showFor - fadeOut)) / fadeOut, 0.0f, 1.0f) : 0;
+    return std::max(in, out);
+}
+
+void ScreenFade::OnStart() {
+    age = 0;
+    if (curtain) curtain->color.a = Cover();
+}
+
+void ScreenFade::OnUpdate() {
+    // Game time, as the splash counts its second in game time.
+    age += engine::Time::DeltaTime();
+    if (curtain) curtain->color.a = Cover();
+}
+
+SPRINTWAY_COMPONENT(ScreenFade) {
+    type.Field("curtain", &ScreenFade::curtain)
+        .Field("fadeIn", &ScreenFade::fadeIn)
+        .Field("fadeOut", &ScreenFade::fadeOut)
+        .Field("showFor", &ScreenFade::showFor);
+}
+
+} // namespace game
