@@ -115,13 +115,10 @@ int RunProgram(const CommandLine& cl) {
         return 0;
     }
     if (cl.printPrefs) return PrintPrefs(cl);
-    if (cl.logFile == "-") {
-        engine::Log::SetConsole(true);
-    } else if (!cl.logFile.empty()) {
+    if (cl.logFile != "-" && !cl.logFile.empty()) {
         std::string why;
         if (!CanAppendTo(cl.logFile, &why))
             return Fail("cannot write the log to " + cl.logFile + ": " + why);
-        engine::Log::SetFile(cl.logFile);
     }
 
     if (cl.headless) {
@@ -140,6 +137,11 @@ int RunProgram(const CommandLine& cl) {
     // Headless runs draw only the frames that are photographed, so long runs stay fast.
     config.drawEveryFrame = !cl.headless;
     engine::Engine engine(config);
+    // The log belongs to the engine, like everything engine-wide: it is set up once it exists.
+    if (cl.logFile == "-")
+        engine::Log::SetConsole(true);
+    else if (!cl.logFile.empty())
+        engine::Log::SetFile(cl.logFile);
     // Our own advert network; a phone build hands the advertising SDK's client over here.
     engine.SetAds(std::make_unique<engine::TestAdNetwork>(*engine::ParseTestAdMode(cl.ads)));
     engine::SetNetworkReachableForTests(cl.network);
@@ -171,6 +173,9 @@ int RunProgram(const CommandLine& cl) {
         engine.Prefs().Flush();
     }
     if (!StartScene(cl.scene, &error)) return Fail(error);
+    // The first scene is built before frame 1, so a press scripted for frame 1 finds it.
+    engine::SceneManager::PerformPendingLoad();
+    if (!engine::SceneManager::LastError().empty()) return Fail(engine::SceneManager::LastError());
     game::InstallKeyboardControls();
     game::InstallGamepadControls();
     engine.SetBackgroundHandler(game::PauseRunOnBackground);

@@ -1,14 +1,17 @@
 #include "engine/core/Assets.h"
 
 #include "engine/core/AssetFileCheck.h"
+#include "engine/core/EngineState.h"
 
 #include <SDL.h>
 
 namespace engine {
 namespace {
+struct AssetRootState {
+    std::string root = SPRINTWAY_ASSET_DIR;
+};
 std::string& Root() {
-    static std::string root = SPRINTWAY_ASSET_DIR;
-    return root;
+    return EngineState<AssetRootState>().root;
 }
 
 // Asset names come from scene data, so they must not reach outside the asset folder.

@@ -7,36 +7,82 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/data/SceneLoader.h"
+#include "engine/data/BuildList.h"
 #include "engine/device/Clock.h"
 #include "engine/device/PrefStore.h"
 #include "engine/device/StoreRelocation.h"
 #include "engine/input/InputState.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiInput.h"
 
 #include <SDL.h>
 #include <filesystem>
-#include <nlohmann/json.hpp>
+#include <stdexcept>
 
 namespace engine {
 namespace {
 Engine* current = nullptr;
+std::uint64_t generation = 1;
+
+// Engine-wide state used while no engine exists (a tool, the fuzzer, a test of one part).
+EngineStateSet& StandaloneStates() {
+    static EngineStateSet states;
+    return states;
+}
+
+Engine* Claim(Engine* engine) {
+    if (current)
+        throw std::logic_error("an engine already exists: only one engine at a time, so that "
+                               "its scenes, caches and settings have one owner");
+    return engine;
+}
 } // namespace
 
-Engine::Engine(EngineConfig config) : config_(std::move(config)) {
+void EngineStateSet::Clear() {
+    while (!states_.empty()) {
+        // Looked up afresh from now on: what a cached reference points to is about to go.
+        ++generation;
+        std::unique_ptr<HolderBase> last = std::move(states_.back());
+        states_.pop_back();
+        for (auto it = index_.begin(); it != index_.end(); ++it)
+            if (it->second == states_.size()) {
+                index_.erase(it);
+                break;
+            }
+        last.reset();
+    }
+    ++generation;
+}
+
+namespace detail {
+EngineStateSet& CurrentStateSet() {
+    return current ? current->States() : StandaloneStates();
+}
+std::uint64_t StateGeneration() {
+    return generation;
+}
+} // namespace detail
+
+Engine::Engine(EngineConfig config) : config_((Claim(this), std::move(config))) {
+    // Nothing an earlier engine, or work done without one, left behind is seen by this one.
+    StandaloneStates().Clear();
     current = this;
-    Time::Reset();
-    // Gravity and layer masks belong to one game, not to the process.
-    Physics2D::ResetSettings();
-    SetAssetRoot(config_.assetRoot);
-    prefs_ = PrefStore::Open(config_.prefsPath);
-    clock_ = std::make_unique<SystemClock>();
-    audio_ = CreateAudioDevice(config_.audio);
-    input_ = std::make_unique<InputState>();
-    ads_ = std::make_unique<NullAdClient>();
+    ++generation;
+    try {
+        SetAssetRoot(config_.assetRoot);
+        prefs_ = PrefStore::Open(config_.prefsPath);
+        clock_ = std::make_unique<SystemClock>();
+        audio_ = CreateAudioDevice(config_.audio);
+        input_ = std::make_unique<InputState>();
+        ads_ = std::make_unique<NullAdClient>();
+    } catch (...) {
+        // An engine that was never built must not stay the current one.
+        states_.Clear();
+        current = nullptr;
+        ++generation;
+        throw;
+    }
 }
 
 Engine::~Engine() {
@@ -45,7 +91,9 @@ Engine::~Engine() {
     ads_.reset();
     if (prefs_) prefs_->Flush();
     audio_.reset();
+    states_.Clear();
     if (current == this) current = nullptr;
+    ++generation;
 }
 
 namespace {
@@ -127,56 +175,12 @@ void Engine::Fail(const std::string& message) {
 }
 
 bool Engine::LoadBuildList(std::string* error) {
-    const std::string file = "build.json";
-    auto fail = [&](const std::string& pointer, const std::string& what) {
-        if (error) *error = file + ": " + pointer + ": " + what;
+    BuildListResult result = LoadBuildListFile("build.json");
+    if (!result.list) {
+        if (error) *error = result.error;
         return false;
-    };
-    auto text = ReadAsset(file);
-    if (!text) return fail("", "cannot read " + AssetPath(file));
-    nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return fail("", "not a JSON object");
-    if (!j.contains("scenes") || !j["scenes"].is_array())
-        return fail("/scenes", "expected a list of scenes");
-    std::vector<SceneEntry> scenes;
-    for (std::size_t i = 0; i < j["scenes"].size(); ++i) {
-        const auto& s = j["scenes"][i];
-        const std::string at = "/scenes/" + std::to_string(i);
-        if (!s.is_object() || !s.contains("name") || !s["name"].is_string() ||
-            !s.contains("file") || !s["file"].is_string())
-            return fail(at, "expected {\"name\": text, \"file\": text}");
-        scenes.push_back({s["name"].get<std::string>(), s["file"].get<std::string>()});
     }
-    std::vector<std::string> layers;
-    if (j.contains("layers")) {
-        if (!j["layers"].is_array() || j["layers"].size() > 32)
-            return fail("/layers", "expected up to 32 layer names");
-        for (std::size_t i = 0; i < j["layers"].size(); ++i) {
-            if (!j["layers"][i].is_string())
-                return fail("/layers/" + std::to_string(i), "expected a text");
-            layers.push_back(j["layers"][i].get<std::string>());
-        }
-    }
-    SetLayerNames(layers);
-    if (j.contains("layerCollisions")) {
-        const auto& lc = j["layerCollisions"];
-        if (!lc.is_object()) return fail("/layerCollisions", "expected an object of layer lists");
-        for (auto it = lc.begin(); it != lc.end(); ++it) {
-            const std::string at = "/layerCollisions/" + it.key();
-            const int layer = LayerIndex(it.key());
-            if (layer < 0) return fail(at, "unknown layer \"" + it.key() + "\"");
-            if (!it->is_array()) return fail(at, "expected a list of layer names");
-            LayerMask mask{0};
-            for (std::size_t i = 0; i < it->size(); ++i) {
-                const auto& name = (*it)[i];
-                const int other = name.is_string() ? LayerIndex(name.get<std::string>()) : -1;
-                if (other < 0) return fail(at + "/" + std::to_string(i), "unknown layer");
-                mask.bits |= 1u << other;
-            }
-            Physics2D::SetLayerCollisionMask(layer, mask);
-        }
-    }
-    SceneManager::SetBuildList(std::move(scenes));
+    ApplyBuildList(*result.list);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
-// The engine's frame loop and its services. One Engine exists at a time; game code reaches
+// The engine's frame loop and its services. One Engine exists at a time (building a second
+// one while the first lives throws std::logic_error), and it owns the engine-wide state of
+// every part (EngineState.h), made afresh for each engine. Game code reaches
 // the services through the static front doors (Time, SceneManager, Prefs, Log, Physics2D...),
 // which the Engine wires up when it is built. Tests build an Engine with a memory store and a
 // manual clock; the program builds one with a window or headless.
@@ -13,6 +15,8 @@
 //   5. removals of the frame; a requested scene load
 //   6. the preference store writes the frame's changes in one transaction
 //   7. drawing
+#include "engine/core/EngineState.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -54,11 +58,13 @@ public:
 
     static Engine& Get();
     static bool Exists();
+    // The engine-wide state of every part of the engine (see EngineState.h).
+    EngineStateSet& States() { return states_; }
 
     const EngineConfig& Config() const { return config_; }
 
-    // Loads assets/build.json (scene names, build indices, layer names).
-    // Returns false with a message when it is missing or malformed.
+    // Loads assets/build.json (scene names, build indices, layers: engine/data/BuildList.h).
+    // Returns false with a message when it is missing or malformed, and changes nothing.
     bool LoadBuildList(std::string* error);
 
     // One frame. realStep is the measured wall-clock step (ignored when fixedStep > 0).
@@ -102,6 +108,8 @@ public:
                        std::function<void(long frame)> after);
 
 private:
+    // First, so that it is made before and destroyed after everything that uses it.
+    EngineStateSet states_;
     EngineConfig config_;
     bool quitRequested_ = false;
     bool drawRequested_ = false;

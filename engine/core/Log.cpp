@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/EngineState.h"
+
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -18,8 +20,7 @@ struct LogState {
     std::vector<std::string> captured;
 };
 LogState& State() {
-    static LogState state;
-    return state;
+    return EngineState<LogState>();
 }
 } // namespace
 

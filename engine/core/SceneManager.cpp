@@ -1,5 +1,6 @@
 #include "engine/core/SceneManager.h"
 
+#include "engine/core/EngineState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/data/SceneLoader.h"
@@ -16,8 +17,7 @@ struct SceneState {
     std::string emptyName;
 };
 SceneState& State() {
-    static SceneState state;
-    return state;
+    return EngineState<SceneState>();
 }
 } // namespace
 

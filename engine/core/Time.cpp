@@ -1,5 +1,6 @@
 #include "engine/core/Time.h"
 
+#include "engine/core/EngineState.h"
 #include "engine/physics/Physics2D.h"
 
 namespace engine {
@@ -15,63 +16,61 @@ struct TimeState {
     bool inputTimeSet = false;
     float interpolation = 1;
 };
-TimeState state;
+TimeState& State() {
+    return EngineState<TimeState>();
+}
 } // namespace
 
 float Time::DeltaTime() {
-    return state.scaledStep;
+    return State().scaledStep;
 }
 float Time::UnscaledDeltaTime() {
-    return state.realStep;
+    return State().realStep;
 }
 float Time::TimeScale() {
-    return state.timeScale;
+    return State().timeScale;
 }
 void Time::SetTimeScale(float scale) {
-    state.timeScale = scale < 0 ? 0 : scale;
+    State().timeScale = scale < 0 ? 0 : scale;
 }
 double Time::GameTime() {
-    return state.gameTime;
+    return State().gameTime;
 }
 long Time::FrameCount() {
-    return state.frames;
+    return State().frames;
 }
 
 float Time::FixedDeltaTime() {
     return Physics2D::kFixedStep;
 }
 double Time::FixedTime() {
-    return state.fixedTime;
+    return State().fixedTime;
 }
 double Time::InputTime() {
-    return state.inputTimeSet ? state.inputTime : state.gameTime;
+    return State().inputTimeSet ? State().inputTime : State().gameTime;
 }
 float Time::Interpolation() {
-    return state.interpolation;
+    return State().interpolation;
 }
 void Time::SetFixedTime(double time) {
-    state.fixedTime = time;
+    State().fixedTime = time;
 }
 void Time::SetInputTime(double time) {
-    state.inputTime = time;
-    state.inputTimeSet = true;
+    State().inputTime = time;
+    State().inputTimeSet = true;
 }
 void Time::ClearInputTime() {
-    state.inputTimeSet = false;
+    State().inputTimeSet = false;
 }
 void Time::SetInterpolation(float alpha) {
-    state.interpolation = alpha;
+    State().interpolation = alpha;
 }
 
 void Time::BeginFrame(float realStep) {
-    state.realStep = realStep;
-    state.scaledStep = realStep * state.timeScale;
-    state.gameTime += state.scaledStep;
-    ++state.frames;
-}
-
-void Time::Reset() {
-    state = TimeState{};
+    State().realStep = realStep;
+    State().scaledStep = realStep * State().timeScale;
+    State().gameTime += State().scaledStep;
+    ++State().frames;
 }
 
 } // namespace engine

@@ -37,7 +37,6 @@ public:
     static void SetInterpolation(float alpha);
 
     static void BeginFrame(float realStep);
-    static void Reset();
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/data/ObjectTemplate.h"
 
 #include "engine/core/Assets.h"
+#include "engine/core/EngineState.h"
 #include "engine/core/Scene.h"
 #include "engine/data/JsonText.h"
 
@@ -26,8 +27,7 @@ struct TemplateCache {
     std::vector<std::unique_ptr<ObjectTemplate>> discarded;
 };
 TemplateCache& Cache() {
-    static TemplateCache cache;
-    return cache;
+    return EngineState<TemplateCache>();
 }
 } // namespace
 

@@ -18,7 +18,7 @@ private:
     nlohmann::json object_;
 };
 
-// Loads (once, then cached for the program's life) the template at an asset-relative path.
+// Loads (once, then cached for the engine's life) the template at an asset-relative path.
 // Null with a message "file: pointer: what" when it is missing or malformed.
 const ObjectTemplate* LoadTemplate(const std::string& file, std::string* error);
 // The same for a template named by a field (a road tile's successor). Such references may form

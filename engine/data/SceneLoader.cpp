@@ -1,6 +1,7 @@
 #include "engine/data/SceneLoader.h"
 
 #include "engine/core/Assets.h"
+#include "engine/core/EngineState.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/JsonText.h"
 #include "engine/data/ObjectTemplate.h"
@@ -12,9 +13,11 @@
 namespace engine {
 namespace {
 
+struct LayerNamesState {
+    std::vector<std::string> names{"Default"};
+};
 std::vector<std::string>& LayerNames() {
-    static std::vector<std::string> names{"Default"};
-    return names;
+    return EngineState<LayerNamesState>().names;
 }
 
 // Scenes nest objects and templates place templates; both are bounded so that no data file

@@ -1,5 +1,6 @@
 #include "engine/device/Network.h"
 
+#include "engine/core/EngineState.h"
 #include "engine/core/Time.h"
 
 #include <cstdlib>
@@ -7,13 +8,15 @@
 
 namespace engine {
 namespace {
+struct NetworkOverrides {
+    std::optional<bool> answer;
+    long offUntilFrame = 0;
+};
 std::optional<bool>& TestAnswer() {
-    static std::optional<bool> answer;
-    return answer;
+    return EngineState<NetworkOverrides>().answer;
 }
 long& OffUntilFrame() {
-    static long frame = 0;
-    return frame;
+    return EngineState<NetworkOverrides>().offUntilFrame;
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "engine/device/WebOpener.h"
 
+#include "engine/core/EngineState.h"
 #include "engine/core/Log.h"
 #include "engine/device/PrintableText.h"
 
@@ -14,9 +15,11 @@ namespace {
 // Long enough for any page address; a longer one is not one of ours.
 constexpr size_t kMaxLength = 2048;
 
+struct WebOpenerOverride {
+    std::function<bool(const std::string&)> opener;
+};
 std::function<bool(const std::string&)>& TestOpener() {
-    static std::function<bool(const std::string&)> opener;
-    return opener;
+    return EngineState<WebOpenerOverride>().opener;
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {

@@ -1,13 +1,17 @@
 #include "engine/input/GamepadMapping.h"
 
+#include "engine/core/EngineState.h"
+
 #include <utility>
 
 namespace engine {
 
 namespace {
+struct MappingState {
+    GamepadMapping mapping;
+};
 GamepadMapping& Mapping() {
-    static GamepadMapping mapping;
-    return mapping;
+    return EngineState<MappingState>().mapping;
 }
 } // namespace
 

@@ -1,11 +1,15 @@
 #include "engine/input/KeyHandler.h"
 
+#include "engine/core/EngineState.h"
+
 namespace engine {
 
 namespace {
+struct KeyHandlerState {
+    KeyHandler handler;
+};
 KeyHandler& Handler() {
-    static KeyHandler handler;
-    return handler;
+    return EngineState<KeyHandlerState>().handler;
 }
 } // namespace
 

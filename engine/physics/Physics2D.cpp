@@ -1,5 +1,6 @@
 #include "engine/physics/Physics2D.h"
 
+#include "engine/core/EngineState.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -9,8 +10,14 @@
 namespace engine {
 namespace {
 constexpr Vec2 kDefaultGravity{0, -9.81f};
-Vec2 gravity = kDefaultGravity;
-std::array<LayerMask, 32> layerMasks{};
+// The layer collision matrix and the gravity new worlds start with.
+struct PhysicsSettings {
+    Vec2 gravity = kDefaultGravity;
+    std::array<LayerMask, 32> layerMasks{};
+};
+PhysicsSettings& Settings() {
+    return EngineState<PhysicsSettings>();
+}
 
 PhysicsWorld* ActiveWorld() {
     Scene* scene = SceneManager::ActiveScene();
@@ -19,11 +26,11 @@ PhysicsWorld* ActiveWorld() {
 } // namespace
 
 Vec2 Physics2D::Gravity() {
-    return gravity;
+    return Settings().gravity;
 }
 
 void Physics2D::SetGravity(Vec2 g) {
-    gravity = g;
+    Settings().gravity = g;
     if (PhysicsWorld* world = ActiveWorld()) world->SetGravity(g);
 }
 
@@ -38,17 +45,14 @@ RaycastHit2D Physics2D::Linecast(Vec2 a, Vec2 b, LayerMask mask, bool includeTri
 }
 
 void Physics2D::SetLayerCollisionMask(int layer, LayerMask mask) {
-    if (layer >= 0 && layer < static_cast<int>(layerMasks.size())) layerMasks[layer] = mask;
+    auto& masks = Settings().layerMasks;
+    if (layer >= 0 && layer < static_cast<int>(masks.size())) masks[layer] = mask;
 }
 
 LayerMask Physics2D::LayerCollisionMask(int layer) {
-    if (layer >= 0 && layer < static_cast<int>(layerMasks.size())) return layerMasks[layer];
+    const auto& masks = Settings().layerMasks;
+    if (layer >= 0 && layer < static_cast<int>(masks.size())) return masks[layer];
     return LayerMask{};
-}
-
-void Physics2D::ResetSettings() {
-    SetGravity(kDefaultGravity);
-    layerMasks.fill(LayerMask{});
 }
 
 } // namespace engine

@@ -32,8 +32,6 @@ public:
     // layers by default.
     static void SetLayerCollisionMask(int layer, LayerMask mask);
     static LayerMask LayerCollisionMask(int layer);
-    // Back to the default gravity and every layer meeting every other (tests, a new engine).
-    static void ResetSettings();
     // Fixed physics step in seconds of scaled game time.
     static constexpr float kFixedStep = 0.02f;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/AnimationController.h"
 
 #include "engine/core/Assets.h"
+#include "engine/core/EngineState.h"
 #include "engine/data/JsonText.h"
 
 #include <algorithm>
@@ -260,9 +261,11 @@ void Apply(const AnimationMotion& m, float time, AnimationPose& pose) {
     }
 }
 
+struct ControllerCache {
+    std::map<std::string, ControllerParse> parsed;
+};
 std::map<std::string, ControllerParse>& Cache() {
-    static std::map<std::string, ControllerParse> cache;
-    return cache;
+    return EngineState<ControllerCache>().parsed;
 }
 
 } // namespace

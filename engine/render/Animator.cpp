@@ -1,5 +1,6 @@
 #include "engine/render/Animator.h"
 
+#include "engine/core/EngineState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 
 namespace engine {
 
@@ -26,6 +29,11 @@ float Normalised(float degrees) {
     if (d < -180) d += 360;
     return d;
 }
+
+// Controller files already reported as unusable: each is logged once, not by every animator.
+struct ReportedControllers {
+    std::set<std::string> files;
+};
 } // namespace
 
 void Animator::OnUpdate() {
@@ -82,9 +90,7 @@ void Animator::Step(float dt) {
         pose_ = {};
         shownFrame_ = nullptr;
         // The cache keeps failures too, so each bad file is reported once.
-        static std::map<std::string, bool> reported;
-        if (!loaded_ && !reported[controller]) {
-            reported[controller] = true;
+        if (!loaded_ && EngineState<ReportedControllers>().files.insert(controller).second) {
             Log::Debug("Animator: " + parsed.error);
         }
     }

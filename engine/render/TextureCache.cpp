@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include "engine/core/Assets.h"
+#include "engine/core/EngineState.h"
 #include "engine/core/Log.h"
 #include "engine/render/DrawCommands.h"
 
@@ -43,8 +44,7 @@ struct CacheState {
 };
 
 CacheState& State() {
-    static CacheState state;
-    return state;
+    return EngineState<CacheState>();
 }
 
 bool IsSvg(const std::string& file) {

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineState.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/ComponentRegistry.h"
 
@@ -9,8 +10,14 @@
 namespace engine {
 
 namespace {
-std::optional<Vec2> currentScreen;
+// The screen the canvases were last drawn on.
+struct CanvasScreen {
+    std::optional<Vec2> size;
+};
+std::optional<Vec2>& CurrentScreen() {
+    return EngineState<CanvasScreen>().size;
 }
+} // namespace
 
 float Canvas::ScaleFor(Vec2 screenSize) const {
     // A degenerate screen or reference (zero or negative) must not divide by zero.
@@ -25,7 +32,7 @@ Vec2 Canvas::SizeFor(Vec2 screenSize) const {
 }
 
 Vec2 Canvas::ScreenSize() {
-    if (currentScreen) return *currentScreen;
+    if (const auto& screen = CurrentScreen()) return *screen;
     if (Engine::Exists()) {
         const auto& config = Engine::Get().Config();
         return {static_cast<float>(config.width), static_cast<float>(config.height)};
@@ -34,7 +41,7 @@ Vec2 Canvas::ScreenSize() {
 }
 
 void Canvas::SetScreenSize(Vec2 screenSize) {
-    currentScreen = screenSize;
+    CurrentScreen() = screenSize;
 }
 
 Canvas* CanvasOf(const SceneObject& object) {

@@ -1,7 +1,6 @@
 #include "tests/support/TestEngine.h"
 
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
 #include "engine/data/SceneLoader.h"
 
 #include <cmath>
@@ -27,12 +26,6 @@ TestEngine::TestEngine(std::string prefsPath) : engine_(TestConfig(std::move(pre
     engine_.SetClock(std::move(clock));
     std::string error;
     if (!engine_.LoadBuildList(&error)) ADD_FAILURE() << error;
-    engine::Time::SetTimeScale(1);
-}
-
-TestEngine::~TestEngine() {
-    engine::SceneManager::UnloadAll();
-    engine::Time::SetTimeScale(1);
 }
 
 engine::Scene& TestEngine::LoadScene(const std::string& json, const std::string& name,

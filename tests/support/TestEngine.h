@@ -1,7 +1,8 @@
 #pragma once
 // A headless engine for tests: memory store (unless a file is given), a clock the test moves
 // by hand, a fixed 1/60 s frame, no renderer and no sound. Scenes come from JSON text or are
-// built by hand.
+// built by hand. Everything engine-wide a test sets (the asset root, the log's capture, the
+// layers, the caches) goes with it, so a test cleans up nothing by hand.
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/device/Clock.h"
@@ -13,7 +14,6 @@ namespace testing_support {
 class TestEngine {
 public:
     explicit TestEngine(std::string prefsPath = "");
-    ~TestEngine();
 
     engine::Engine& Engine() { return engine_; }
     engine::ManualClock& Clock() { return *clock_; }

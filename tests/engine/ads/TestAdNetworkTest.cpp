@@ -23,7 +23,6 @@ protected:
     std::vector<std::string> events;
 
     void SetUp() override { Use(engine::TestAdMode::Fill); }
-    void TearDown() override { engine::SetNetworkReachableForTests(std::nullopt); }
 
     void Use(engine::TestAdMode mode) {
         auto owned = std::make_unique<engine::TestAdNetwork>(mode);

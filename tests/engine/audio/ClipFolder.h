@@ -1,7 +1,7 @@
 #pragma once
 // A throw-away asset root holding a few clips of known length, made in the test itself, so
-// the sound tests know exactly how long each one is. The previous asset root comes back when
-// the folder goes.
+// the sound tests know exactly how long each one is. Made after the test's engine, whose asset
+// root it sets (and which forgets it when it goes).
 #include "engine/audio/WavFile.h"
 #include "engine/core/Assets.h"
 
@@ -25,7 +25,7 @@ inline std::string Tone(double seconds, int rate, int channels, int bits) {
 
 class ClipFolder {
 public:
-    ClipFolder() : previous_(engine::AssetRoot()) {
+    ClipFolder() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "sprintway-audio-XXXXXX").string();
         if (mkdtemp(pattern.data())) path_ = pattern;
@@ -38,7 +38,6 @@ public:
         engine::SetAssetRoot(path_);
     }
     ~ClipFolder() {
-        engine::SetAssetRoot(previous_);
         std::error_code ec;
         if (!path_.empty()) std::filesystem::remove_all(path_, ec);
     }
@@ -51,7 +50,6 @@ public:
     }
 
 private:
-    std::string previous_;
     std::string path_;
 };
 

@@ -41,6 +41,7 @@ private:
 class Mixer : public ::testing::Test {
 protected:
     ScopedEnv driver{"SDL_AUDIODRIVER", "dummy"};
+    testing_support::TestEngine test;
     audio_tests::ClipFolder clips;
     std::unique_ptr<engine::AudioDevice> audio = engine::CreateAudioDevice(true);
 
@@ -104,8 +105,6 @@ TEST_F(Mixer, AnUnreadableClipIsLoggedOnceAndGetsNoHandle) {
 }
 
 TEST_F(Mixer, ASoundSourcePlaysThroughItAndStopsWithItsObject) {
-    testing_support::TestEngine test;
-    audio_tests::ClipFolder ownClips; // the engine has just set its own asset root
     test.Engine().SetAudio(std::move(audio));
     test.LoadScene(R"({"objects": [{"name": "Music", "components": [{"type": "SoundSource",
         "clip": "audio/half.wav", "loop": true, "volume": 0.3, "playOnStart": true}]}]})");

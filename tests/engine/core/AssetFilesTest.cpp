@@ -25,7 +25,6 @@ protected:
         Write(outside + "/secret.json", R"({"name": "Secret"})");
         engine::SetAssetRoot(root);
     }
-    void TearDown() override { engine::SetAssetRoot(SPRINTWAY_ASSET_DIR); }
     static void Write(const std::string& path, const std::string& text) {
         std::ofstream(path, std::ios::binary) << text;
     }

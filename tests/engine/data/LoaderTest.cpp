@@ -66,7 +66,6 @@ SPRINTWAY_COMPONENT(Everything) {
 class Loader : public ::testing::Test {
 protected:
     void SetUp() override { engine::SetAssetRoot(SPRINTWAY_TEST_DATA); }
-    void TearDown() override { engine::SetAssetRoot(SPRINTWAY_ASSET_DIR); }
     std::string ErrorOf(const std::string& text) {
         auto result = engine::BuildSceneFromText(text, "bad.json", "Bad", 0);
         EXPECT_EQ(result.scene, nullptr);

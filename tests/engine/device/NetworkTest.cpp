@@ -1,5 +1,6 @@
 // Reachability as the adverts ask for it.
 #include "engine/device/Network.h"
+#include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,6 @@ protected:
         if (const char* value = std::getenv("SPRINTWAY_OFFLINE")) saved_ = value;
     }
     void TearDown() override {
-        engine::SetNetworkReachableForTests(std::nullopt);
         if (saved_)
             setenv("SPRINTWAY_OFFLINE", saved_->c_str(), 1);
         else
@@ -23,6 +23,7 @@ protected:
     }
 
 private:
+    testing_support::TestEngine test; // holds the answer a test decides
     std::optional<std::string> saved_;
 };
 

@@ -1,6 +1,7 @@
 // Only plain web addresses leave the game, and only through the opener.
 #include "engine/device/WebOpener.h"
 #include "engine/core/Log.h"
+#include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,8 @@ protected:
             return openerAnswer;
         });
     }
-    void TearDown() override { engine::SetWebOpenerForTests(nullptr); }
 
+    testing_support::TestEngine test; // holds the opener for this test only
     std::vector<std::string> opened;
     bool openerAnswer = true;
 };

@@ -1,7 +1,6 @@
 #include "tests/engine/physics/PhysicsFixture.h"
 
 #include "engine/data/ComponentRegistry.h"
-#include "engine/physics/Physics2D.h"
 
 namespace physics_test {
 
@@ -10,13 +9,6 @@ SPRINTWAY_COMPONENT(ContactRecorder) {}
 void ContactRecorder::Note(bool trigger, engine::Collider2D& other) {
     events.push_back({trigger, other.Object().Name(), other.Object().Tag(), &other});
     if (onContact) onContact(other);
-}
-
-void PhysicsTest::SetUp() {
-    engine::Physics2D::ResetSettings();
-}
-void PhysicsTest::TearDown() {
-    engine::Physics2D::ResetSettings();
 }
 
 engine::Scene& PhysicsTest::Load(const std::string& objectsJson) {

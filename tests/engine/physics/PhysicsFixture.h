@@ -1,6 +1,6 @@
 #pragma once
 // Shared pieces of the physics tests: a component that writes down every contact it is told
-// about, and a fixture with a headless engine and the default world settings.
+// about, and a fixture with a headless engine (and so the default world settings).
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
@@ -35,9 +35,6 @@ private:
 
 class PhysicsTest : public ::testing::Test {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
     engine::Scene& Load(const std::string& objectsJson);
     engine::SceneObject& Get(const std::string& name);
     ContactRecorder& Recorder(const std::string& name);

@@ -4,6 +4,7 @@
 #include "engine/input/InputState.h"
 #include "engine/input/KeyHandler.h"
 #include "engine/render/SdlEventTranslator.h"
+#include "tests/support/TestEngine.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -79,9 +80,9 @@ protected:
         });
         translator.onBackground = [this] { ++backgrounds; };
     }
-    void TearDown() override { engine::SetKeyHandler({}); }
     bool Feed(const SDL_Event& e) { return translator.Handle(e, input, kScreen, kWindow); }
 
+    testing_support::TestEngine test; // holds the key handler for this test only
     engine::SdlEventTranslator translator;
     InputState input;
     std::vector<std::string> keys;

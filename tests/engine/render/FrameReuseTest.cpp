@@ -169,7 +169,6 @@ TEST_F(FrameReuse, SteadySpritesGetPicturesOfTheirOwnSize) {
 }
 
 TEST_F(FrameReuse, RoundedShapesAreRasterisedOnceAndCutByTheirFill) {
-    engine::ReleaseShapeTextures();
     engine::Scene& scene = Load(kStillScene);
     auto* bar = scene.Find("HUD/Bar")->GetComponent<engine::UiImage>();
     Draw();

@@ -2,7 +2,6 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/TextureCache.h"
 
 #include <SDL.h>
 #include <cstdlib>
@@ -27,14 +26,12 @@ bool Near(Rgb a, Rgb b, int tolerance) {
 }
 
 void RenderFixture::SetUp() {
-    savedRoot = engine::AssetRoot();
     assets = std::filesystem::temp_directory_path() /
              ("sprintway-render-" + std::to_string(::getpid()) + "-" +
               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(assets);
     std::filesystem::create_directories(assets);
     engine::SetAssetRoot(assets.string());
-    engine::ClearTextureCache();
 
     engine::EngineConfig config;
     config.headless = true;
@@ -48,8 +45,6 @@ void RenderFixture::SetUp() {
 void RenderFixture::TearDown() {
     frame.reset();
     renderer.reset();
-    engine::ClearTextureCache();
-    engine::SetAssetRoot(savedRoot);
     std::error_code ignored;
     std::filesystem::remove_all(assets, ignored);
 }

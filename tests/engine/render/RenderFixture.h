@@ -43,7 +43,6 @@ protected:
     std::unique_ptr<engine::SdlRenderer> renderer;
     engine::SurfacePtr frame;
     std::filesystem::path assets;
-    std::string savedRoot;
 };
 
 } // namespace render_test

@@ -2,7 +2,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
-#include "engine/ui/UiDraw.h"
 
 #include <SDL.h>
 #include <cstdlib>
@@ -20,7 +19,6 @@ bool Near(Rgb a, Rgb b, int tolerance) {
 }
 
 void UiDrawFixture::OpenScreen(int width, int height) {
-    engine::ReleaseUiTextures();
     renderer.reset();
     engine::EngineConfig config;
     config.headless = true;
@@ -33,7 +31,6 @@ void UiDrawFixture::OpenScreen(int width, int height) {
 
 void UiDrawFixture::TearDown() {
     frame.reset();
-    engine::ReleaseUiTextures();
     renderer.reset();
 }
 

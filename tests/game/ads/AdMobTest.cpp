@@ -49,10 +49,6 @@ protected:
     engine::TestAdNetwork* network = nullptr;
     game::AdMobBehaviour* ads = nullptr;
 
-    void TearDown() override {
-        engine::SetNetworkReachableForTests(std::nullopt);
-        engine::Log::StopCapture();
-    }
     void Open(const Stored& s = {}, const std::string& scene = "RoadSelect",
               engine::TestAdTimings timings = {}) {
         engine::SceneManager::UnloadAll();

@@ -25,7 +25,6 @@ class SceneFlowTest : public runtest::RunWorldTest {
 protected:
     void SetUp() override {
         RunWorldTest::SetUp();
-        savedRoot_ = engine::AssetRoot();
         root_ =
             fs::temp_directory_path() /
             ("sprintway-flow-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
@@ -36,7 +35,6 @@ protected:
     }
     void TearDown() override {
         RunWorldTest::TearDown();
-        engine::SetAssetRoot(savedRoot_);
         fs::remove_all(root_);
     }
     // Writes a scene file and adds it to the build list; returns its build index.
@@ -55,7 +53,6 @@ protected:
     static json ControllerScene() { return {{"objects", {runtest::GameObject()}}}; }
 
     fs::path root_;
-    std::string savedRoot_;
 };
 
 TEST_F(SceneFlowTest, RestartWaitsTwoSecondsOfGameTimeAndIsHeldByAPause) {

@@ -6,6 +6,7 @@
 #include "engine/input/InputState.h"
 #include "engine/input/KeyHandler.h"
 #include "engine/render/SdlEventTranslator.h"
+#include "tests/support/TestEngine.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -32,8 +33,6 @@ protected:
     void TearDown() override {
         Unplug();
         translator.CloseGamepads();
-        engine::SetKeyHandler({});
-        engine::SetGamepadMapping({});
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     }
 
@@ -86,6 +85,7 @@ protected:
         return taken;
     }
 
+    testing_support::TestEngine test; // holds the key handler and the pad's mapping
     engine::SdlEventTranslator translator;
     engine::InputState input;
     SDL_Joystick* pad = nullptr;

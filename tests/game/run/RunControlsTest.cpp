@@ -20,7 +20,6 @@ protected:
     testing_support::TestEngine test;
 
     void SetUp() override { game::InstallKeyboardControls(); }
-    void TearDown() override { engine::SetKeyHandler({}); }
 
     void Enter(const std::string& scene) {
         screens_test::Seed(test.Engine().Prefs(), {.hearts = 3, .roadType = 0});

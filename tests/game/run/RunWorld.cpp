@@ -139,13 +139,10 @@ void RunWorldTest::SetUp() {
     std::string error;
     ASSERT_TRUE(engine_->LoadBuildList(&error)) << error;
     engine_->SetClock(std::make_unique<engine::ManualClock>());
-    engine::Time::SetTimeScale(1);
 }
 
 void RunWorldTest::TearDown() {
-    engine::SceneManager::UnloadAll();
     engine_.reset();
-    engine::Time::SetTimeScale(1);
 }
 
 engine::Scene& RunWorldTest::Build(const json& sceneData, const std::string& sceneName) {

@@ -30,7 +30,6 @@ protected:
             return true;
         });
     }
-    void TearDown() override { engine::SetWebOpenerForTests({}); }
 
     // Enters a run and opens the settings from the pause panel.
     void Open(StoredRecord record) {

@@ -98,13 +98,35 @@ TEST_F(HazardTest, TheVanishingTrapHoldsTheRunnerLeftOfItsCentreThenEndsTheRun) 
     EXPECT_TRUE(scene.Find("GameOver/Menu")->ActiveSelf());
 }
 
-TEST_F(HazardTest, TheVanishingTrapIgnoresADyingRunnerAndOtherBodies) {
-    // A body tagged otherwise slides into the trap first; then the dying runner does.
-    Load(Json::array({Trap(6), RunnerObject({3, 0.7f}, false, "Obstacle", "Block")}));
+TEST_F(HazardTest, TheVanishingTrapIgnoresOtherBodies) {
+    // Far down the road, so another body gets to the trap long before the runner does.
+    Load(Json::array({Trap(30), RunnerObject({27, 0.7f}, false, "Obstacle", "Block")}));
     Push(te.Scene(), "Block", {4, 0});
-    te.Frames(1);
-    player->inDieMode = true; // as if a death were under way
-    te.Seconds(1.5f);
+    te.Seconds(1.0f);
+    ASSERT_GT(te.Scene().Find("Block")->GetTransform().Position().x, 28.5f)
+        << "the block never reached the trap";
+    EXPECT_FALSE(player->InStopMode());
+    EXPECT_TRUE(player->MainCollider()->Enabled());
+    EXPECT_FALSE(Runner().GetComponent<engine::Animator>()->GetBool("isDisappear"));
+    // The trap is still set for the runner when it comes (with the block out of its way).
+    te.Scene().Remove(*te.Scene().Find("Block"));
+    for (int frame = 0; frame < 8 * 60 && !player->InStopMode(); ++frame)
+        te.Frames(1);
+    EXPECT_TRUE(player->InStopMode());
+}
+
+TEST_F(HazardTest, TheVanishingTrapLetsADyingRunnerSlideOver) {
+    Load(Json::array({Trap(6)}));
+    for (int frame = 0; frame < 120 && Runner().GetTransform().Position().x < 4; ++frame)
+        te.Frames(1);
+    player->inDieMode = true; // a death under way, just short of the trap
+    // Dying, the runner is no longer driven; it is carried over the trap by hand.
+    auto* body = Runner().GetComponent<engine::Rigidbody2D>();
+    for (int frame = 0; frame < 60; ++frame) {
+        body->SetVelocity({6.5f, body->Velocity().y});
+        te.Frames(1);
+    }
+    ASSERT_GT(Runner().GetTransform().Position().x, 6.0f) << "the runner never reached the trap";
     EXPECT_FALSE(player->InStopMode());
     EXPECT_TRUE(player->MainCollider()->Enabled());
     EXPECT_FALSE(Runner().GetComponent<engine::Animator>()->GetBool("isDisappear"));

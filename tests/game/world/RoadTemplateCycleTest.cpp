@@ -19,23 +19,16 @@ namespace fs = std::filesystem;
 class RoadTemplateCycle : public ::testing::Test {
 protected:
     testing_support::TestEngine te;
-    std::string savedRoot = engine::AssetRoot();
-    // Template names are cached for the program's life: each test writes its own.
-    std::string prefix = "cycle" + std::to_string(getpid()) + "_" +
-                         ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_";
     fs::path root = fs::temp_directory_path() / ("world_templates_" + std::to_string(getpid()));
 
     void SetUp() override {
         fs::create_directories(root);
         engine::SetAssetRoot(root.string());
     }
-    void TearDown() override {
-        engine::SetAssetRoot(savedRoot);
-        fs::remove_all(root);
-    }
+    void TearDown() override { fs::remove_all(root); }
     std::string Write(const std::string& name, const std::string& json) {
-        std::ofstream(root / (prefix + name)) << json;
-        return prefix + name;
+        std::ofstream(root / name) << json;
+        return name;
     }
     static std::string Tile(const std::string& next, const std::string& extra = "") {
         return R"({"name": "Tile", "components": [{"type": "RoadTileBehaviour", "selfLength": 20,
@@ -45,7 +38,7 @@ protected:
 };
 
 TEST_F(RoadTemplateCycle, ATileFollowedByItselfLoadsAndPointsAtItself) {
-    const std::string self = Write("self.json", Tile(prefix + "self.json"));
+    const std::string self = Write("self.json", Tile("self.json"));
     std::string error;
     const engine::ObjectTemplate* tile = engine::LoadTemplate(self, &error);
     ASSERT_NE(tile, nullptr) << error;
@@ -56,8 +49,8 @@ TEST_F(RoadTemplateCycle, ATileFollowedByItselfLoadsAndPointsAtItself) {
 }
 
 TEST_F(RoadTemplateCycle, TwoTilesTakingTurnsLoad) {
-    const std::string a = Write("a.json", Tile(prefix + "b.json"));
-    const std::string b = Write("b.json", Tile(prefix + "a.json"));
+    const std::string a = Write("a.json", Tile("b.json"));
+    const std::string b = Write("b.json", Tile("a.json"));
     std::string error;
     const engine::ObjectTemplate* first = engine::LoadTemplate(a, &error);
     ASSERT_NE(first, nullptr) << error;
@@ -71,25 +64,25 @@ TEST_F(RoadTemplateCycle, TwoTilesTakingTurnsLoad) {
 }
 
 TEST_F(RoadTemplateCycle, ATemplatePlacedInsideItselfIsRefused) {
-    const std::string nest = Write("nest.json", R"({"name": "Nest", "children": [{"template": ")" +
-                                                    prefix + R"(nest.json"}]})");
+    const std::string nest =
+        Write("nest.json", R"({"name": "Nest", "children": [{"template": "nest.json"}]})");
     std::string error;
     EXPECT_EQ(engine::LoadTemplate(nest, &error), nullptr);
     EXPECT_NE(error.find("places itself"), std::string::npos) << error;
 }
 
 TEST_F(RoadTemplateCycle, ACycleThroughABrokenTileFailsEveryTimeAndNamesIt) {
-    const std::string good = Write("good.json", Tile(prefix + "bad.json"));
-    Write("bad.json", Tile(prefix + "good.json", R"(, "selfLenght": 3)"));
+    const std::string good = Write("good.json", Tile("bad.json"));
+    Write("bad.json", Tile("good.json", R"(, "selfLenght": 3)"));
     for (int attempt = 0; attempt < 2; ++attempt) {
         SCOPED_TRACE(attempt);
         std::string error;
         EXPECT_EQ(engine::LoadTemplate(good, &error), nullptr);
-        EXPECT_NE(error.find(prefix + "bad.json"), std::string::npos) << error;
+        EXPECT_NE(error.find("bad.json"), std::string::npos) << error;
         EXPECT_NE(error.find("selfLenght"), std::string::npos) << error;
     }
     // Mended on disk, the same names load.
-    Write("bad.json", Tile(prefix + "good.json"));
+    Write("bad.json", Tile("good.json"));
     std::string error;
     EXPECT_NE(engine::LoadTemplate(good, &error), nullptr) << error;
 }
@@ -97,14 +90,13 @@ TEST_F(RoadTemplateCycle, ACycleThroughABrokenTileFailsEveryTimeAndNamesIt) {
 TEST_F(RoadTemplateCycle, ATileLoadedOnTheWayToABrokenOneIsNotKept) {
     // The broken tile is loaded first; its successor, sound by itself, comes back to it. (The
     // misspelt field comes after nextTile, so the successor is loaded before the fault shows.)
-    const std::string broken =
-        Write("broken.json", Tile(prefix + "sound.json", R"(, "selfLenght": 1)"));
-    const std::string sound = Write("sound.json", Tile(prefix + "broken.json"));
+    const std::string broken = Write("broken.json", Tile("sound.json", R"(, "selfLenght": 1)"));
+    const std::string sound = Write("sound.json", Tile("broken.json"));
     std::string error;
     EXPECT_EQ(engine::LoadTemplate(broken, &error), nullptr);
     error.clear();
     EXPECT_EQ(engine::LoadTemplate(sound, &error), nullptr);
-    EXPECT_NE(error.find(prefix + "broken.json"), std::string::npos) << error;
+    EXPECT_NE(error.find("broken.json"), std::string::npos) << error;
 }
 
 } // namespace

@@ -11,6 +11,7 @@ set(cases
     "--headless,--press,0:Game.GameController.PauseGame|--press needs FRAME:OBJECT.COMPONENT.OPERATION"
     "--headless,--scene,GrassRoad,--frames,5,--press,3:Nobody.Player.Die|press at frame 3: no object \"Nobody\""
     "--headless,--scene,GrassRoad,--frames,5,--press,3:Runner.Player.Fly|Player has no operation \"Fly\""
+    "--headless,--scene,GrassRoad,--frames,5,--press,1:Runner.Player.Fly|Player has no operation \"Fly\""
     "--headless,--assets,${BROKEN},--scene,Broken,--frames,3|scenes/broken.json: /objects/0/components/0/type: unknown component type \"Nope\""
     "--headless,--assets,${BROKEN},--scene,Missing,--frames,3|scenes/missing.json: cannot read"
     "--headless,--frames,1,--log,${WORK}/no/such/folder/log.txt|cannot write the log to ${WORK}/no/such/folder/log.txt"
