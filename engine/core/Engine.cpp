@@ -136,6 +136,10 @@ bool Engine::Exists() {
 PrefStore& Engine::Prefs() {
     return *prefs_;
 }
+void Engine::SetPrefs(std::unique_ptr<PrefStore> prefs) {
+    if (prefs_) prefs_->Flush();
+    prefs_ = std::move(prefs);
+}
 Clock& Engine::GetClock() {
     return *clock_;
 }

@@ -89,6 +89,8 @@ public:
     }
 
     PrefStore& Prefs();
+    // Replaces the store, after writing what the old one holds (tests watch what is written).
+    void SetPrefs(std::unique_ptr<PrefStore> prefs);
     Clock& GetClock();
     // Replaces the clock (tests move their own clock by hand).
     void SetClock(std::unique_ptr<Clock> clock);

@@ -4,9 +4,13 @@
 #include "game/core/GameController.h"
 #include "tests/game/run/RunWorld.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 using namespace game;
 using nlohmann::json;
@@ -17,6 +21,34 @@ const char* const kRecordKeys[] = {
     "numberOfCoins",  "numberOfHealths",   "grassRoadState",  "stoneRoadState",  "desertRoadState",
     "icedRoadState",  "asphaltRoadState",  "grassRoadRecord", "stoneRoadRecord", "desertRoadRecord",
     "icedRoadRecord", "asphaltRoadRecord", "audioState",      "soundState",      "language"};
+
+// A store in memory that notes every key written, in order.
+class WriteOrderStore : public engine::PrefStore {
+public:
+    std::vector<std::string> writes;
+
+    int GetInt(const std::string& key) const override { return store_->GetInt(key); }
+    void SetInt(const std::string& key, int value) override {
+        writes.push_back(key);
+        store_->SetInt(key, value);
+    }
+    std::string GetString(const std::string& key) const override { return store_->GetString(key); }
+    void SetString(const std::string& key, const std::string& value) override {
+        writes.push_back(key);
+        store_->SetString(key, value);
+    }
+    bool HasKey(const std::string& key) const override { return store_->HasKey(key); }
+    void DeleteKey(const std::string& key) override { store_->DeleteKey(key); }
+    std::vector<std::pair<std::string, std::string>> Entries() const override {
+        return store_->Entries();
+    }
+    void EndFrame() override { store_->EndFrame(); }
+    void Flush() override { store_->Flush(); }
+    void FlushInBackground() override { store_->FlushInBackground(); }
+
+private:
+    std::unique_ptr<engine::PrefStore> store_ = engine::PrefStore::Open("");
+};
 
 class ProgressRecordTest : public runtest::RunWorldTest {
 protected:
@@ -59,6 +91,20 @@ TEST_F(ProgressRecordTest, FirstRunWritesTheDefaultsAndTheMarker) {
     EXPECT_EQ(prefs.GetInt("desertRoadState"), 0);
     EXPECT_EQ(prefs.GetInt("audioState"), 1);
     EXPECT_EQ(prefs.GetInt("soundState"), 1);
+}
+
+TEST_F(ProgressRecordTest, FirstRunWritesTheMarkerOnlyAfterTheWholeRecord) {
+    // A record cut off part way must read as never initialised: the marker goes last.
+    auto store = std::make_unique<WriteOrderStore>();
+    const std::vector<std::string>& writes = store->writes;
+    engine_->SetPrefs(std::move(store));
+    Load();
+    const auto marker = std::find(writes.begin(), writes.end(), "initialisedId");
+    ASSERT_NE(marker, writes.end()) << "the marker is written";
+    for (const char* key : kRecordKeys)
+        EXPECT_NE(std::find(writes.begin(), marker, key), marker)
+            << key << " is written before the marker";
+    EXPECT_EQ(std::count(writes.begin(), writes.end(), "initialisedId"), 1);
 }
 
 TEST_F(ProgressRecordTest, AnyOtherMarkerReinitialisesAndLosesTheProgress) {

@@ -59,15 +59,24 @@ TEST(RevealZone, ShowsHiddenCoinsAndObstaclesThatMoveIntoIt) {
         EXPECT_EQ(sprites[i]->Enabled(), visitors[i].shownAfter) << visitors[i].tag << " " << i;
 }
 
-TEST(RevealZone, AVisitorWithoutASpriteIsHarmless) {
+TEST(RevealZone, AVisitorWithoutASpriteLeavesTheZoneWorking) {
     testing_support::TestEngine te;
-    Json zone = BoxObject("Zone", "Untagged", {0, 0}, {2, 2}, true);
+    Json zone = BoxObject("Zone", "Untagged", {4, 5}, {1, 14}, true);
     zone["components"].push_back({{"type", "LoStopBehaviour"}});
-    engine::Scene& scene =
-        te.LoadScene(SceneOf(Json::array({zone, RunnerObject({-3, 0}, false, "Coins")})).dump());
+    // A coin-tagged body with nothing to show goes through first; a hidden coin follows.
+    Json hidden = Carried("Hidden", "Coins", 2);
+    hidden["position"] = {-2, 2, 0};
+    engine::Scene& scene = te.LoadScene(
+        SceneOf(Json::array({zone, RunnerObject({0, 0}, false, "Coins"), hidden})).dump());
+    auto* sprite = scene.Find("Hidden")->GetComponent<engine::SpriteRenderer>();
+    sprite->SetEnabled(false);
     Push(scene, "Runner", {10, 0});
-    te.Seconds(0.5f);
-    SUCCEED();
+    te.Seconds(0.6f);
+    ASSERT_GT(scene.Find("Runner")->GetTransform().Position().x, 4.5f)
+        << "the sprite-less visitor went through the zone";
+    EXPECT_FALSE(sprite->Enabled()) << "the hidden coin is still short of the zone";
+    te.Seconds(1.2f);
+    EXPECT_TRUE(sprite->Enabled()) << "the zone still reveals what comes after";
 }
 
 } // namespace
