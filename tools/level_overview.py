@@ -20,7 +20,7 @@ ROW = 46
 LEFT = 150
 COLOURS = {"ground": "#8a8a8a", "pit": "#ffffff", "coin": "#e8b400", "save": "#2f6fd6",
            "static": "#c0392b", "moving": "#8e44ad", "ninja": "#111111", "trap": "#16a085",
-           "hidden": "#7f5539", "finish": "#000000"}
+           "hidden": "#7f5539", "platform": "#27ae60", "finish": "#000000"}
 MOVING = {"saw_upleft", "saw_upright", "saw_downleft", "saw_downright", "mace_up", "mace_down",
           "block_forward"}
 LOOK_FILL = {"grass": "#e8f6e0", "desert": "#fbe9d2", "iced": "#e4f1fb", "asphalt": "#e4e2f0"}
@@ -29,6 +29,8 @@ LOOK_FILL = {"grass": "#e8f6e0", "desert": "#fbe9d2", "iced": "#e4f1fb", "asphal
 def colour_of(kind):
     if kind in levels.COINS:
         return COLOURS["coin"]
+    if kind == "platform":
+        return COLOURS["platform"]
     if kind == "save":
         return COLOURS["save"]
     if kind == "ninja":
@@ -92,7 +94,7 @@ def main(argv):
     height = 40 + ROW * len(courses)
     body = []
     x = 10
-    for name in ("static", "moving", "ninja", "trap", "hidden", "coin", "save"):
+    for name in ("static", "moving", "ninja", "trap", "hidden", "platform", "coin", "save"):
         body.append(f'<rect x="{x}" y="10" width="10" height="10" fill="{COLOURS[name]}"/>'
                     f'<text x="{x + 14}" y="19" font-size="12" font-family="sans-serif">{name}'
                     '</text>')
