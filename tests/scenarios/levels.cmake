@@ -17,4 +17,7 @@ find_program(SPRINTWAY_PYTHON3 python3)
 if(SPRINTWAY_PYTHON3)
     add_test(NAME scenario.levels.courses_current
         COMMAND ${SPRINTWAY_PYTHON3} -B ${PROJECT_SOURCE_DIR}/tools/make_levels.py --check)
+    # The checks themselves, on courses a designer could get wrong.
+    add_test(NAME scenario.levels.course_checks
+        COMMAND ${SPRINTWAY_PYTHON3} -B ${PROJECT_SOURCE_DIR}/tests/tools/course_checks_test.py)
 endif()

@@ -1,0 +1,75 @@
+#!/usr/bin/env python3
+"""The level builder's checks on courses a designer could get wrong: each faulty course is
+refused with a message naming its line or what is missing, and the good one passes. The road
+sets go through the same checks (tools/make_category_roads.py)."""
+
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import make_levels as levels  # noqa: E402
+
+GOOD = """look grass
+finish 200
+3 save
+30 arc
+32 spikes
+60 pit width=4
+"""
+
+
+def course_from(text):
+    with tempfile.NamedTemporaryFile("w", suffix=".course", delete=False) as f:
+        f.write(text)
+    try:
+        return levels.parse_course(f.name, 1)
+    finally:
+        os.unlink(f.name)
+
+
+def problems_of(text):
+    course = course_from(text)
+    scene = levels.scene_of(course)
+    return (levels.missing_templates(scene, course.file, set()) +
+            levels.overlap_problems(course))
+
+
+class CourseChecks(unittest.TestCase):
+    def test_a_good_course_passes(self):
+        self.assertEqual(problems_of(GOOD), [])
+
+    def test_what_overlaps_is_refused(self):
+        cases = [
+            ("40 coins y=0.3\n40.5 spikes\n", "lies in the reach of the spikes"),
+            ("100 save\n102 spikes\n", "the save point at 100 has the spikes"),
+            ("100 save\n103 pit width=3\n", "the save point at 100 has a pit too close"),
+            ("61 spikes\n", "spikes at 61 stands over a pit"),
+            ("199 saw\n", "stands at the finish line"),
+            ("10 spikes\n", "the first hazard is"),
+            ("90 coins y=2\n95 mace_down\n", "lies in the reach of the mace_down"),
+            ("ui templates/ui/nope.json\n", "places templates/ui/nope.json, which does not exist"),
+        ]
+        for extra, message in cases:
+            with self.subTest(extra=extra):
+                found = problems_of(GOOD + extra)
+                self.assertTrue(any(message in p for p in found), found)
+
+    def test_unreadable_lines_name_their_place(self):
+        cases = [
+            ("12 rocket\n", ":7: no part called 'rocket'"),
+            ("12 spikes y=high\n", ":7: cannot read 'y=high'"),
+            ("12 pit width=9\n", ":7: a pit is 1 to 6 m wide"),
+            ("250 spikes\n", ":7: spikes at 250 lies beyond the finish"),
+            ("66 pit width=2\n", "less than 4 m of road between them"),
+        ]
+        for extra, message in cases:
+            with self.subTest(extra=extra):
+                with self.assertRaises(levels.CourseError) as caught:
+                    problems_of(GOOD + extra)
+                self.assertIn(message, str(caught.exception))
+
+
+if __name__ == "__main__":
+    unittest.main()
