@@ -12,6 +12,8 @@ For each category it writes:
                                          sets, wearing the category's tiles, panels and roadside
                                          decoration, its template references pointing into its
                                          own folder, so a road chains only its own pieces
+  assets/templates/world/grass/sets/    the grass road's obstacle sets, from roads/grass.road,
+                                         lying on the grass road's chain of tiles
   assets/templates/world/<category>/sets/
                                          the road's own obstacle sets, from roads/<category>.road:
                                          each set carries the ground under it, so a set may open
@@ -29,7 +31,9 @@ For each category it writes:
 
 A road file is written like a level's course file (see tools/make_levels.py), in sets:
 
-    look desert|iced|asphalt
+    look grass|desert|iced|asphalt
+    ground road|sets                 who carries the ground: the road's own chain of tiles (no
+                                     pits then), or each set its own (the default)
     set NAME LENGTH                  a set of LENGTH metres; the lines after it place its parts,
     DISTANCE KIND [y=...] [width=..] by the distance from the set's start
     loop NAME                        the set the chain goes on with after the last one
@@ -319,7 +323,7 @@ def parse_road(category):
             lines = f.read().splitlines()
     except OSError as e:
         raise ContentError(f"{rel}: cannot read it ({e.strerror})")
-    sets, loop, look = [], None, None
+    sets, loop, look, ground = [], None, None, "sets"
     try:
         for number, raw in enumerate(lines, 1):
             text = raw.split("#", 1)[0].strip()
@@ -331,6 +335,10 @@ def parse_road(category):
                 if words[1:] != [category]:
                     raise ContentError(f"{where}: this file is the {category} road's")
                 look = category
+            elif words[0] == "ground":
+                if len(words) != 2 or words[1] not in ("road", "sets"):
+                    raise ContentError(f"{where}: ground takes road or sets")
+                ground = words[1]
             elif words[0] == "set":
                 if len(words) != 3 or not re.fullmatch(r"[a-z][a-z0-9_]*", words[1]):
                     raise ContentError(f"{where}: set takes a name and a length")
@@ -353,6 +361,9 @@ def parse_road(category):
                                        f"{sets[-1].length:g} m")
                 if kind in ("tutorial", "advice"):
                     raise ContentError(f"{where}: a {kind} belongs to a level, not a road")
+                if kind == "pit" and ground == "road":
+                    raise ContentError(f"{where}: a pit needs a set that carries its ground "
+                                       "(ground sets)")
                 sets[-1].items.append((number, at, kind, height, width))
     except levels.CourseError as e:
         raise ContentError(str(e))
@@ -364,7 +375,7 @@ def parse_road(category):
         raise ContentError(f"{rel}: no loop line")
     if loop[0] not in [s.name for s in sets]:
         raise ContentError(f"{loop[1]}: no set called {loop[0]}")
-    return sets, loop[0]
+    return sets, loop[0], ground
 
 
 def set_course(category, road_set):
@@ -376,13 +387,15 @@ def set_course(category, road_set):
     return course
 
 
-def set_template(category, road_set, next_name):
+def set_template(category, road_set, next_name, ground):
     course = set_course(category, road_set)
     try:
         pits = levels.pits_of(course)
         tiles = levels.ground_tiles(0, road_set.length, pits, road_set.where)
     except levels.CourseError as e:
         raise ContentError(str(e))
+    if ground == "road":
+        tiles = []
     ground = [{"template": f"templates/world/{category}/{name}", "name": f"Ground{i}",
                "position": [levels.number(x), 0, 0]} for i, (x, name) in enumerate(tiles)]
     parts = [levels.placed(kind, at, height, category)
@@ -407,12 +420,12 @@ def set_template(category, road_set, next_name):
 
 def road_sets(category):
     """Every set template of the road, by path, and the problems its checks found."""
-    sets, loop = parse_road(category)
+    sets, loop, ground = parse_road(category)
     out, problems = {}, []
     for i, road_set in enumerate(sets):
         following = sets[i + 1].name if i + 1 < len(sets) else loop
         out[f"templates/world/{category}/sets/{road_set.name}.json"] = set_template(
-            category, road_set, following)
+            category, road_set, following, ground)
         try:
             problems += levels.overlap_problems(set_course(category, road_set))
         except levels.CourseError as e:
@@ -463,11 +476,12 @@ def grass_files():
 
 def derived():
     """Every derived file: relative path -> parsed content; and the road files' problems."""
-    out, problems = {}, []
     spikes = read(SPIKES)
     grass_runner, grass_camera, grass_music = read(RUNNER), read(CAMERA), read(MUSIC)
     grass_scene = read(GRASS_SCENE)
-    pieces = {rel: read(f"templates/world/{GRASS}/{rel}") for rel in grass_files()}
+    pieces = {rel: read(f"templates/world/{GRASS}/{rel}") for rel in grass_files()
+              if not rel.startswith("sets/")}
+    out, problems = road_sets(GRASS)
     for category, info in CATEGORIES.items():
         for rel, value in pieces.items():
             if not rel.startswith("sets/"):
@@ -510,7 +524,7 @@ def check_references(files):
         category = category_of(rel)
         refs = []
         walk_templates(value, refs.append)
-        for text in strings(value):
+        for text in strings(value) if category else ():
             if GRASS in text.lower():
                 problems.append(f"{rel}: still names the grass road: {text!r}")
         for ref in refs:
@@ -519,7 +533,8 @@ def check_references(files):
             other = category_of(ref)
             if other not in (None, category):
                 problems.append(f"{rel}: refers to another road's piece {ref}")
-            if ref.startswith("templates/world/") and other is None and ref in own_parts(category):
+            if (category and ref.startswith("templates/world/") and other is None
+                    and ref in own_parts(category)):
                 problems.append(f"{rel}: uses the shared {ref} instead of its own")
         for asset in [s for s in strings(value) if s.startswith(("sprites/", "audio/"))]:
             if not os.path.isfile(os.path.join(ROOT, asset)):
@@ -547,7 +562,7 @@ def main(argv):
     problems += check_references(files)
     # Sets a road file no longer has are taken away with it.
     leftovers = []
-    for category in CATEGORIES:
+    for category in (GRASS, *CATEGORIES):
         folder = os.path.join(ROOT, "templates", "world", category, "sets")
         if os.path.isdir(folder):
             leftovers += [f"templates/world/{category}/sets/{name}" for name in
