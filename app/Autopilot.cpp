@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 using namespace autopilot;
@@ -58,6 +59,22 @@ void Autopilot::Learn(float vy, bool grounded) {
     lastBoost_ = boost;
 }
 
+void Autopilot::MeasureChances() {
+    if (simTime_ > lastState_) {
+        if (lastState_ > -1e8) {
+            chanceGaps_[nextGap_] = static_cast<float>(simTime_ - lastState_);
+            nextGap_ = (nextGap_ + 1) % kChancesKept;
+        }
+        lastState_ = simTime_;
+    }
+}
+
+int Autopilot::TicksToNextChance() const {
+    const float longest = *std::max_element(std::begin(chanceGaps_), std::end(chanceGaps_));
+    // A hair under a whole tick counts as that tick: float sums of steps come out a little off.
+    return std::max(2, static_cast<int>(std::ceil(longest / kFrame - 0.01f)));
+}
+
 class Autopilot::SceneWatch : public engine::Component {
 public:
     explicit SceneWatch(bool& gone) : gone_(&gone) {}
@@ -78,6 +95,9 @@ void Autopilot::Attach(engine::Scene& scene) {
     jumpDown_ = turboDown_ = false;
     seen_.clear();
     lastLook_ = 0; // a new scene's physics counts its steps from 0
+    lastState_ = -1e9;
+    decidedState_ = -1e9;
+    std::fill(std::begin(chanceGaps_), std::end(chanceGaps_), 0.0f);
     courseTime_ = -1e9;
     nextDecision_ = 0;
     courseFrame_ = -1000;
@@ -114,6 +134,8 @@ void Autopilot::BeforeFrame(engine::Scene& scene) {
     frame_ = static_cast<long>(std::floor(playTime_ / kFrame + 1e-6));
     // The physics' own clock: whole steps, so two looks with no step between them see no time.
     simTime_ = static_cast<double>(scene.Physics().StepCount()) * engine::Time::FixedDeltaTime();
+    MeasureChances();
+    stateTick_ = static_cast<long>(std::floor(simTime_ / kFrame + 1e-6));
     if (!controls_.runner) return;
     engine::SceneObject* runner = controls_.runner;
     // Components are only ever added to an object, never taken off one.
@@ -152,5 +174,8 @@ void Autopilot::BeforeFrame(engine::Scene& scene) {
             engine::Time::SetInputTime(engine::Time::GameTime() - engine::Time::DeltaTime());
         }
     }
-    if (grounded && !jumpDown_ && frame_ >= nextDecision_) Decide(course_, box, speed);
+    if (grounded && !jumpDown_ && stateTick_ >= nextDecision_ && simTime_ > decidedState_) {
+        decidedState_ = simTime_;
+        Decide(course_, box, speed);
+    }
 }

@@ -131,6 +131,11 @@ private:
     Hazard Watch(const engine::Collider2D& collider, const Box& box);
     void Decide(const Course& course, const Box& runner, float speed);
     void DriveTurbo(bool clearAhead, bool grounded, float vx);
+    // Notes how far the physics moved on since the last new state we saw: a jump can only
+    // leave the road at a state we see, so that is how long waiting for the next chance takes.
+    void MeasureChances();
+    // Ticks until the next chance to jump, from the longest recent wait for one.
+    int TicksToNextChance() const;
 
     // Tells us when the scene we play goes: a new scene may well sit where the old one was,
     // so its address alone cannot tell.
@@ -149,10 +154,20 @@ private:
     std::map<const engine::Collider2D*, Seen> seen_;
     double playTime_ = 0; // game time since we began playing
     long frame_ = 0;      // ticks of it
-    double simTime_ = 0;  // the physics' time of the state seen this frame
+    // Decisions follow the physics: a jump leaves the road at a step, and only a new state
+    // can change what is best, so they are timed in ticks of the state's time and made once
+    // per state.
+    long stateTick_ = 0;
+    double decidedState_ = -1e9; // physics time of the state last decided on
+    double simTime_ = 0;         // the physics' time of the state seen this frame
     double courseTime_ = -1e9;
     double pressedAt_ = 0; // game time of the jump's press
     double lastLook_ = -1e9;
+    double lastState_ = -1e9; // physics time of the last new state seen
+    // The latest waits between new states, seconds (a ring).
+    static constexpr int kChancesKept = 8;
+    float chanceGaps_[kChancesKept] = {};
+    int nextGap_ = 0;
     bool jumpDown_ = false;
     bool turboDown_ = false;
     bool firstLook_ = false; // the first look since the jump's press
@@ -161,7 +176,7 @@ private:
     Course course_;
     std::vector<Box> planSolids_, planPlaces_; // room the plans of every decision reuse
     long courseFrame_ = -1000;                 // when course_ was read
-    long nextDecision_ = 0;
+    long nextDecision_ = 0;                    // in ticks of the state's time
     long turboSince_ = 0;
     long turboRestUntil_ = 0;
     float lastVy_ = 0;

@@ -55,9 +55,11 @@ bool IsPartOf(const engine::SceneObject* object, const engine::SceneObject* root
 
 bool Autopilot::Grounded(const Box& runner) const {
     // From the course as last read: the road does not move, and a query of the physics world
-    // every frame costs more than all of this.
+    // every frame costs more than all of this. Standing as the plans take it: on what lies
+    // under the runner's middle.
+    const float middle = (runner.minX + runner.maxX) / 2;
     for (const Box& s : course_.solids)
-        if (s.minX < runner.maxX - 0.02f && runner.minX + 0.02f < s.maxX &&
+        if (s.minX - kEdgeReach <= middle && middle <= s.maxX + kEdgeReach &&
             std::fabs(s.maxY - runner.minY) <= kStandTolerance)
             return true;
     return false;

@@ -195,9 +195,11 @@ Autopilot::Plan Autopilot::Simulate(Ahead& ahead, const Feel& feel, Box runner, 
         // Up and down: stand, fall off an end, land, or bump a ceiling.
         float next = grounded ? feet : feet + vy * kFrame;
         if (grounded) {
+            const float middle = x + width / 2;
             float support = -1e9f;
             for (const Box& s : solids)
-                if (s.minX < right && left < s.maxX && std::fabs(s.maxY - feet) <= kStandTolerance)
+                if (s.minX - kEdgeReach <= middle && middle <= s.maxX + kEdgeReach &&
+                    std::fabs(s.maxY - feet) <= kStandTolerance)
                     support = std::max(support, s.maxY);
             if (support > -1e9f) {
                 next = support;
@@ -208,9 +210,12 @@ Autopilot::Plan Autopilot::Simulate(Ahead& ahead, const Feel& feel, Box runner, 
         } else if (vy <= 0) {
             float landing = -1e9f;
             const Box* landedOn = nullptr;
+            // Feet come to rest only where the runner could stand: a landing with its middle
+            // past an end slides off again.
+            const float middle = x + width / 2;
             for (const Box& s : solids)
-                if (s.minX < right && left < s.maxX && feet >= s.maxY - 0.06f && next <= s.maxY &&
-                    s.maxY > landing) {
+                if (s.minX - kEdgeReach <= middle && middle <= s.maxX + kEdgeReach &&
+                    feet >= s.maxY - 0.06f && next <= s.maxY && s.maxY > landing) {
                     landing = s.maxY;
                     landedOn = &s;
                 }
@@ -273,10 +278,11 @@ Autopilot::Plan Autopilot::Simulate(Ahead& ahead, const Feel& feel, Box runner, 
 }
 
 void Autopilot::Decide(const Course& course, const Box& runner, float speed) {
-    // The longest plan tried: a full jump two frames from now.
+    // The longest plan tried: a full jump at the next chance.
+    const int wait = TicksToNextChance();
     int frames = kRunHorizon;
     for (int hold : kHolds)
-        frames = std::max(frames, FramesOf(2, hold, kRunHorizon, kPlanWindow + 10));
+        frames = std::max(frames, FramesOf(wait, hold, kRunHorizon, kPlanWindow + 10));
     Ahead ahead(course, runner, speed, frames, planSolids_, planPlaces_);
     const Plan run = Simulate(ahead, feel_, runner, speed, 0, 0, kRunHorizon);
     const bool clearAhead = run.safe;
@@ -285,14 +291,14 @@ void Autopilot::Decide(const Course& course, const Box& runner, float speed) {
         // it comes at us twice as fast as we run.
         const long beyond = (run.failFrame - kPlanWindow) / 2;
         nextDecision_ =
-            frame_ + (clearAhead ? kClearLookEvery : std::clamp(beyond, 1L, kClearLookEvery));
+            stateTick_ + (clearAhead ? kClearLookEvery : std::clamp(beyond, 1L, kClearLookEvery));
         DriveTurbo(clearAhead && !course.swingAhead, true, speed);
         return;
     }
     DriveTurbo(false, true, speed);
     // Far from the trouble a look every other frame is enough (the comparison below looks two
     // frames on); close to it, every frame.
-    nextDecision_ = frame_ + (run.failFrame > kCloseFrames ? 2 : 1);
+    nextDecision_ = stateTick_ + (run.failFrame > kCloseFrames ? 2 : 1);
     // A jump must take us past the trouble, not land before it.
     const int reach = run.failFrame + 10;
     // Once one jump is safe, only a better one matters (the longest lasting unsafe one is only
@@ -308,7 +314,7 @@ void Autopilot::Decide(const Course& course, const Box& runner, float speed) {
     if (!now.safe) {
         // Still far and no jump will do yet: the way opens as we come nearer, and looking for
         // it every few frames finds it in time (the nearer trouble is watched every frame).
-        if (run.failFrame > kCloseFrames) nextDecision_ = frame_ + kFarLookEvery;
+        if (run.failFrame > kCloseFrames) nextDecision_ = stateTick_ + kFarLookEvery;
         if (run.failFrame <= 3 && bestEffort.failFrame >= run.failFrame) {
             // Nothing is safe and trouble is here: the jump that lasts longest.
             planHold_ = bestEffort.hold;
@@ -316,11 +322,13 @@ void Autopilot::Decide(const Course& course, const Box& runner, float speed) {
         }
         return;
     }
-    // Jump now, or wait two frames? Whichever leaves more room; ties go to now. One jump two
-    // frames on that scores above the best now is enough to wait.
+    // Jump now, or wait for the next chance? Whichever leaves more room; ties go to now. One
+    // jump at the next chance that scores above the best now is enough to wait. The next
+    // chance comes when the next frame shows a new state: two ticks on at a fast frame rate,
+    // more at a slow one.
     for (int hold : kHolds) {
         const Plan q =
-            Simulate(ahead, feel_, runner, speed, 2, hold, kRunHorizon, reach, now.score);
+            Simulate(ahead, feel_, runner, speed, wait, hold, kRunHorizon, reach, now.score);
         if (q.safe && q.score > now.score) return;
     }
     tally_.NoteWindow(JumpWindow(course, feel_, runner, speed, reach), runner.minX);

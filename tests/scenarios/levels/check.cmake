@@ -1,9 +1,17 @@
-# cmake -DSPRINTWAY=<program> -DWORK=<scratch dir> -DLEVEL=<build index> -P check.cmake
+# cmake -DSPRINTWAY=<program> -DWORK=<scratch dir> -DLEVEL=<build index>
+#       [-DDT=<frame step> -DFRAMES=<frames>] -P check.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../lib/helpers.cmake)
 set(what "level ${LEVEL}")
+if(DEFINED DT)
+    string(APPEND what " at --dt ${DT}")
+endif()
 scenario_fresh_work()
-# Long enough for the longest course at run speed and the whole finish sequence after it.
-scenario_autoplay("${what}" ${LEVEL} 9000)
+# Long enough for the longest course at run speed and the whole finish sequence after it:
+# 150 s of game time at 60 Hz.
+if(NOT DEFINED FRAMES)
+    set(FRAMES 9000)
+endif()
+scenario_autoplay("${what}" ${LEVEL} ${FRAMES})
 scenario_autopilot_summary("${what}")
 scenario_autopilot_tally("${what}")
 # Every level asks for jumps, and none for a timing tighter than a thumb can keep: three

@@ -10,10 +10,15 @@ macro(scenario_fresh_work)
 endmacro()
 
 # Runs the program headless with the autopilot; fails the scenario unless it exits 0 and plays
-# every frame. The standard output lands in ${out}.
+# every frame. The standard output lands in ${out}. With DT set (-DDT=0.0069444 or
+# -DDT=jitter:0.004-0.04) the frames come at that pace instead of 1/60 s.
 function(scenario_autoplay what scene frames)
+    set(pace)
+    if(DEFINED DT)
+        set(pace --dt ${DT})
+    endif()
     execute_process(
-        COMMAND "${SPRINTWAY}" --headless --scene ${scene} --autoplay --frames ${frames}
+        COMMAND "${SPRINTWAY}" --headless --scene ${scene} --autoplay --frames ${frames} ${pace}
                 --prefs "${prefs}" --stats --log "${log}"
         RESULT_VARIABLE rc OUTPUT_VARIABLE stdout ERROR_VARIABLE err)
     if(NOT rc EQUAL 0)

@@ -1,5 +1,5 @@
 # cmake -DSPRINTWAY=<program> -DWORK=<scratch dir> -DSCENE=<road scene> -DRECORD=<best key>
-#       -P check.cmake
+#       [-DDT=<frame step> -DFRAMES=<frames>] -P check.cmake
 # One minute of autoplay on SCENE from an empty store: the program exits 0, the runner lives,
 # and the stored RECORD is above 0 and equals both the distance run and the HUD's label; no
 # other road's best moves.
@@ -11,7 +11,11 @@ endforeach()
 include(${CMAKE_CURRENT_LIST_DIR}/../lib/helpers.cmake)
 
 scenario_fresh_work()
-scenario_autoplay(${SCENE} ${SCENE} 3600)
+# A minute at 60 Hz, or FRAMES frames at the pace DT gives.
+if(NOT DEFINED FRAMES)
+    set(FRAMES 3600)
+endif()
+scenario_autoplay(${SCENE} ${SCENE} ${FRAMES})
 scenario_read_store()
 scenario_stored_int(${SCENE} ${RECORD})
 set(record "${value}")
@@ -30,4 +34,4 @@ if(NOT record EQUAL ran OR NOT record EQUAL shown)
     message(FATAL_ERROR
         "${SCENE}: ${RECORD}=${record}, but the runner ran ${ran} and the HUD shows ${shown}M")
 endif()
-message(STATUS "one minute on ${SCENE}: ${record} m")
+message(STATUS "${FRAMES} frames on ${SCENE}: ${record} m")
