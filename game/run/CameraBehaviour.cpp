@@ -19,8 +19,11 @@ void CameraBehaviour::OnStart() {
 void CameraBehaviour::OnUpdate() {
     auto& transform = GetTransform();
     if (target) {
+        // The runner is drawn between its last two physics steps: following where it is drawn
+        // keeps it still on screen, where following the physics would make it shake back and
+        // forth by the part of a step the drawing lags behind.
         const engine::Vec3 p = transform.Position();
-        float x = target->GetTransform().Position().x + cameraOffset;
+        float x = target->GetTransform().DrawnPosition().x + cameraOffset;
         if (targetPlayer && targetPlayer->inDieMode) x = std::max(x, p.x);
         transform.SetPosition({x, p.y, p.z});
     }

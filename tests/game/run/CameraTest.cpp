@@ -7,6 +7,8 @@
 #include "game/run/FinCamBehaviour.h"
 #include "tests/game/run/RunWorld.h"
 
+#include <cmath>
+
 using namespace game;
 using nlohmann::json;
 
@@ -79,7 +81,11 @@ TEST_F(MainCameraTest, GlidesOneWayAndJumpsTheOther) {
 TEST_F(MainCameraTest, FollowsTheRunnerSidewaysAtItsLead) {
     Build(runtest::StandardRun());
     Seconds(2);
-    EXPECT_FLOAT_EQ(CamX(), RunnerX() + 4);
+    // Where the runner is drawn, between its last two physics steps, not where the physics has
+    // it: the two differ by part of a step.
+    const float drawnX = Runner().GetTransform().DrawnPosition().x;
+    EXPECT_GT(std::fabs(drawnX - RunnerX()), 0.01f);
+    EXPECT_FLOAT_EQ(CamX(), drawnX + 4);
     EXPECT_FLOAT_EQ(CamY(), 3); // never vertically
 }
 

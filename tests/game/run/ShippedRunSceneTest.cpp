@@ -32,7 +32,9 @@ TEST_F(ShippedRunSceneTest, TheRunStartsOnTheRoadWithItsHudFilledIn) {
     EXPECT_EQ(LabelText("HUD/Hearts"), "3");
     EXPECT_FLOAT_EQ(Object("HUD/TurboGauge/TurboFill").GetComponent<engine::UiImage>()->Fill(),
                     0.9f);
-    EXPECT_FLOAT_EQ(CameraRig().GetTransform().Position().x, RunnerX() + 5);
+    // The camera keeps its lead on the runner as drawn.
+    EXPECT_FLOAT_EQ(CameraRig().GetTransform().Position().x,
+                    Runner().GetTransform().DrawnPosition().x + 5);
 }
 
 // A rising jump after a physics step: the jump speed of 9, less a step of the body's gravity.
