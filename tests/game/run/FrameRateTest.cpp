@@ -1,7 +1,11 @@
 // The run is the same game at every frame rate: a jump's height and length, and a stop that
 // holds the runner where it is, whether frames come at 30, 60, 90, 120 or 144 Hz or unevenly.
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/data/ComponentRegistry.h"
+#include "engine/device/Clock.h"
+#include "engine/input/InputState.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/run/Player.h"
 #include "tests/game/run/RunWorld.h"
@@ -134,6 +138,98 @@ TEST_F(FrameRateTest, ATapAndAFullHoldJumpAlikeAtEveryFrameRate) {
                         shape.length);
             EXPECT_NEAR(shape.apex, reference.apex, 0.02f * reference.apex);
             EXPECT_NEAR(shape.length, reference.length, 0.02f * reference.length);
+        }
+    }
+}
+
+// How evenly something moves from frame to frame: its speed over each frame (its step over
+// the frame's time), as the spread between the slowest and the fastest frame against the mean.
+struct Evenness {
+    float meanSpeed = 0;
+    float spread = 0; // (fastest - slowest) / mean
+};
+Evenness EvennessOf(const std::vector<float>& xs, const std::vector<float>& dts) {
+    float lo = 1e9f, hi = -1e9f, sum = 0;
+    for (std::size_t i = 1; i < xs.size(); ++i) {
+        const float speed = (xs[i] - xs[i - 1]) / dts[i];
+        lo = std::min(lo, speed);
+        hi = std::max(hi, speed);
+        sum += speed;
+    }
+    Evenness e;
+    e.meanSpeed = sum / static_cast<float>(xs.size() - 1);
+    e.spread = (hi - lo) / e.meanSpeed;
+    return e;
+}
+
+TEST_F(FrameRateTest, TheRunnerIsDrawnAtEvenStepsAndTheCameraHoldsItStill) {
+    for (const Pace& pace : {kPaces[1], kPaces[3], kPaces[4], kPaces[5]}) {
+        SCOPED_TRACE(pace.name);
+        Start(runtest::StandardRun(), pace);
+        Until(1.0); // up to speed
+        std::vector<float> physicsX, drawnX, dts;
+        float lo = 1e9f, hi = -1e9f; // where on the screen the runner is drawn
+        for (int frame = 0; frame < 120; ++frame) {
+            const float dt = NextStep();
+            engine_->RunFrame(dt);
+            const auto& runner = Runner().GetTransform();
+            dts.push_back(dt);
+            physicsX.push_back(runner.Position().x);
+            drawnX.push_back(runner.DrawnPosition().x);
+            const float onScreen = drawnX.back() - CameraRig().GetTransform().Position().x;
+            lo = std::min(lo, onScreen);
+            hi = std::max(hi, onScreen);
+        }
+        // Before: the body's own place moves at the 50 Hz of the physics, by a whole step in
+        // some frames and none in others. After: where it is drawn moves at its speed in
+        // every frame.
+        const Evenness physics = EvennessOf(physicsX, dts);
+        const Evenness drawn = EvennessOf(drawnX, dts);
+        std::printf("%-15s speed per frame: physics %.3f spread %.3f, drawn %.3f spread %.5f; "
+                    "on screen %.5f units\n",
+                    pace.name, physics.meanSpeed, physics.spread, drawn.meanSpeed, drawn.spread,
+                    hi - lo);
+        EXPECT_NEAR(drawn.meanSpeed, 6.0f, 0.01f);
+        EXPECT_LT(drawn.spread, 0.01f);
+        if (pace.min == pace.max && pace.min < engine::Time::FixedDeltaTime()) {
+            EXPECT_GT(physics.spread, 0.5f);
+        }
+        // The camera follows the drawn runner, so the runner stands still on the screen.
+        EXPECT_LT(hi - lo, 1e-3f);
+    }
+}
+
+TEST_F(FrameRateTest, AFingerOnTheJumpButtonReachesTheRunnerInTheFrameItComes) {
+    // The shipped road and HUD, the press on the screen's jump button (1920 x 1080).
+    constexpr engine::Vec2 kJumpButton{1920 - 70 - 125, 1080 - 60 - 125};
+    // Rising at the jump speed of 9, less a physics step of the body's own gravity.
+    constexpr float kRising = 9 - 9.81f * 2.5f * 0.02f;
+    engine_->SetClock(std::make_unique<engine::ManualClock>());
+    for (const Pace& pace : kPaces) {
+        SCOPED_TRACE(pace.name);
+        pace_ = pace;
+        random_.seed(11);
+        engine::SceneManager::LoadScene("GrassRoad");
+        engine_->RunFrame(NextStep());
+        ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "GrassRoad");
+        base_ = engine::Time::GameTime();
+        auto* body = Runner().GetComponent<engine::Rigidbody2D>();
+        // Presses at odd moments, so they fall at every place against frames and steps.
+        for (double press : {0.5037, 1.7311, 2.9593, 4.1677}) {
+            Until(press);
+            ASSERT_TRUE(Runner().OnGround()) << "at " << press;
+            engine_->Input().PointerDown(1, kJumpButton);
+            // The first frame after the press that runs the physics at all shows the runner
+            // rising: no frame that moves the runner passes with the press unseen.
+            const long steps = ActiveScene().Physics().StepCount();
+            int frames = 0;
+            while (ActiveScene().Physics().StepCount() == steps && frames < 10) {
+                engine_->RunFrame(NextStep());
+                ++frames;
+            }
+            EXPECT_NEAR(body->Velocity().y, kRising, 1e-3f) << "press at " << press;
+            Until(press + 0.2);
+            engine_->Input().PointerUp(1, kJumpButton);
         }
     }
 }
