@@ -165,7 +165,7 @@ private:
     double lastLook_ = -1e9;
     double lastState_ = -1e9; // physics time of the last new state seen
     // The latest waits between new states, seconds (a ring).
-    static constexpr int kChancesKept = 8;
+    static constexpr int kChancesKept = 32;
     float chanceGaps_[kChancesKept] = {};
     int nextGap_ = 0;
     bool jumpDown_ = false;

@@ -19,10 +19,10 @@ inline constexpr float kHazardMargin = 0.12f;
 // surface and still stand on it.
 inline constexpr float kStepTolerance = 0.12f;
 inline constexpr float kStandTolerance = 0.1f;
-// The runner's rounded feet slide off an end once its middle is past it, and a little
-// further on its jump no longer starts: it stands on what lies under its middle, or this
-// close to it.
-inline constexpr float kEdgeReach = 0.15f;
+// The runner's rounded feet slide off an end once its middle is past it, and about 0.2 units
+// further on (its ground probe's reach) its jump no longer starts: it stands on what lies
+// under its middle, or this close to it.
+inline constexpr float kEdgeReach = 0.18f;
 
 inline bool Overlap(const Box& a, const Box& b) {
     return a.minX < b.maxX && b.minX < a.maxX && a.minY < b.maxY && b.minY < a.maxY;

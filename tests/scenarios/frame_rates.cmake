@@ -1,10 +1,10 @@
 # The game does not depend on the display: the autopilot finishes levels and survives a road
 # at other frame paces than 60 Hz. A sample of tools/frame_rate_matrix.sh, which plays every
-# level and ten minutes of every road at every pace: the levels with the widest pits, at the
-# paces where they were once lost (a slow display, one slower still, uneven frames), and a
-# minute of the grass road at 144 Hz. Frames are counted for 150 s of game time a level.
+# level and ten minutes of every road at every pace: the levels with the widest pits and the
+# tightest jumps, at the paces where they were once lost (a slow display, one slower still,
+# uneven frames), and a minute of the grass road at 144 Hz. Frames are counted for 150 s of game time a level.
 foreach(case "12 0.0333333 4500" "10 0.04 3750" "10 jitter:0.004-0.04:5 7100"
-             "18 jitter:0.004-0.04:2 7100")
+             "18 jitter:0.004-0.04:2 7100" "23 jitter:0.004-0.04:2 7100" "24 0.0333333 4500")
     string(REPLACE " " ";" case "${case}")
     list(GET case 0 level)
     list(GET case 1 dt)
