@@ -44,6 +44,17 @@ const FieldInfo* ComponentTypeInfo::FindField(std::string_view field) const {
     return nullptr;
 }
 
+const FieldInfo*
+ComponentTypeInfo::FirstMissingField(const std::function<bool(const std::string&)>& isSet) const {
+    for (const ComponentTypeInfo* info = this; info;) {
+        for (auto& f : info->fields)
+            if (f.required && !isSet(f.name)) return &f;
+        if (info->baseType == typeid(void)) break;
+        info = ComponentRegistry::Instance().Find(info->baseType);
+    }
+    return nullptr;
+}
+
 const OperationInfo* ComponentTypeInfo::FindOperation(std::string_view operation) const {
     for (const ComponentTypeInfo* info = this; info;) {
         for (auto& o : info->operations)

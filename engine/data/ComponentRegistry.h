@@ -4,7 +4,7 @@
 //
 //   SPRINTWAY_COMPONENT(Player) {
 //       type.Field("velocityX", &Player::velocityX)
-//           .Field("groundCheck", &Player::groundCheck)
+//           .Field("groundCheck", &Player::groundCheck, engine::kRequired)
 //           .Operation("JumpButtonDown", &Player::JumpButtonDown);
 //   }
 //
@@ -29,10 +29,14 @@ namespace engine {
 // Argument of an operation called by name.
 using OperationArg = std::variant<std::monostate, int, float, bool, std::string>;
 
+enum FieldNeed { kOptional, kRequired };
+
 struct FieldInfo {
     std::string name;
     // Reads the value into the component; false with a message in ctx on error.
     std::function<bool(Component&, const nlohmann::json&, LoadContext&)> read;
+    // Scene data must set it: the component cannot do its work without it.
+    bool required = false;
 };
 
 struct OperationInfo {
@@ -56,6 +60,8 @@ struct ComponentTypeInfo {
     HazardKind hazard = HazardKind::None;
 
     const FieldInfo* FindField(std::string_view field) const;
+    // The first required field (its own or a registered base's) that `isSet` says is not set.
+    const FieldInfo* FirstMissingField(const std::function<bool(const std::string&)>& isSet) const;
     const OperationInfo* FindOperation(std::string_view operation) const;
 };
 
@@ -75,6 +81,13 @@ template <class T> class ComponentType {
 public:
     explicit ComponentType(ComponentTypeInfo& info) : info_(info) {}
 
+    // A field given kRequired must be set by scene data: the loader refuses a component
+    // without it, naming the place.
+    template <class M> ComponentType& Field(std::string name, M T::*member, FieldNeed need) {
+        Field(std::move(name), member);
+        info_.fields.back().required = need == kRequired;
+        return *this;
+    }
     template <class M> ComponentType& Field(std::string name, M T::*member) {
         info_.fields.push_back(
             {std::move(name), [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {

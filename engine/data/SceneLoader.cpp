@@ -89,6 +89,10 @@ struct Builder {
             if (!field) return ctx.Fail(type + " has no field \"" + it.key() + "\"");
             if (!field->read(component, *it, ctx)) return false;
         }
+        ctx.pointer = at;
+        if (const FieldInfo* missing =
+                info->FirstMissingField([&](const std::string& name) { return j.contains(name); }))
+            return ctx.Fail(type + " needs \"" + missing->name + "\"");
         return true;
     }
 

@@ -39,8 +39,6 @@ void LifeManager::OnStart() {
     if (!controller) missing += " controller";
     if (!roader) missing += " roader";
     if (!textTimer) missing += " timer";
-    if (!textToFull) missing += " textToFull";
-    if (!popUpTimeToFull) missing += " popUpTimeToFull";
     if (!missing.empty())
         engine::Log::Debug("LifeManager on \"" + Object().Name() + "\" is missing:" + missing);
     Load();
@@ -179,8 +177,8 @@ void LifeManager::UpdateLife() {
 
 SPRINTWAY_COMPONENT(LifeManager) {
     type.Field("timer", &LifeManager::timer)
-        .Field("textToFull", &LifeManager::textToFull)
-        .Field("popUpTimeToFull", &LifeManager::popUpTimeToFull)
+        .Field("textToFull", &LifeManager::textToFull, engine::kRequired)
+        .Field("popUpTimeToFull", &LifeManager::popUpTimeToFull, engine::kRequired)
         .Operation("UseLife", &LifeManager::UseLife)
         .Operation("UpdateTimer", &LifeManager::UpdateTimer)
         .Operation("PopUpTimeToFull", &LifeManager::PopUpTimeToFull)

@@ -35,13 +35,6 @@ void Market::OnStart() {
     FindController();
     std::string missing;
     if (!gameController) missing += " gameController";
-    if (!okMenu) missing += " okMenu";
-    if (!confirmMenu) missing += " confirmMenu";
-    if (!amountText) missing += " amountText";
-    if (!iconHeart) missing += " iconHeart";
-    if (!priceText) missing += " priceText";
-    if (!unitText) missing += " unitText";
-    if (!infoMenu) missing += " infoMenu";
     if (!missing.empty())
         engine::Log::Debug("Market on \"" + Object().Name() + "\" is missing:" + missing);
 }
@@ -107,13 +100,13 @@ void Market::OkMenuOnClose() {
 }
 
 SPRINTWAY_COMPONENT(Market) {
-    type.Field("okMenu", &Market::okMenu)
-        .Field("confirmMenu", &Market::confirmMenu)
-        .Field("amountText", &Market::amountText)
-        .Field("iconHeart", &Market::iconHeart)
-        .Field("priceText", &Market::priceText)
-        .Field("unitText", &Market::unitText)
-        .Field("infoMenu", &Market::infoMenu)
+    type.Field("okMenu", &Market::okMenu, engine::kRequired)
+        .Field("confirmMenu", &Market::confirmMenu, engine::kRequired)
+        .Field("amountText", &Market::amountText, engine::kRequired)
+        .Field("iconHeart", &Market::iconHeart, engine::kRequired)
+        .Field("priceText", &Market::priceText, engine::kRequired)
+        .Field("unitText", &Market::unitText, engine::kRequired)
+        .Field("infoMenu", &Market::infoMenu, engine::kRequired)
         .Operation("viewMarket", &Market::viewMarket)
         .Operation("closeMarket", &Market::closeMarket)
         .Operation("Heart1ProductSelect", &Market::Heart1ProductSelect)

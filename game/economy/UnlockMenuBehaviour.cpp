@@ -28,10 +28,6 @@ void UnlockMenuBehaviour::OnStart() {
     FindController();
     std::string missing;
     if (!controller) missing += " controller";
-    if (!priceText) missing += " priceText";
-    if (!buyCoins) missing += " buyCoins";
-    if (!okButton) missing += " okButton";
-    if (!unlockMenu) missing += " unlockMenu";
     if (!missing.empty())
         engine::Log::Debug("UnlockMenuBehaviour on \"" + Object().Name() +
                            "\" is missing:" + missing);
@@ -88,11 +84,11 @@ void UnlockMenuBehaviour::UnlokcDeserRoad() {
 }
 
 SPRINTWAY_COMPONENT(UnlockMenuBehaviour) {
-    type.Field("priceText", &UnlockMenuBehaviour::priceText)
-        .Field("buyCoins", &UnlockMenuBehaviour::buyCoins)
-        .Field("okButton", &UnlockMenuBehaviour::okButton)
+    type.Field("priceText", &UnlockMenuBehaviour::priceText, engine::kRequired)
+        .Field("buyCoins", &UnlockMenuBehaviour::buyCoins, engine::kRequired)
+        .Field("okButton", &UnlockMenuBehaviour::okButton, engine::kRequired)
         .Field("selectedRoad", &UnlockMenuBehaviour::selectedRoad)
-        .Field("unlockMenu", &UnlockMenuBehaviour::unlockMenu)
+        .Field("unlockMenu", &UnlockMenuBehaviour::unlockMenu, engine::kRequired)
         .Operation("SetThePrice", &UnlockMenuBehaviour::SetThePrice)
         .Operation("Show", &UnlockMenuBehaviour::Show)
         .Operation("Close", &UnlockMenuBehaviour::Close)

@@ -27,16 +27,9 @@ bool GameOverController::FindController() {
 void GameOverController::OnStart() {
     FindController();
     resNum = 0;
-    // A screen put together without one of its parts still opens what it has; say which part
-    // is missing so the scene gets fixed rather than the game failing at the first death.
+    // The screen's own parts are required fields, checked when the scene loads; the game state
+    // is found, and a scene without one still opens what the screen has.
     std::string missing;
-    if (!necroPayment) missing += " necroPayment";
-    if (!CoinCounter) missing += " CoinCounter";
-    if (!DistanceCounter) missing += " DistanceCounter";
-    if (!gameOverMenu) missing += " gameOverMenu";
-    if (!gameOverContent) missing += " gameOverContent";
-    if (!gameOverConfirm) missing += " gameOverConfirm";
-    if (!contin) missing += " contin";
     if (!controller) missing += " controller";
     if (!missing.empty())
         engine::Log::Debug("GameOverController on \"" + Object().Name() +
@@ -85,13 +78,13 @@ void GameOverController::Close() {
 }
 
 SPRINTWAY_COMPONENT(GameOverController) {
-    type.Field("necroPayment", &GameOverController::necroPayment)
-        .Field("CoinCounter", &GameOverController::CoinCounter)
-        .Field("DistanceCounter", &GameOverController::DistanceCounter)
-        .Field("gameOverMenu", &GameOverController::gameOverMenu)
-        .Field("gameOverContent", &GameOverController::gameOverContent)
-        .Field("gameOverConfirm", &GameOverController::gameOverConfirm)
-        .Field("contin", &GameOverController::contin)
+    type.Field("necroPayment", &GameOverController::necroPayment, engine::kRequired)
+        .Field("CoinCounter", &GameOverController::CoinCounter, engine::kRequired)
+        .Field("DistanceCounter", &GameOverController::DistanceCounter, engine::kRequired)
+        .Field("gameOverMenu", &GameOverController::gameOverMenu, engine::kRequired)
+        .Field("gameOverContent", &GameOverController::gameOverContent, engine::kRequired)
+        .Field("gameOverConfirm", &GameOverController::gameOverConfirm, engine::kRequired)
+        .Field("contin", &GameOverController::contin, engine::kRequired)
         .Field("dokiText", &GameOverController::dokiText)
         .Field("resNum", &GameOverController::resNum)
         .Operation("ExpenRes", &GameOverController::ExpenRes)

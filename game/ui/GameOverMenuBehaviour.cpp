@@ -35,11 +35,6 @@ bool GameOverMenuBehaviour::FindCollaborators() {
 void GameOverMenuBehaviour::OnStart() {
     std::string missing;
     if (!FindCollaborators()) missing += controller ? " GameOverController" : " GameController";
-    if (!ConfirmMenu) missing += " ConfirmMenu";
-    if (!ConfirmBuy) missing += " ConfirmBuy";
-    if (!ConfirmUse) missing += " ConfirmUse";
-    if (!GameOverMenuContent) missing += " GameOverMenuContent";
-    if (!dokidoki) missing += " dokidoki";
     if (!missing.empty())
         engine::Log::Debug("GameOverMenuBehaviour on \"" + Object().Name() +
                            "\" is missing:" + missing);
@@ -161,11 +156,12 @@ engine::Sequence GameOverMenuBehaviour::TriggerHearth() {
 }
 
 SPRINTWAY_COMPONENT(GameOverMenuBehaviour) {
-    type.Field("ConfirmMenu", &GameOverMenuBehaviour::ConfirmMenu)
-        .Field("ConfirmBuy", &GameOverMenuBehaviour::ConfirmBuy)
-        .Field("ConfirmUse", &GameOverMenuBehaviour::ConfirmUse)
-        .Field("GameOverMenuContent", &GameOverMenuBehaviour::GameOverMenuContent)
-        .Field("dokidoki", &GameOverMenuBehaviour::dokidoki)
+    type.Field("ConfirmMenu", &GameOverMenuBehaviour::ConfirmMenu, engine::kRequired)
+        .Field("ConfirmBuy", &GameOverMenuBehaviour::ConfirmBuy, engine::kRequired)
+        .Field("ConfirmUse", &GameOverMenuBehaviour::ConfirmUse, engine::kRequired)
+        .Field("GameOverMenuContent", &GameOverMenuBehaviour::GameOverMenuContent,
+               engine::kRequired)
+        .Field("dokidoki", &GameOverMenuBehaviour::dokidoki, engine::kRequired)
         .Operation("ContinueOnClick", &GameOverMenuBehaviour::ContinueOnClick)
         .Operation("UseHeartOkOnClick", &GameOverMenuBehaviour::UseHeartOkOnClick)
         .Operation("ConfirmMenuCloseOnClick", &GameOverMenuBehaviour::ConfirmMenuCloseOnClick)

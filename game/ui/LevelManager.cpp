@@ -38,8 +38,6 @@ void LevelManager::OnStart() {
     if (!controller) missing += " controller";
     if (!energymanager) missing += " energymanager";
     if (!levelSaves) missing += " levelSaves";
-    if (!popUpHearthless) missing += " popUpHearthless";
-    if (!popUpNotyet) missing += " popUpNotyet";
     if (!missing.empty())
         engine::Log::Debug("LevelManager on \"" + Object().Name() + "\" is missing:" + missing);
 }
@@ -96,8 +94,8 @@ void LevelManager::ClosePopUp() {
 }
 
 SPRINTWAY_COMPONENT(LevelManager) {
-    type.Field("popUpHearthless", &LevelManager::popUpHearthless)
-        .Field("popUpNotyet", &LevelManager::popUpNotyet)
+    type.Field("popUpHearthless", &LevelManager::popUpHearthless, engine::kRequired)
+        .Field("popUpNotyet", &LevelManager::popUpNotyet, engine::kRequired)
         .Operation("LevelRoadOnCheck", &LevelManager::LevelRoadOnCheck)
         .Operation("LevelGo", &LevelManager::LevelGo)
         .Operation("ClosePopUp", &LevelManager::ClosePopUp);

@@ -29,13 +29,6 @@ void MasterPopUp::OnStart() {
     if (!controller) controller = scene.FindComponent<GameController>(true);
     if (!swipemenu) swipemenu = scene.FindComponent<SwipeMenu>(true);
     std::string missing;
-    if (!emergymanager) missing += " emergymanager";
-    if (!oclock) missing += " oclock";
-    if (!heartAnim) missing += " heartAnim";
-    if (!lineAnim) missing += " lineAnim";
-    if (!bigExp) missing += " bigExp";
-    if (!popUpGraduate) missing += " popUpGraduate";
-    if (!eventSystem) missing += " eventSystem";
     if (!controller) missing += " controller";
     if (!missing.empty())
         engine::Log::Debug("MasterPopUp on \"" + Object().Name() + "\" is missing:" + missing);
@@ -115,16 +108,16 @@ void MasterPopUp::CloseRewTimer() {
 }
 
 SPRINTWAY_COMPONENT(MasterPopUp) {
-    type.Field("emergymanager", &MasterPopUp::emergymanager)
-        .Field("oclock", &MasterPopUp::oclock)
-        .Field("heartAnim", &MasterPopUp::heartAnim)
-        .Field("lineAnim", &MasterPopUp::lineAnim)
-        .Field("bigExp", &MasterPopUp::bigExp)
-        .Field("popUpGraduate", &MasterPopUp::popUpGraduate)
+    type.Field("emergymanager", &MasterPopUp::emergymanager, engine::kRequired)
+        .Field("oclock", &MasterPopUp::oclock, engine::kRequired)
+        .Field("heartAnim", &MasterPopUp::heartAnim, engine::kRequired)
+        .Field("lineAnim", &MasterPopUp::lineAnim, engine::kRequired)
+        .Field("bigExp", &MasterPopUp::bigExp, engine::kRequired)
+        .Field("popUpGraduate", &MasterPopUp::popUpGraduate, engine::kRequired)
         .Field("popUpAdver", &MasterPopUp::popUpAdver)
         .Field("popUpReward", &MasterPopUp::popUpReward)
         .Field("popUpRewTimer", &MasterPopUp::popUpRewTimer)
-        .Field("eventSystem", &MasterPopUp::eventSystem)
+        .Field("eventSystem", &MasterPopUp::eventSystem, engine::kRequired)
         .Operation("GraduateCall", &MasterPopUp::GraduateCall)
         .Operation("CloseBig", &MasterPopUp::CloseBig)
         .Operation("CloseGraduate", &MasterPopUp::CloseGraduate)

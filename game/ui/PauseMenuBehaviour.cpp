@@ -27,9 +27,6 @@ void PauseMenuBehaviour::OnStart() {
     if (!FindController())
         engine::Log::Debug("PauseMenuBehaviour on \"" + Object().Name() +
                            "\" found no GameController");
-    if (!pauseMenuPanel)
-        engine::Log::Debug("PauseMenuBehaviour on \"" + Object().Name() +
-                           "\" is missing: pauseMenuPanel");
 }
 
 void PauseMenuBehaviour::PauseButtonOnClick() {
@@ -68,7 +65,7 @@ void PauseMenuBehaviour::SettingsButtonOnClick() {
 }
 
 SPRINTWAY_COMPONENT(PauseMenuBehaviour) {
-    type.Field("pauseMenuPanel", &PauseMenuBehaviour::pauseMenuPanel)
+    type.Field("pauseMenuPanel", &PauseMenuBehaviour::pauseMenuPanel, engine::kRequired)
         .Field("settingsMenu", &PauseMenuBehaviour::settingsMenu)
         .Operation("PauseButtonOnClick", &PauseMenuBehaviour::PauseButtonOnClick)
         .Operation("ContinueButtonOnClick", &PauseMenuBehaviour::ContinueButtonOnClick)

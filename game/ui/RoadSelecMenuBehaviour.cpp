@@ -39,9 +39,6 @@ void RoadSelecMenuBehaviour::OnStart() {
     std::string missing;
     if (!controller) missing += " controller";
     if (!unlock) missing += " unlock";
-    if (!closeAppMenu) missing += " closeAppMenu";
-    if (!textNumberOfCoins) missing += " textNumberOfCoins";
-    if (!textNumberOfHealths) missing += " textNumberOfHealths";
     if (!missing.empty())
         engine::Log::Debug("RoadSelecMenuBehaviour on \"" + Object().Name() +
                            "\" is missing:" + missing);
@@ -133,9 +130,10 @@ SPRINTWAY_COMPONENT(RoadSelecMenuBehaviour) {
         .Field("textAsphaltRoadBest", &RoadSelecMenuBehaviour::textAsphaltRoadBest)
         .Field("textIcedRoadBest", &RoadSelecMenuBehaviour::textIcedRoadBest)
         .Field("textDesertRoadBest", &RoadSelecMenuBehaviour::textDesertRoadBest)
-        .Field("textNumberOfCoins", &RoadSelecMenuBehaviour::textNumberOfCoins)
-        .Field("textNumberOfHealths", &RoadSelecMenuBehaviour::textNumberOfHealths)
-        .Field("closeAppMenu", &RoadSelecMenuBehaviour::closeAppMenu)
+        .Field("textNumberOfCoins", &RoadSelecMenuBehaviour::textNumberOfCoins, engine::kRequired)
+        .Field("textNumberOfHealths", &RoadSelecMenuBehaviour::textNumberOfHealths,
+               engine::kRequired)
+        .Field("closeAppMenu", &RoadSelecMenuBehaviour::closeAppMenu, engine::kRequired)
         .Operation("InitializeAssets", &RoadSelecMenuBehaviour::InitializeAssets)
         .Operation("CheckAvailableRoads", &RoadSelecMenuBehaviour::CheckAvailableRoads)
         .Operation("InitializeMenuWiev", &RoadSelecMenuBehaviour::InitializeMenuWiev)

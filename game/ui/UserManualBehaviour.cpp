@@ -24,15 +24,6 @@ bool UserManualBehaviour::FindController() {
 void UserManualBehaviour::OnStart() {
     FindController();
     std::string missing;
-    if (!turboButton) missing += " turboButton";
-    if (!jumpButton) missing += " jumpButton";
-    if (!jumpInfo) missing += " jumpInfo";
-    if (!turboInfo) missing += " turboInfo";
-    if (!jumpPointer) missing += " jumpPointer";
-    if (!turboPointer) missing += " turboPointer";
-    if (!userManualMenu) missing += " userManualMenu";
-    if (!manualTrigger) missing += " manualTrigger";
-    if (!ninjaWarningMenu) missing += " ninjaWarningMenu";
     if (!controller) missing += " controller";
     if (!missing.empty())
         engine::Log::Debug("UserManualBehaviour on \"" + Object().Name() +
@@ -65,15 +56,15 @@ void UserManualBehaviour::ManualOnClick() {
 }
 
 SPRINTWAY_COMPONENT(UserManualBehaviour) {
-    type.Field("turboButton", &UserManualBehaviour::turboButton)
-        .Field("jumpButton", &UserManualBehaviour::jumpButton)
-        .Field("jumpInfo", &UserManualBehaviour::jumpInfo)
-        .Field("turboInfo", &UserManualBehaviour::turboInfo)
-        .Field("jumpPointer", &UserManualBehaviour::jumpPointer)
-        .Field("turboPointer", &UserManualBehaviour::turboPointer)
-        .Field("userManualMenu", &UserManualBehaviour::userManualMenu)
+    type.Field("turboButton", &UserManualBehaviour::turboButton, engine::kRequired)
+        .Field("jumpButton", &UserManualBehaviour::jumpButton, engine::kRequired)
+        .Field("jumpInfo", &UserManualBehaviour::jumpInfo, engine::kRequired)
+        .Field("turboInfo", &UserManualBehaviour::turboInfo, engine::kRequired)
+        .Field("jumpPointer", &UserManualBehaviour::jumpPointer, engine::kRequired)
+        .Field("turboPointer", &UserManualBehaviour::turboPointer, engine::kRequired)
+        .Field("userManualMenu", &UserManualBehaviour::userManualMenu, engine::kRequired)
         .Field("manualTrigger", &UserManualBehaviour::manualTrigger)
-        .Field("ninjaWarningMenu", &UserManualBehaviour::ninjaWarningMenu)
+        .Field("ninjaWarningMenu", &UserManualBehaviour::ninjaWarningMenu, engine::kRequired)
         .Operation("ShowUserManual", &UserManualBehaviour::ShowUserManual)
         .Operation("ManualOnClick", &UserManualBehaviour::ManualOnClick);
 }

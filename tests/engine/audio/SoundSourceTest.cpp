@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/ComponentRegistry.h"
 #include "tests/engine/audio/ClipFolder.h"
+#include "tests/support/Found.h"
 #include "tests/support/TestEngine.h"
 
 #include <algorithm>
@@ -37,9 +38,8 @@ protected:
             "clip": ")" +
             clip + R"(", "loop": )" + (loop ? "true" : "false") +
             R"(, "volume": 0.5, "playOnStart": )" + (playOnStart ? "true" : "false") + "}]}]}");
-        auto* source = test.Scene().FindComponent<ProbeSoundSource>(true);
-        EXPECT_NE(source, nullptr);
-        return *source;
+        return testing_support::Found(test.Scene().FindComponent<ProbeSoundSource>(true),
+                                      "sound source");
     }
 };
 

@@ -63,6 +63,21 @@ SPRINTWAY_COMPONENT(Everything) {
         .Operation("Poke", &Everything::Poke);
 }
 
+// A component that cannot work without its target, and one that inherits the need.
+class Needy : public engine::Component {
+public:
+    engine::SceneObject* target = nullptr;
+    int patience = 0;
+};
+class NeedyChild : public Needy {};
+
+SPRINTWAY_COMPONENT(Needy) {
+    type.Field("patience", &Needy::patience).Field("target", &Needy::target, engine::kRequired);
+}
+SPRINTWAY_COMPONENT(NeedyChild) {
+    type.Base<Needy>();
+}
+
 class Loader : public ::testing::Test {
 protected:
     void SetUp() override { engine::SetAssetRoot(SPRINTWAY_TEST_DATA); }
@@ -212,12 +227,25 @@ TEST_F(Loader, MalformedDataNamesFilePlaceAndFault) {
         {R"({"objects": [{"template": "templates"}]})",
          "bad.json: /objects/0/template: template \"templates\": templates: cannot read"},
         {R"({"objects": [{"template": "templates/loop.json"}]})", "the template places itself"},
+        {R"({"objects": [{"components": [{"type": "Needy", "patience": 3}]}]})",
+         "bad.json: /objects/0/components/0: Needy needs \"target\""},
+        {R"({"objects": [{"name": "A"}, {"components": [{"type": "NeedyChild"}]}]})",
+         "bad.json: /objects/1/components/0: NeedyChild needs \"target\""},
     };
     for (const auto& c : cases) {
         const std::string error = ErrorOf(c.text);
         EXPECT_NE(error.find(c.message), std::string::npos)
             << "input: " << c.text << "\n  got: " << error;
     }
+}
+
+TEST_F(Loader, ARequiredFieldSetByTheDataLoads) {
+    engine::Scene& scene = test.LoadScene(
+        R"({"objects": [{"name": "A"}, {"name": "B", "components": [{"type": "NeedyChild",
+            "target": "A"}]}]})");
+    auto* needy = scene.FindComponent<NeedyChild>(true);
+    ASSERT_NE(needy, nullptr);
+    EXPECT_EQ(needy->target, scene.Find("A"));
 }
 
 TEST_F(Loader, DeepNestingIsRefusedNotOverflowed) {

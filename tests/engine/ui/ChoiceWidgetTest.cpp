@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "tests/engine/ui/UiProbe.h"
+#include "tests/support/Found.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -50,10 +51,16 @@ protected:
         test.Frames(1);
     }
     engine::Toggle& Music() {
-        return *test.Scene().Find("Canvas/Music")->GetComponent<engine::Toggle>();
+        return testing_support::Found(
+            testing_support::Found(test.Scene().Find("Canvas/Music"), "Canvas/Music")
+                .GetComponent<engine::Toggle>(),
+            "engine::Toggle");
     }
     engine::Dropdown& Language() {
-        return *test.Scene().Find("Canvas/Language")->GetComponent<engine::Dropdown>();
+        return testing_support::Found(
+            testing_support::Found(test.Scene().Find("Canvas/Language"), "Canvas/Language")
+                .GetComponent<engine::Dropdown>(),
+            "engine::Dropdown");
     }
     bool CheckShown() { return test.Scene().Find("Canvas/Music/Check")->ActiveSelf(); }
     testing_support::TestEngine test;

@@ -8,6 +8,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiImage.h"
 #include "tests/engine/ui/UiProbe.h"
+#include "tests/support/Found.h"
 #include "tests/support/TestEngine.h"
 
 #include <cmath>
@@ -39,7 +40,10 @@ std::string Carousel(const std::string& viewFields = "") {
 class Scrolling : public ::testing::Test {
 protected:
     engine::ScrollView& View() {
-        return *test.Scene().Find("Canvas/View")->GetComponent<engine::ScrollView>();
+        return testing_support::Found(
+            testing_support::Found(test.Scene().Find("Canvas/View"), "Canvas/View")
+                .GetComponent<engine::ScrollView>(),
+            "engine::ScrollView");
     }
     float ContentLeft() { return engine::WidgetRect(*test.Scene().Find("Canvas/View/Content")).x; }
     engine::InputState& Input() { return test.Engine().Input(); }

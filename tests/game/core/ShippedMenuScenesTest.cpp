@@ -11,6 +11,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/i18n/LocalizedText.h"
 #include "tests/game/run/RunWorld.h"
+#include "tests/support/Found.h"
 
 namespace {
 
@@ -23,9 +24,7 @@ protected:
             << engine::SceneManager::LastError();
     }
     engine::SceneObject& At(const std::string& path) {
-        engine::SceneObject* o = engine::SceneManager::ActiveScene()->Find(path);
-        EXPECT_NE(o, nullptr) << path;
-        return *o;
+        return testing_support::Found(engine::SceneManager::ActiveScene()->Find(path), path);
     }
     // The middle of a widget on the 1920 x 1080 screen.
     engine::Vec2 Centre(const std::string& path) {

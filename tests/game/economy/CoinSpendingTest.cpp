@@ -9,6 +9,7 @@
 #include "game/ui/RoadSelecMenuBehaviour.h"
 #include "tests/engine/device/TempFolder.h"
 #include "tests/game/economy/MenuScene.h"
+#include "tests/support/Found.h"
 #include "tests/support/TestEngine.h"
 
 #include <chrono>
@@ -48,21 +49,23 @@ protected:
     }
     engine::PrefStore& prefs() { return test->Engine().Prefs(); }
     engine::SceneObject& At(const std::string& path) {
-        engine::SceneObject* o = test->Scene().Find("Canvas/" + path);
-        EXPECT_NE(o, nullptr) << path;
-        return *o;
+        return testing_support::Found(test->Scene().Find("Canvas/" + path), path);
     }
     bool Shown(const std::string& path) { return At(path).ActiveInHierarchy(); }
     std::string Text(const std::string& path) {
         return At(path).GetComponent<engine::TextLabel>()->GetText();
     }
     game::UnlockMenuBehaviour& unlock() {
-        return *At("Unlock").GetComponent<game::UnlockMenuBehaviour>();
+        return testing_support::Found(At("Unlock").GetComponent<game::UnlockMenuBehaviour>(),
+                                      "game::UnlockMenuBehaviour");
     }
     game::RoadSelecMenuBehaviour& roads() {
-        return *At("Menu").GetComponent<game::RoadSelecMenuBehaviour>();
+        return testing_support::Found(At("Menu").GetComponent<game::RoadSelecMenuBehaviour>(),
+                                      "game::RoadSelecMenuBehaviour");
     }
-    game::Market& market() { return *At("Shop").GetComponent<game::Market>(); }
+    game::Market& market() {
+        return testing_support::Found(At("Shop").GetComponent<game::Market>(), "game::Market");
+    }
     void OpenShop() {
         market().viewMarket();
         test->Frames(1);
@@ -136,8 +139,12 @@ TEST_F(CoinSpending, OnlyTheFirstRoadBoughtGraduatesThePlayer) {
     menu_test::Seed(prefs(), {.coins = 80000, .hearts = 2});
     prefs().SetInt("notGraduated", 0);
     test->LoadScene(menu_test::MenuScene(R"({"name": "PopUps", "components": [{"type":
-        "MasterPopUp", "lineAnim": "Canvas/LineAnim", "heartAnim": "Canvas/HeartAnim"}]},
-        {"name": "LineAnim", "active": false}, {"name": "HeartAnim", "active": false})"),
+        "MasterPopUp", "lineAnim": "Canvas/LineAnim", "heartAnim": "Canvas/HeartAnim",
+        "emergymanager": "Canvas/Timer", "oclock": "Canvas/Clock", "bigExp": "Canvas/Welcome",
+        "popUpGraduate": "Canvas/Graduate", "eventSystem": "Canvas/Events"}]},
+        {"name": "LineAnim", "active": false}, {"name": "HeartAnim", "active": false},
+        {"name": "Timer"}, {"name": "Clock"}, {"name": "Welcome", "active": false},
+        {"name": "Graduate", "active": false}, {"name": "Events"})"),
                     "RoadSelect", 4);
     test->Frames(1);
     unlock().UnlockAsphaltRoad();

@@ -9,6 +9,7 @@
 #include "game/i18n/LocalizedText.h"
 #include "game/ui/LevelManager.h"
 #include "tests/game/economy/MenuScene.h"
+#include "tests/support/Found.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,10 @@ protected:
     }
     engine::PrefStore& prefs() { return test.Engine().Prefs(); }
     game::LifeManager& life() {
-        return *test.Scene().Find("Canvas/Life")->GetComponent<game::LifeManager>();
+        return testing_support::Found(
+            testing_support::Found(test.Scene().Find("Canvas/Life"), "Canvas/Life")
+                .GetComponent<game::LifeManager>(),
+            "game::LifeManager");
     }
     std::string TimerText() {
         return test.Scene().Find("Canvas/Timer")->GetComponent<engine::TextLabel>()->GetText();

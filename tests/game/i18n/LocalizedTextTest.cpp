@@ -5,6 +5,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/core/GameController.h"
 #include "tests/game/ui/ScreensScene.h"
+#include "tests/support/Found.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,10 @@ protected:
         return test.Scene().Find(name)->GetComponent<engine::TextLabel>()->GetText();
     }
     std::vector<std::string> Texts() { return {Text("Title"), Text("Coins"), Text("Quit")}; }
-    game::GameController& Game() { return *test.Scene().FindComponent<game::GameController>(); }
+    game::GameController& Game() {
+        return testing_support::Found(test.Scene().FindComponent<game::GameController>(),
+                                      "game::GameController");
+    }
 };
 
 TEST_F(LocalizedLabels, ShowTheSceneTextUntilTheirFirstFrameThenTheRecordsLanguage) {

@@ -6,6 +6,7 @@
 #include "game/run/CameraPositionTrigger.h"
 #include "game/run/FinCamBehaviour.h"
 #include "tests/game/run/RunWorld.h"
+#include "tests/support/Found.h"
 
 #include <cmath>
 
@@ -39,7 +40,8 @@ protected:
         t.SetPosition({t.Position().x, y, t.Position().z});
     }
     engine::Collider2D& ColliderOf(const char* name) {
-        return *Object(name).GetComponent<engine::Collider2D>();
+        return testing_support::Found(Object(name).GetComponent<engine::Collider2D>(),
+                                      "engine::Collider2D");
     }
 };
 

@@ -10,6 +10,7 @@
 #include "game/run/SavePointBehaviour.h"
 #include "game/ui/BackgroundMusicController.h"
 #include "tests/game/run/RunWorld.h"
+#include "tests/support/Found.h"
 
 using namespace game;
 using nlohmann::json;
@@ -62,12 +63,18 @@ protected:
         Build(scene);
         Frames(1);
     }
-    CountingSound& Sound() { return *Runner().GetComponent<CountingSound>(); }
+    CountingSound& Sound() {
+        return testing_support::Found(Runner().GetComponent<CountingSound>(), "CountingSound");
+    }
     BackgroundMusicController& Music() {
-        return *ActiveScene().FindComponent<BackgroundMusicController>(true);
+        return testing_support::Found(ActiveScene().FindComponent<BackgroundMusicController>(true),
+                                      "BackgroundMusicController");
     }
     bool GameOverOpen() { return Object("GameOver/Menu").ActiveSelf(); }
-    engine::Rigidbody2D& Body() { return *Runner().GetComponent<engine::Rigidbody2D>(); }
+    engine::Rigidbody2D& Body() {
+        return testing_support::Found(Runner().GetComponent<engine::Rigidbody2D>(),
+                                      "engine::Rigidbody2D");
+    }
     // Runs until the runner is dying (or gone); false when it never happened.
     bool RunUntilDeath(int maxFrames = 1200) {
         for (int i = 0; i < maxFrames; ++i) {

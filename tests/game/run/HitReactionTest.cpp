@@ -6,6 +6,7 @@
 #include "engine/ui/UiImage.h"
 #include "game/run/RunnerHitReaction.h"
 #include "tests/game/run/RunWorld.h"
+#include "tests/support/Found.h"
 
 #include <cmath>
 
@@ -39,9 +40,13 @@ protected:
     }
 
     game::RunnerHitReaction& Reaction() {
-        return *Runner().GetComponent<game::RunnerHitReaction>();
+        return testing_support::Found(Runner().GetComponent<game::RunnerHitReaction>(),
+                                      "game::RunnerHitReaction");
     }
-    engine::Animator& Looks() { return *Runner().GetComponent<engine::Animator>(); }
+    engine::Animator& Looks() {
+        return testing_support::Found(Runner().GetComponent<engine::Animator>(),
+                                      "engine::Animator");
+    }
     engine::SceneObject& Flash() { return Object("HUD/Flash"); }
     float FlashAlpha() { return Flash().GetComponent<engine::UiImage>()->color.a; }
     engine::Vec2 Shake() { return engine::Camera::MainOf(ActiveScene())->shake; }

@@ -1,4 +1,5 @@
 #include "tests/game/run/RunWorld.h"
+#include "tests/support/Found.h"
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -75,14 +76,22 @@ json GameOverObject() {
     auto label = [](const char* name) {
         return json{{"name", name}, {"components", {{{"type", "TextLabel"}}}}};
     };
-    return {
-        {"name", "GameOver"},
-        {"components",
-         {{{"type", "GameOverController"},
-           {"DistanceCounter", "GameOver/Distance"},
-           {"CoinCounter", "GameOver/Coins"},
-           {"gameOverMenu", "GameOver/Menu"}}}},
-        {"children", {label("Distance"), label("Coins"), {{"name", "Menu"}, {"active", false}}}}};
+    json continueButton = {{"name", "Continue"}};
+    json content = {{"name", "Content"}, {"children", json::array({continueButton})}};
+    json confirm = {{"name", "Confirm"}, {"active", false}};
+    json menu = {
+        {"name", "Menu"}, {"active", false}, {"children", json::array({content, confirm})}};
+    json controller = {{"type", "GameOverController"},
+                       {"DistanceCounter", "GameOver/Distance"},
+                       {"CoinCounter", "GameOver/Coins"},
+                       {"necroPayment", "GameOver/Price"},
+                       {"gameOverMenu", "GameOver/Menu"},
+                       {"gameOverContent", "GameOver/Menu/Content"},
+                       {"gameOverConfirm", "GameOver/Menu/Confirm"},
+                       {"contin", "GameOver/Menu/Content/Continue"}};
+    return {{"name", "GameOver"},
+            {"components", json::array({controller})},
+            {"children", json::array({label("Distance"), label("Coins"), label("Price"), menu})}};
 }
 
 json MusicObject() {
@@ -162,21 +171,21 @@ engine::Scene& RunWorldTest::ActiveScene() {
 }
 
 engine::SceneObject& RunWorldTest::Object(const std::string& path) {
-    engine::SceneObject* object = ActiveScene().Find(path);
-    if (!object) throw std::runtime_error("no object " + path);
-    return *object;
+    return testing_support::Found(ActiveScene().Find(path), "object " + path);
 }
 
 game::Player& RunWorldTest::Runner() {
-    return *ActiveScene().FindComponent<game::Player>(true);
+    return testing_support::Found(ActiveScene().FindComponent<game::Player>(true), "game::Player");
 }
 
 game::GameController& RunWorldTest::Controller() {
-    return *ActiveScene().FindComponent<game::GameController>(true);
+    return testing_support::Found(ActiveScene().FindComponent<game::GameController>(true),
+                                  "game::GameController");
 }
 
 game::CameraBehaviour& RunWorldTest::CameraRig() {
-    return *ActiveScene().FindComponent<game::CameraBehaviour>(true);
+    return testing_support::Found(ActiveScene().FindComponent<game::CameraBehaviour>(true),
+                                  "game::CameraBehaviour");
 }
 
 std::string RunWorldTest::LabelText(const std::string& path) {

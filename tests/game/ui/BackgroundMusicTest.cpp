@@ -7,6 +7,7 @@
 #include "game/core/GameController.h"
 #include "game/ui/BackgroundMusicController.h"
 #include "tests/game/ui/ScreensScene.h"
+#include "tests/support/Found.h"
 #include "tests/support/TestEngine.h"
 
 #include <algorithm>
@@ -54,7 +55,10 @@ protected:
         ASSERT_NE(controller, nullptr);
         ASSERT_NE(music, nullptr);
     }
-    game::GameController& Game() { return *test.Scene().FindComponent<game::GameController>(); }
+    game::GameController& Game() {
+        return testing_support::Found(test.Scene().FindComponent<game::GameController>(),
+                                      "game::GameController");
+    }
 };
 
 TEST_F(BackgroundMusic, PlaysFromTheFirstFrameWhenSwitchedOnEvenIfTheSceneAskedForSilence) {

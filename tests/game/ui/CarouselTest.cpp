@@ -8,6 +8,7 @@
 #include "game/ui/SwipeMenu.h"
 #include "game/ui/SwipePanel.h"
 #include "tests/game/ui/ScreensScene.h"
+#include "tests/support/Found.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -55,13 +56,22 @@ protected:
         test.Frames(1);
     }
     engine::ScrollView& view() {
-        return *test.Scene().Find("Canvas/View")->GetComponent<engine::ScrollView>();
+        return testing_support::Found(
+            testing_support::Found(test.Scene().Find("Canvas/View"), "Canvas/View")
+                .GetComponent<engine::ScrollView>(),
+            "engine::ScrollView");
     }
     game::SwipeMenu& menu() {
-        return *test.Scene().Find("Canvas/View/Content")->GetComponent<game::SwipeMenu>();
+        return testing_support::Found(
+            testing_support::Found(test.Scene().Find("Canvas/View/Content"), "Canvas/View/Content")
+                .GetComponent<game::SwipeMenu>(),
+            "game::SwipeMenu");
     }
     game::SwipePanel& panel() {
-        return *test.Scene().Find("Canvas/View")->GetComponent<game::SwipePanel>();
+        return testing_support::Found(
+            testing_support::Found(test.Scene().Find("Canvas/View"), "Canvas/View")
+                .GetComponent<game::SwipePanel>(),
+            "game::SwipePanel");
     }
     // Puts the carousel at a value as a finger would leave it.
     void Leave(float value, float& scrollPos) {

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
@@ -11,6 +12,7 @@
 #include "game/ui/GameOverController.h"
 #include "game/ui/GameOverMenuBehaviour.h"
 #include "tests/game/ui/ScreensScene.h"
+#include "tests/support/Found.h"
 #include "tests/support/TestEngine.h"
 
 #include <algorithm>
@@ -43,9 +45,7 @@ protected:
     }
 
     engine::SceneObject& At(const std::string& path) {
-        engine::SceneObject* object = test.Scene().Find("GameOver/Menu/" + path);
-        EXPECT_NE(object, nullptr) << path;
-        return *object;
+        return testing_support::Found(test.Scene().Find("GameOver/Menu/" + path), path);
     }
     bool Shown(const std::string& path) { return At(path).ActiveInHierarchy(); }
     bool On(const std::string& path) { return At(path).ActiveSelf(); }
@@ -269,38 +269,29 @@ TEST_F(GameOverScreen, MainMenuLeavesHeartsAndTicketAloneAndMarksTheWayBack) {
     }
 }
 
-// A screen put together with parts missing (no labels, no confirmation, no heart count) says
-// which parts are missing, and a death still opens what there is.
-TEST(GameOverScreenParts, MissingPartsAreNamedAndTheRestStillWorks) {
-    testing_support::TestEngine test;
-    screens_test::Seed(test.Engine().Prefs(), {.hearts = 2});
-    test.LoadScene(screens_test::SceneWith(R"({"name": "Over", "components": [
-        {"type": "GameOverController", "gameOverMenu": "Over/Menu"}],
-        "children": [{"name": "Menu", "active": false,
-                      "components": [{"type": "GameOverMenuBehaviour"}]}]})"));
-    engine::Log::StartCapture();
-    test.Frames(1);
-    auto* over = test.Scene().FindComponent<game::GameOverController>(true);
-    ASSERT_NE(over, nullptr);
-    over->Show(10, 1);
-    test.Frames(1);
-    auto* menu = test.Scene().FindComponent<game::GameOverMenuBehaviour>(true);
-    menu->ContinueOnClick();
-    menu->UseHeartOkOnClick();
-    menu->ConfirmMenuCloseOnClick();
-    test.Frames(1);
-    const auto lines = engine::Log::StopCapture();
-    auto logged = [&](const std::string& line) {
-        return std::find(lines.begin(), lines.end(), line) != lines.end();
+// A screen put together with parts missing (no labels, no confirmation, no heart count) is
+// refused when its scene loads, naming the component and the first part it lacks, so it is
+// mended before anyone dies on it.
+TEST(GameOverScreenParts, MissingPartsAreNamedWhenTheSceneLoads) {
+    struct Case {
+        const char* object;
+        const char* error;
     };
-    EXPECT_TRUE(logged("GameOverController on \"Over\" is missing: necroPayment CoinCounter "
-                       "DistanceCounter gameOverContent gameOverConfirm contin"));
-    EXPECT_TRUE(logged("GameOverMenuBehaviour on \"Menu\" is missing: ConfirmMenu ConfirmBuy "
-                       "ConfirmUse GameOverMenuContent dokidoki"));
-    // The confirm still paid for the continue and closed the screen.
-    EXPECT_EQ(over->resNum, 1);
-    EXPECT_EQ(test.Engine().Prefs().GetInt("numberOfHealths"), 1);
-    EXPECT_FALSE(test.Scene().Find("Over/Menu")->ActiveSelf());
+    const Case cases[] = {
+        {R"({"name": "Over", "components": [
+             {"type": "GameOverController", "gameOverMenu": "Over"}]})",
+         "GameOverController needs \"necroPayment\""},
+        {R"({"name": "Menu", "components": [{"type": "GameOverMenuBehaviour"}]})",
+         "GameOverMenuBehaviour needs \"ConfirmMenu\""},
+    };
+    testing_support::TestEngine test;
+    for (const Case& c : cases) {
+        auto result = engine::BuildSceneFromText(screens_test::SceneWith(c.object), "over.json",
+                                                 "GrassRoad", 5);
+        EXPECT_EQ(result.scene, nullptr);
+        EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+        EXPECT_EQ(result.error.rfind("over.json: /objects/", 0), 0u) << result.error;
+    }
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "game/ui/BackgroundMusicController.h"
 #include "game/ui/GameOverController.h"
 #include "tests/game/ui/ScreensScene.h"
+#include "tests/support/Found.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -30,17 +31,21 @@ protected:
         test.Frames(1);
         ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "GrassRoad");
     }
-    game::Player& Runner() { return *test.Scene().FindComponent<game::Player>(true); }
+    game::Player& Runner() {
+        return testing_support::Found(test.Scene().FindComponent<game::Player>(true),
+                                      "game::Player");
+    }
     game::GameOverController& Over() {
-        return *test.Scene().FindComponent<game::GameOverController>(true);
+        return testing_support::Found(test.Scene().FindComponent<game::GameOverController>(true),
+                                      "game::GameOverController");
     }
     game::BackgroundMusicController& Music() {
-        return *test.Scene().FindComponent<game::BackgroundMusicController>(true);
+        return testing_support::Found(
+            test.Scene().FindComponent<game::BackgroundMusicController>(true),
+            "game::BackgroundMusicController");
     }
     engine::SceneObject& At(const std::string& path) {
-        engine::SceneObject* object = test.Scene().Find(path);
-        EXPECT_NE(object, nullptr) << path;
-        return *object;
+        return testing_support::Found(test.Scene().Find(path), path);
     }
     void Tap(const std::string& path) {
         engine::SceneObject& object = At(path);

@@ -11,6 +11,7 @@
 #include "game/ui/LevelManager.h"
 #include "game/ui/RoadSelecMenuBehaviour.h"
 #include "tests/game/economy/MenuScene.h"
+#include "tests/support/Found.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -64,11 +65,12 @@ protected:
     }
     engine::PrefStore& prefs() { return test.Engine().Prefs(); }
     engine::SceneObject& At(const std::string& path) {
-        engine::SceneObject* o = test.Scene().Find("Canvas/" + path);
-        EXPECT_NE(o, nullptr) << path;
-        return *o;
+        return testing_support::Found(test.Scene().Find("Canvas/" + path), path);
     }
-    game::LevelManager& gate() { return *At("Menu").GetComponent<game::LevelManager>(); }
+    game::LevelManager& gate() {
+        return testing_support::Found(At("Menu").GetComponent<game::LevelManager>(),
+                                      "game::LevelManager");
+    }
     bool Pressable(int i) {
         return At("Levels/Level" + std::to_string(i))
             .GetComponent<engine::Button>()

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/GameController.h"
 #include "tests/game/ui/ScreensScene.h"
+#include "tests/support/Found.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -26,9 +27,7 @@ protected:
         test.Frames(1);
     }
     engine::SceneObject& At(const std::string& path) {
-        engine::SceneObject* object = test.Scene().Find("Pause/" + path);
-        EXPECT_NE(object, nullptr) << path;
-        return *object;
+        return testing_support::Found(test.Scene().Find("Pause/" + path), path);
     }
     void Tap(const std::string& path) {
         engine::SceneObject& object = At(path);

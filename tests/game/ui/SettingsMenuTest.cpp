@@ -10,6 +10,7 @@
 #include "game/i18n/LocalizedText.h"
 #include "game/ui/SettingsMenuBehaviour.h"
 #include "tests/game/ui/ScreensScene.h"
+#include "tests/support/Found.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -42,9 +43,7 @@ protected:
         test.Frames(1);
     }
     engine::SceneObject& At(const std::string& path) {
-        engine::SceneObject* object = test.Scene().Find("Pause/" + path);
-        EXPECT_NE(object, nullptr) << path;
-        return *object;
+        return testing_support::Found(test.Scene().Find("Pause/" + path), path);
     }
     void Tap(const std::string& path) {
         engine::SceneObject& object = At(path);
@@ -52,10 +51,13 @@ protected:
         engine::InvokeAll(object.GetComponent<engine::Button>()->onClick);
     }
     engine::Dropdown& Languages() {
-        return *At("Settings/Box/Language").GetComponent<engine::Dropdown>();
+        return testing_support::Found(At("Settings/Box/Language").GetComponent<engine::Dropdown>(),
+                                      "engine::Dropdown");
     }
     engine::Toggle& Switch(const char* name) {
-        return *At(std::string("Settings/Box/") + name).GetComponent<engine::Toggle>();
+        return testing_support::Found(
+            At(std::string("Settings/Box/") + name).GetComponent<engine::Toggle>(),
+            "engine::Toggle");
     }
     // A tap on a switch flips it and reports the new state.
     void Flip(const char* name) {

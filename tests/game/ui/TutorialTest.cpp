@@ -8,6 +8,7 @@
 #include "game/ui/UserManualBehaviour.h"
 #include "game/ui/UserManualTriggerBehaviour.h"
 #include "tests/game/ui/ScreensScene.h"
+#include "tests/support/Found.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,9 @@ protected:
         test.Frames(1);
     }
     engine::Collider2D& Collider(const char* name) {
-        return *test.Scene().Find(name)->GetComponent<engine::Collider2D>();
+        return testing_support::Found(testing_support::Found(test.Scene().Find(name), name)
+                                          .GetComponent<engine::Collider2D>(),
+                                      "engine::Collider2D");
     }
     void Enters(const char* trigger, const char* who) {
         for (auto& c : test.Scene().Find(trigger)->Components())
@@ -50,7 +53,8 @@ protected:
     }
     bool Active(const char* path) { return test.Scene().Find(path)->ActiveSelf(); }
     game::UserManualBehaviour& Manual() {
-        return *test.Scene().FindComponent<game::UserManualBehaviour>(true);
+        return testing_support::Found(test.Scene().FindComponent<game::UserManualBehaviour>(true),
+                                      "game::UserManualBehaviour");
     }
     bool HasKey(const char* key) { return test.Engine().Prefs().HasKey(key); }
 };

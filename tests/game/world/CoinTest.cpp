@@ -10,6 +10,7 @@
 #include "game/world/CoinBehaviour.h"
 #include "game/world/CoinTargetBehaviour.h"
 #include "tests/game/world/WorldTestHelpers.h"
+#include "tests/support/Found.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +67,9 @@ protected:
     engine::Vec3 At() { return coin->GetTransform().Position(); }
     bool Gone() { return te.Scene().Find("Coin") == nullptr; }
     engine::SoundSource& Wink() {
-        return *te.Scene().Find("Coin")->GetComponent<engine::SoundSource>();
+        return testing_support::Found(testing_support::Found(te.Scene().Find("Coin"), "Coin")
+                                          .GetComponent<engine::SoundSource>(),
+                                      "engine::SoundSource");
     }
 };
 
