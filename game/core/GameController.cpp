@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <limits>
+#include <variant>
 
 namespace game {
 
@@ -33,6 +35,71 @@ int32_t SaturatingAdd(int32_t value, int32_t amount) {
 
 constexpr const char* kRoadTypeKey = "RoadType";
 constexpr const char* kProbQuitKey = "ProbQuit";
+
+// Each road category's place in the record; null for a number that names no road.
+bool* RoadOn(IsRoadOn& on, Roads road) {
+    switch (road) {
+    case GrassRoad:
+        return &on.grass;
+    case StoneRoad:
+        return &on.stone;
+    case DesertRoad:
+        return &on.desert;
+    case IcedRoad:
+        return &on.iced;
+    case AsphaltRoad:
+        return &on.asphalt;
+    }
+    return nullptr;
+}
+int32_t* RoadRecord(RoadRecords& record, Roads road) {
+    switch (road) {
+    case GrassRoad:
+        return &record.grass;
+    case StoneRoad:
+        return &record.stone;
+    case DesertRoad:
+        return &record.desert;
+    case IcedRoad:
+        return &record.iced;
+    case AsphaltRoad:
+        return &record.asphalt;
+    }
+    return nullptr;
+}
+
+// One row per stored key of the record, in the order the store reads and writes them:
+// load and save both walk this table. Numbers are stored as they are, flags as 1 or 0.
+using RecordSlot = std::variant<int32_t*, bool*>;
+struct StoredField {
+    SavedParameters key;
+    RecordSlot (*slot)(PlayerAssets&);
+};
+template <Roads road> RecordSlot RoadOnSlot(PlayerAssets& p) {
+    return RoadOn(p.isRoadOn, road);
+}
+template <Roads road> RecordSlot RoadRecordSlot(PlayerAssets& p) {
+    return RoadRecord(p.record, road);
+}
+constexpr StoredField kStoredFields[] = {
+    {Coins, [](PlayerAssets& p) -> RecordSlot { return &p.coins; }},
+    {Healths, [](PlayerAssets& p) -> RecordSlot { return &p.healths; }},
+    {AsphaltRoadState, RoadOnSlot<AsphaltRoad>},
+    {DesertRoadState, RoadOnSlot<DesertRoad>},
+    {GrassRoadState, RoadOnSlot<GrassRoad>},
+    {IcedRoadState, RoadOnSlot<IcedRoad>},
+    {StoneRoadState, RoadOnSlot<StoneRoad>},
+    {AsphaltRoadRecord, RoadRecordSlot<AsphaltRoad>},
+    {DesertRoadRecord, RoadRecordSlot<DesertRoad>},
+    {GrassRoadRecord, RoadRecordSlot<GrassRoad>},
+    {IcedRoadRecord, RoadRecordSlot<IcedRoad>},
+    {StoneRoadRecord, RoadRecordSlot<StoneRoad>},
+    {AudioState, [](PlayerAssets& p) -> RecordSlot { return &p.audioIsOn; }},
+    {SoundState, [](PlayerAssets& p) -> RecordSlot { return &p.soundsAreOn; }},
+    {Language, [](PlayerAssets& p) -> RecordSlot { return &p.language; }},
+};
+static_assert(std::size(kStoredFields) == NumberOfSavedParameters - 1,
+              "every key but the first-run marker is a field of the record");
 
 } // namespace
 
@@ -77,44 +144,24 @@ void GameController::InitPlayerSaveParameters() {
 
 void GameController::GetSavedPlayerParameters() {
     auto& prefs = engine::Prefs();
-    auto read = [&](SavedParameters p) { return prefs.GetInt(saveParameterNames[p]); };
-    auto& p = playerParameters;
-    p.coins = read(Coins);
-    p.healths = read(Healths);
-    p.isRoadOn.asphalt = AsFlag(read(AsphaltRoadState));
-    p.isRoadOn.desert = AsFlag(read(DesertRoadState));
-    p.isRoadOn.grass = AsFlag(read(GrassRoadState));
-    p.isRoadOn.iced = AsFlag(read(IcedRoadState));
-    p.isRoadOn.stone = AsFlag(read(StoneRoadState));
-    p.record.asphalt = read(AsphaltRoadRecord);
-    p.record.desert = read(DesertRoadRecord);
-    p.record.grass = read(GrassRoadRecord);
-    p.record.iced = read(IcedRoadRecord);
-    p.record.stone = read(StoneRoadRecord);
-    p.audioIsOn = AsFlag(read(AudioState));
-    p.soundsAreOn = AsFlag(read(SoundState));
-    p.language = read(Language);
+    for (const StoredField& field : kStoredFields) {
+        const int stored = prefs.GetInt(saveParameterNames[field.key]);
+        RecordSlot slot = field.slot(playerParameters);
+        if (auto* number = std::get_if<int32_t*>(&slot))
+            **number = stored;
+        else
+            *std::get<bool*>(slot) = AsFlag(stored);
+    }
 }
 
 void GameController::SavePlayerParameters() {
     auto& prefs = engine::Prefs();
-    auto write = [&](SavedParameters p, int value) { prefs.SetInt(saveParameterNames[p], value); };
-    const auto& p = playerParameters;
-    write(Coins, p.coins);
-    write(Healths, p.healths);
-    write(AsphaltRoadState, AsStored(p.isRoadOn.asphalt));
-    write(DesertRoadState, AsStored(p.isRoadOn.desert));
-    write(GrassRoadState, AsStored(p.isRoadOn.grass));
-    write(IcedRoadState, AsStored(p.isRoadOn.iced));
-    write(StoneRoadState, AsStored(p.isRoadOn.stone));
-    write(AsphaltRoadRecord, p.record.asphalt);
-    write(DesertRoadRecord, p.record.desert);
-    write(GrassRoadRecord, p.record.grass);
-    write(IcedRoadRecord, p.record.iced);
-    write(StoneRoadRecord, p.record.stone);
-    write(AudioState, AsStored(p.audioIsOn));
-    write(SoundState, AsStored(p.soundsAreOn));
-    write(Language, p.language);
+    for (const StoredField& field : kStoredFields) {
+        RecordSlot slot = field.slot(playerParameters);
+        const int value = std::holds_alternative<int32_t*>(slot) ? *std::get<int32_t*>(slot)
+                                                                 : AsStored(*std::get<bool*>(slot));
+        prefs.SetInt(saveParameterNames[field.key], value);
+    }
 }
 
 void GameController::PlayerAddCoins(int coins) {
@@ -145,79 +192,27 @@ bool GameController::PlayerDecreaseCoins(int value) {
 }
 
 bool GameController::GetIsRoadAvailable(Roads road) const {
-    const auto& on = playerParameters.isRoadOn;
-    switch (road) {
-    case GrassRoad:
-        return on.grass;
-    case StoneRoad:
-        return on.stone;
-    case DesertRoad:
-        return on.desert;
-    case IcedRoad:
-        return on.iced;
-    case AsphaltRoad:
-        return on.asphalt;
-    }
-    return false;
+    IsRoadOn on = playerParameters.isRoadOn;
+    const bool* open = RoadOn(on, road);
+    return open && *open;
 }
 
 void GameController::SetRoadAvailable(Roads road, bool state) {
-    auto& on = playerParameters.isRoadOn;
-    switch (road) {
-    case GrassRoad:
-        on.grass = state;
-        break;
-    case StoneRoad:
-        on.stone = state;
-        break;
-    case DesertRoad:
-        on.desert = state;
-        break;
-    case IcedRoad:
-        on.iced = state;
-        break;
-    case AsphaltRoad:
-        on.asphalt = state;
-        break;
-    }
+    if (bool* open = RoadOn(playerParameters.isRoadOn, road)) *open = state;
     SavePlayerParameters();
 }
 
 int GameController::GetRoadBest(Roads road) const {
-    const auto& r = playerParameters.record;
-    switch (road) {
-    case GrassRoad:
-        return r.grass;
-    case DesertRoad:
-        return r.desert;
-    case IcedRoad:
-        return r.iced;
-    case AsphaltRoad:
-        return r.asphalt;
-    case StoneRoad:
-        break; // kept in the store, but no run shows it
-    }
-    return 0;
+    if (road == StoneRoad) return 0; // kept in the store, but no run shows it
+    RoadRecords record = playerParameters.record;
+    const int32_t* best = RoadRecord(record, road);
+    return best ? *best : 0;
 }
 
 void GameController::SetRoadBest(Roads road, int best) {
-    auto& r = playerParameters.record;
-    switch (road) {
-    case GrassRoad:
-        r.grass = best;
-        break;
-    case DesertRoad:
-        r.desert = best;
-        break;
-    case IcedRoad:
-        r.iced = best;
-        break;
-    case AsphaltRoad:
-        r.asphalt = best;
-        break;
-    case StoneRoad:
-        break;
-    }
+    // The stone road's best is kept in the store but never set by a run.
+    if (int32_t* kept = road != StoneRoad ? RoadRecord(playerParameters.record, road) : nullptr)
+        *kept = best;
     SavePlayerParameters();
 }
 
