@@ -24,14 +24,9 @@ void ObstacleSetBehaviour::ComputeSuccessorPlacement() {
 void ObstacleSetBehaviour::OnTriggerEnter(engine::Collider2D& other) {
     if (!IsPlayer(other)) return;
     ComputeSuccessorPlacement();
-    if (nextSetCreateTrigger && nextSetCreateTrigger->Enabled() &&
-        nextSetCreateTrigger->IsTouching(other)) {
-        CreateNextTile();
-        nextSetCreateTrigger->SetEnabled(false);
-    }
-    if (selfDestructTrigger && selfDestructTrigger->Enabled() &&
-        selfDestructTrigger->IsTouching(other))
-        SelfDestruct();
+    RunnerEntersPiece(
+        other, nextSetCreateTrigger, selfDestructTrigger, [this] { CreateNextTile(); },
+        [this] { SelfDestruct(); });
 }
 
 void ObstacleSetBehaviour::CreateNextTile() {

@@ -26,15 +26,9 @@ void RoadTileBehaviour::OnTriggerEnter(engine::Collider2D& other) {
     // A runner that is already inside a freshly placed tile may touch it before its first
     // frame: the placement is due by then.
     ComputeSuccessorPlacement();
-    if (nexTileCreateTrigger && nexTileCreateTrigger->Enabled() &&
-        nexTileCreateTrigger->IsTouching(other)) {
-        CreateNextTile();
-        // For good: the runner's other collider, or a later pass, must not make a second one.
-        nexTileCreateTrigger->SetEnabled(false);
-    }
-    if (selfDestructTrigger && selfDestructTrigger->Enabled() &&
-        selfDestructTrigger->IsTouching(other))
-        SelfDestruct();
+    RunnerEntersPiece(
+        other, nexTileCreateTrigger, selfDestructTrigger, [this] { CreateNextTile(); },
+        [this] { SelfDestruct(); });
 }
 
 void RoadTileBehaviour::CreateNextTile() {
