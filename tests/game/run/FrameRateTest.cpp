@@ -234,6 +234,35 @@ TEST_F(FrameRateTest, AFingerOnTheJumpButtonReachesTheRunnerInTheFrameItComes) {
     }
 }
 
+TEST_F(FrameRateTest, TurboCarriesAsFarAndDrainsAsMuchAtEveryFrameRate) {
+    struct Run {
+        float x;     // where the runner is
+        float turbo; // what is left of the gauge
+    };
+    auto play = [&](const Pace& pace) {
+        nlohmann::json scene = runtest::StandardRun();
+        scene["objects"].push_back(
+            {{"name", "Watch"}, {"components", {{{"type", "StepWatch"}, {"runner", "Runner"}}}}});
+        Start(scene, pace);
+        At(0.3137, [&] { Runner().TurboButtonDown(); });
+        At(2.8137, [&] { Runner().TurboButtonUp(); });
+        Until(3.5);
+        // Where the physics had it at one moment, 3.4 s in, whatever the last frame's end.
+        const auto& seen = Object("Watch").GetComponent<StepWatch>()->seen;
+        return Run{seen.size() > 170 ? seen[170].x : 0.0f, Runner().Turbo()};
+    };
+    const Run reference = play(kPaces[1]);
+    // 2.5 s of a 10 s gauge spent, and one 0.05 gained back as the leg begun before it ends.
+    ASSERT_NEAR(reference.turbo, 0.8f, 0.005f);
+    for (const Pace& pace : kPaces) {
+        SCOPED_TRACE(pace.name);
+        const Run run = play(pace);
+        // A press is taken at the next physics step: at most a step's worth of turbo apart.
+        EXPECT_NEAR(run.x, reference.x, 0.07f);
+        EXPECT_NEAR(run.turbo, reference.turbo, 0.0021f);
+    }
+}
+
 TEST_F(FrameRateTest, AStopHoldsTheRunnerStillInTheAirAndOnASlope) {
     for (const Pace& pace : {kPaces[0], kPaces[1], kPaces[4], kPaces[5]}) {
         SCOPED_TRACE(pace.name);
