@@ -1,0 +1,29 @@
+#include "app/FrameLoop.h"
+
+#include "app/FramePacer.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+
+#ifndef __EMSCRIPTEN__
+void RunFrameLoop(engine::Engine& engine, const CommandLine& cl, FrameStats& stats) {
+    const FramePacer pacer;
+    auto last = std::chrono::steady_clock::now();
+    std::mt19937 jitterSource(cl.jitter ? cl.jitter->seed : 1);
+    for (long frame = 0; (cl.frames < 0 || frame < cl.frames) && !engine.QuitRequested(); ++frame) {
+        const auto begin = std::chrono::steady_clock::now();
+        // A window measures its real step; a long stall (a dragged window) counts as one tenth.
+        float measured = std::min(std::chrono::duration<float>(begin - last).count(), 0.1f);
+        last = begin;
+        // The generator's raw output is the same on every library, its distributions are not.
+        if (cl.jitter)
+            measured = cl.jitter->min + (cl.jitter->max - cl.jitter->min) *
+                                            static_cast<float>(jitterSource() / 4294967296.0);
+        engine.RunFrame(measured);
+        stats.AddFrame(std::chrono::steady_clock::now() - begin, engine::Time::UnscaledDeltaTime());
+        if (!cl.headless) pacer.WaitAfter(begin);
+    }
+}
+#endif
