@@ -1,0 +1,86 @@
+// The browser drives the frames: one RunFrame per animation frame of the page. The store's
+// file lives in the browser's IndexedDB, which sees a write only once the page copies its
+// files there (web/store.js): after every frame that committed to the store, and at once
+// when the page is hidden, the last thing a phone may let a closing tab do.
+#ifdef __EMSCRIPTEN__
+#include "app/FrameLoop.h"
+
+#include "engine/core/Time.h"
+#include "engine/device/PrefStore.h"
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <chrono>
+#include <emscripten.h>
+
+namespace {
+
+struct BrowserLoop {
+    engine::Engine* engine = nullptr;
+    FrameStats* stats = nullptr;
+    long framesLeft = -1;
+    long committed = 0;
+    std::chrono::steady_clock::time_point last;
+};
+BrowserLoop loop;
+
+void SyncStore() {
+    EM_ASM({
+        if (Module.sprintwaySyncStore) Module.sprintwaySyncStore();
+    });
+}
+
+void OneFrame() {
+    engine::Engine& engine = *loop.engine;
+    const auto begin = std::chrono::steady_clock::now();
+    // A tab put aside stops its animation frames; the first one back counts as one tenth.
+    const float measured = std::min(std::chrono::duration<float>(begin - loop.last).count(), 0.1f);
+    loop.last = begin;
+    engine.RunFrame(measured);
+    loop.stats->AddFrame(std::chrono::steady_clock::now() - begin,
+                         engine::Time::UnscaledDeltaTime());
+    const long committed = engine.Prefs().CommittedTransactions();
+    if (committed != loop.committed) {
+        loop.committed = committed;
+        SyncStore();
+    }
+    if (loop.framesLeft > 0) --loop.framesLeft;
+    if (engine.QuitRequested() || loop.framesLeft == 0) {
+        engine.Prefs().Flush();
+        SyncStore();
+        emscripten_cancel_main_loop();
+    }
+}
+
+} // namespace
+
+// Called by the page when it is hidden (tab switched, phone locked, tab closing): the run
+// pauses, held buttons let go, and the store is written and copied to IndexedDB at once.
+extern "C" EMSCRIPTEN_KEEPALIVE void SprintwayPageHidden() {
+    if (!loop.engine) return;
+    // The same way a phone's going to the background reaches the desktop build, so keys and
+    // fingers held are let go exactly as there; a hidden page gets no frame to wait for.
+    SDL_Event background{};
+    background.type = SDL_APP_WILLENTERBACKGROUND;
+    SDL_PushEvent(&background);
+    if (engine::Renderer* renderer = loop.engine->GetRenderer())
+        renderer->PumpEvents();
+    else
+        loop.engine->EnterBackground();
+    loop.committed = loop.engine->Prefs().CommittedTransactions();
+    SyncStore();
+}
+
+void RunFrameLoop(engine::Engine& engine, const CommandLine& cl, FrameStats& stats) {
+    loop.engine = &engine;
+    loop.stats = &stats;
+    loop.framesLeft = cl.frames;
+    // What the start wrote (a first start's record, --set-pref) is copied out after frame one.
+    loop.committed = -1;
+    loop.last = std::chrono::steady_clock::now();
+    // The browser's own frame rate; simulating an endless loop keeps this function's caller,
+    // and the engine it owns, alive for as long as the page runs.
+    emscripten_set_main_loop(OneFrame, 0, 1);
+}
+#endif

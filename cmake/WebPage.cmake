@@ -1,0 +1,22 @@
+# The browser page: the program compiled to WebAssembly, its assets packed beside it, and the
+# page around it (web/shell.html). The store lives in the browser's IndexedDB (IDBFS).
+set(web_dir ${CMAKE_SOURCE_DIR}/web)
+set_target_properties(sprintway PROPERTIES SUFFIX ".html")
+# SDL's emscripten backend needs two runtime helpers that CMake's command line would mangle
+# (their names start with $), so they go through a response file.
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/sdl-runtime.rsp
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']\n")
+target_link_options(sprintway PRIVATE
+    "@${CMAKE_CURRENT_BINARY_DIR}/sdl-runtime.rsp"
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+    "SHELL:--shell-file ${web_dir}/shell.html"
+    "SHELL:--pre-js ${web_dir}/store.js"
+    -lidbfs.js
+    -sALLOW_MEMORY_GROWTH=1
+    -sINITIAL_MEMORY=67108864
+    -sMIN_WEBGL_VERSION=2
+    -sMINIFY_HTML=0
+    "-sEXPORTED_FUNCTIONS=['_main','_SprintwayPageHidden','_SprintwaySceneName','_SprintwayFrameCount','_SprintwayTimeScale','_SprintwayPrefInt','_SprintwayButtonAt','_SprintwayRunner']"
+    "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','ccall','cwrap']")
+set_property(TARGET sprintway APPEND PROPERTY LINK_DEPENDS
+    ${web_dir}/shell.html ${web_dir}/store.js)

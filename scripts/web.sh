@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds the game for the browser and serves it on a local port, for a phone or a browser to
+# open. Everything comes from Debian's packages and works offline once they are installed:
+# Debian's emscripten, and the libraries built from Debian's source packages (once; cached
+# outside the clone, see scripts/web-libs.sh).
+#
+#   scripts/web.sh                 # build, then serve on http://<this machine>:8080/
+#   scripts/web.sh --no-serve      # only build (build/web/app/sprintway.html and its files)
+#   scripts/web.sh --port 9000     # another port
+set -euo pipefail
+cd "$(dirname "$0")/.."
+serve=1
+port=8080
+while (($#)); do
+    case "$1" in
+    --no-serve) serve=0 ;;
+    --port) port=$2; shift ;;
+    *) echo "usage: scripts/web.sh [--no-serve] [--port N]" >&2; exit 2 ;;
+    esac
+    shift
+done
+
+scripts/setup.sh --web
+export NODE_PATH=/usr/share/nodejs
+prefix=$(scripts/web-libs.sh | tail -1)
+emcmake cmake -G Ninja -S . -B build/web -DCMAKE_BUILD_TYPE=Release \
+    -DSPRINTWAY_TESTS=OFF -DSPRINTWAY_BENCH=OFF -DSPRINTWAY_WEB_PREFIX="$prefix" >/dev/null
+cmake --build build/web -j "$(nproc)"
+page=build/web/app
+# The page's own name is index.html, so the address alone opens it.
+cp "$page/sprintway.html" "$page/index.html"
+echo "built: $page/index.html ($(du -ch "$page"/sprintway.{wasm,data,js} | tail -1 | cut -f1) in all)"
+
+((serve)) || exit 0
+addresses=$(hostname -I 2>/dev/null || true)
+echo "serving on port $port: open http://localhost:$port/ here, or one of these on a phone in the"
+echo "same network: $(for a in $addresses; do printf 'http://%s:%s/ ' "$a" "$port"; done)"
+exec python3 -m http.server "$port" --directory "$page"
