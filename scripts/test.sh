@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # What CI runs on a clean clone: the formatting check; the debug, sanitizer and Release (with
 # the tests, as a packager builds it) configurations, each built and run through the whole
-# suite; then a minute of fuzzing the scene loader from its corpus.
+# suite; a minute of fuzzing the scene loader from its corpus; then the browser build, played
+# in headless Chromium.
+#
+#   scripts/test.sh            # all of it
+#   SPRINTWAY_NO_WEB=1 ...     # without the browser build (no emscripten or Chromium needed)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -13,3 +17,7 @@ for preset in debug asan release-tests; do
     ctest --preset "$preset" -j "$jobs"
 done
 scripts/fuzz.sh 60
+if [ -z "${SPRINTWAY_NO_WEB:-}" ]; then
+    scripts/web.sh --no-serve
+    SPRINTWAY_WEB_DIR=build/web/app node --test tests/web/
+fi

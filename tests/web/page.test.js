@@ -1,0 +1,267 @@
+// The browser build as a player meets it on a phone: headless Chromium at 2340x1080 in
+// landscape with a touch screen opens the page, sees the splash and the road menu, starts the
+// grass road with a finger, holds turbo while tapping jump, jumps with the keyboard, puts the
+// page aside (the run pauses, the store goes to IndexedDB), and reloads to find its coins.
+//
+//   SPRINTWAY_WEB_DIR=build/web/app node --test tests/web/
+'use strict';
+const {test} = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+const {serve} = require('./serve.js');
+const {decode} = require('./png.js');
+
+const pageDir = path.resolve(process.env.SPRINTWAY_WEB_DIR || path.join(__dirname, '../../build/web/app'));
+const shots = path.resolve(process.env.SPRINTWAY_WEB_SHOTS || path.join(pageDir, 'screenshots'));
+const width = 2340;
+const height = 1080;
+
+// Colours of the road menu at points given as fractions of the screen, as the desktop build
+// draws them at this size: the coin panel, the sky, the four road cards and two buttons.
+const menuColours = {
+    'heart panel': [[0.255, 0.085], [54, 58, 92]],
+    sky: [[0.45, 0.05], [97, 187, 241]],
+    'grass road card': [[0.22, 0.45], [118, 197, 244]],
+    'desert road card': [[0.40, 0.45], [255, 176, 107]],
+    'asphalt road card': [[0.72, 0.40], [58, 49, 112]],
+    'reward button': [[0.95, 0.14], [32, 193, 138]],
+    'next page button': [[0.945, 0.58], [92, 155, 255]],
+    hills: [[0.05, 0.80], [116, 192, 90]],
+};
+
+// And a run: sky, soil and the pause button as the desktop draws them, and the turbo button
+// darker than its resting colour (255, 186, 68) while a finger holds it.
+const runColours = {
+    sky: [[0.5, 0.08], [103, 190, 241]],
+    soil: [[0.30, 0.92], [141, 86, 47]],
+    'pause button': [[0.945, 0.04], [117, 172, 255]],
+    'turbo button held': [[0.05, 0.82], [204, 149, 54]],
+};
+
+function near(actual, expected, tolerance) {
+    return actual.every((v, i) => Math.abs(v - expected[i]) <= tolerance);
+}
+
+function checkColours(file, colours) {
+    const picture = decode(fs.readFileSync(file));
+    assert.equal(picture.width, width);
+    assert.equal(picture.height, height);
+    for (const [name, [[fx, fy], colour]] of Object.entries(colours)) {
+        const got = picture.at(fx, fy);
+        assert.ok(near(got, colour, 12), `${file}: ${name} at ${fx},${fy} is ${got}, expected ${colour}`);
+    }
+}
+
+async function waitFor(page, what, fn, arg, timeoutMs = 30000) {
+    const start = Date.now();
+    for (;;) {
+        const value = await page.evaluate(fn, arg);
+        if (value) return value;
+        if (Date.now() - start > timeoutMs) throw new Error('timed out waiting for ' + what);
+        await new Promise(r => setTimeout(r, 50));
+    }
+}
+
+const scene = () => (window.Module && Module.calledRun ? Module.ccall('SprintwaySceneName', 'string', [], []) : '');
+const runner = () => {
+    const text = Module.ccall('SprintwayRunner', 'string', [], []);
+    if (!text) return null;
+    const [x, y, vx, turbo, gauge] = text.split(' ').map(Number);
+    return {x, y, vx, turbo: turbo === 1, gauge};
+};
+const buttonAt = name => {
+    const text = Module.ccall('SprintwayButtonAt', 'string', ['string'], [name]);
+    if (!text) return null;
+    const [fx, fy] = text.split(' ').map(Number);
+    return {x: fx * window.innerWidth, y: fy * window.innerHeight};
+};
+const coins = () => Module.ccall('SprintwayPrefInt', 'number', ['string'], ['numberOfCoins']);
+
+// Watches every animation frame from the first one: when the menu's first frame was drawn,
+// measured from the navigation (performance.now() counts from it).
+function watchFirstMenuFrame() {
+    window.sprintwayFirstMenuFrameMs = 0;
+    window.sprintwaySawSplash = false;
+    let menuFrame = -1;
+    const look = () => {
+        if (window.Module && Module.calledRun) {
+            const name = Module.ccall('SprintwaySceneName', 'string', [], []);
+            const frame = Module._SprintwayFrameCount();
+            if (name === 'Splash') window.sprintwaySawSplash = true;
+            if (name === 'RoadSelect' && menuFrame < 0) menuFrame = frame;
+            // The frame after the one that loaded the menu has drawn it.
+            if (menuFrame >= 0 && frame > menuFrame) {
+                window.sprintwayFirstMenuFrameMs = performance.now();
+                return;
+            }
+        }
+        requestAnimationFrame(look);
+    };
+    requestAnimationFrame(look);
+}
+
+// Headless Chromium lets any page play sound; a phone's browser starts every sound context
+// suspended, and only a page that resumes it on the player's touch is heard. Here every
+// context starts suspended, so sound runs only if the page resumes it (the test's own calls
+// into the page count as user gestures, so the browser itself would not hold it back).
+function holdSoundUntilAGesture() {
+    const Real = window.AudioContext || window.webkitAudioContext;
+    if (!Real) return;
+    class Held extends Real {
+        constructor(...args) {
+            super(...args);
+            this.suspend();
+        }
+    }
+    window.AudioContext = Held;
+    window.webkitAudioContext = Held;
+}
+
+test('the browser build plays on a touch screen and keeps its store', async t => {
+    assert.ok(fs.existsSync(path.join(pageDir, 'index.html')), 'no page at ' + pageDir + ' (scripts/web.sh --no-serve)');
+    fs.mkdirSync(shots, {recursive: true});
+    const server = await serve(pageDir);
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'sprintway-chromium-'));
+    const browser = await puppeteer.launch({
+        executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+        headless: true,
+        userDataDir: profile,
+        // WebGL on the CPU, as on a machine without a graphics card; sound waits for a gesture
+        // as on a phone.
+        args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
+            '--autoplay-policy=user-gesture-required'],
+    });
+    const errors = [];
+    t.after(async () => {
+        await browser.close();
+        server.close();
+        fs.rmSync(profile, {recursive: true, force: true});
+    });
+    const page = await browser.newPage();
+    page.on('pageerror', e => errors.push(e.message));
+    page.on('console', m => { if (m.type() === 'error') errors.push(m.text()); });
+    await page.setViewport({width, height, deviceScaleFactor: 1, isMobile: true, hasTouch: true, isLandscape: true});
+    await page.evaluateOnNewDocument(watchFirstMenuFrame);
+    await page.evaluateOnNewDocument(holdSoundUntilAGesture);
+    const cdp = await page.createCDPSession();
+    const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', {
+        type, touchPoints: points.map((p, i) => ({x: p.x, y: p.y, id: p.id ?? i})),
+    });
+    const sleep = ms => new Promise(r => setTimeout(r, ms));
+
+    await t.test('loads, shows the splash, then draws the road menu', async () => {
+        await page.goto(server.url, {waitUntil: 'load'});
+        const ms = await waitFor(page, 'the first menu frame', () => window.sprintwayFirstMenuFrameMs, null, 60000);
+        assert.ok(await page.evaluate(() => window.sprintwaySawSplash), 'the splash was never shown');
+        t.diagnostic(`first menu frame ${Math.round(ms)} ms after navigation`);
+        // The banner advert comes in after a moment; its place is left out of the colours.
+        await sleep(1000);
+        const file = path.join(shots, 'menu-2340x1080.png');
+        await page.screenshot({path: file});
+        checkColours(file, menuColours);
+    });
+
+    await t.test('a finger on the grass road starts a run, and sound starts with it', async () => {
+        const before = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none');
+        assert.notEqual(before, 'running', 'sound ran before the first touch');
+        const road = await page.evaluate(buttonAt, 'GrassRoad');
+        assert.ok(road, 'no grass road button under a finger');
+        await touch('touchStart', [road]);
+        await sleep(80);
+        await touch('touchEnd', []);
+        await waitFor(page, 'the grass road', name => (window.Module && Module.calledRun ? Module.ccall('SprintwaySceneName', 'string', [], []) : '') === name, 'GrassRoad');
+        await waitFor(page, 'the runner', runner);
+        const after = await waitFor(page, 'sound', () => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state === 'running');
+        assert.ok(after);
+    });
+
+    let runStart = null;
+    await t.test('holding turbo with one finger and tapping jump with another', async () => {
+        // The run begins with a short lead-in; the runner is at full pace after it.
+        await sleep(1500);
+        runStart = await page.evaluate(() => ({frame: Module._SprintwayFrameCount(), ms: performance.now()}));
+        const turbo = await page.evaluate(buttonAt, 'TurboButton');
+        const jump = await page.evaluate(buttonAt, 'JumpButton');
+        assert.ok(turbo && jump, 'jump and turbo buttons are not both under a finger');
+        const cruising = await page.evaluate(runner);
+        await touch('touchStart', [{...turbo, id: 1}]);
+        await sleep(400);
+        const fast = await page.evaluate(runner);
+        assert.ok(!cruising.turbo && fast.turbo, 'turbo held does not show');
+        assert.ok(fast.gauge < cruising.gauge, `turbo held: the gauge stays at ${fast.gauge}`);
+        // Second finger while the first still holds turbo.
+        await touch('touchStart', [{...turbo, id: 1}, {...jump, id: 2}]);
+        let top = fast.y;
+        for (let i = 0; i < 8; i++) {
+            await sleep(60);
+            top = Math.max(top, (await page.evaluate(runner)).y);
+        }
+        await touch('touchMove', [{...turbo, id: 1}]);
+        assert.ok(top > fast.y + 0.5, `jump tapped: height ${fast.y} only reached ${top}`);
+        const still = await page.evaluate(runner);
+        assert.ok(still.turbo, 'turbo let go when the jump finger lifted');
+        const file = path.join(shots, 'run-2340x1080.png');
+        await page.screenshot({path: file});
+        checkColours(file, runColours);
+        await touch('touchEnd', []);
+    });
+
+    await t.test('the keyboard jumps', async () => {
+        const start = await page.evaluate(runner);
+        await page.keyboard.down('Space');
+        let top = start.y;
+        for (let i = 0; i < 8; i++) {
+            await sleep(60);
+            top = Math.max(top, (await page.evaluate(runner)).y);
+        }
+        await page.keyboard.up('Space');
+        assert.ok(top > start.y + 0.5, `space held: height ${start.y} only reached ${top}`);
+    });
+
+    await t.test('coins picked up on the road reach the store', async () => {
+        const turbo = await page.evaluate(buttonAt, 'TurboButton');
+        const jump = await page.evaluate(buttonAt, 'JumpButton');
+        // Keep going, jumping now and then, until the road's coins reach the store.
+        for (let i = 0; i < 40 && (await page.evaluate(coins)) === 0; i++) {
+            await touch('touchStart', [{...turbo, id: 1}, {...jump, id: 2}]);
+            await sleep(300);
+            await touch('touchMove', [{...turbo, id: 1}]);
+            await sleep(200);
+        }
+        await touch('touchEnd', []);
+        assert.ok((await page.evaluate(coins)) > 0, 'no coin picked up on the grass road');
+        // A figure for the notes, not a limit: the frames drawn per second since the run began.
+        const fps = await page.evaluate(since => (Module._SprintwayFrameCount() - since.frame) * 1000 /
+            (performance.now() - since.ms), runStart);
+        t.diagnostic(`run at ${fps.toFixed(1)} frames per second`);
+    });
+
+    let stored = 0;
+    await t.test('a hidden page pauses the run and writes the store to IndexedDB at once', async () => {
+        stored = await page.evaluate(coins);
+        assert.ok(await page.evaluate(runner), 'the run is over already');
+        assert.equal(await page.evaluate(() => Module.ccall('SprintwayTimeScale', 'number', [], [])), 1);
+        const copies = await page.evaluate(() => {
+            const before = Module.storeCopies;
+            // What a phone does when the player switches away or closes the tab.
+            Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});
+            document.dispatchEvent(new Event('visibilitychange'));
+            return before;
+        });
+        assert.equal(await page.evaluate(() => Module.ccall('SprintwayTimeScale', 'number', [], [])), 0, 'the run goes on');
+        await waitFor(page, 'the store copied out', n => Module.storeCopies > n, copies, 5000);
+        await page.evaluate(() => { delete document.visibilityState; });
+    });
+
+    await t.test('a reload keeps the coins', async () => {
+        assert.ok(stored > 0);
+        await page.reload({waitUntil: 'load'});
+        await waitFor(page, 'the first menu frame', () => window.sprintwayFirstMenuFrameMs, null, 60000);
+        assert.equal(await page.evaluate(coins), stored);
+    });
+
+    assert.deepEqual(errors.filter(e => !/Failed to load resource/.test(e)), []);
+});
