@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/AdsPilot.h"
+#include "app/AssetLocation.h"
 #include "app/Autopilot.h"
 #include "app/FrameLoop.h"
 #include "app/FrameStats.h"
@@ -128,7 +129,8 @@ int RunProgram(const CommandLine& cl) {
     engine::EngineConfig config;
     config.headless = cl.headless;
     config.fixedStep = cl.dt ? *cl.dt : (cl.headless && !cl.jitter ? 1.0f / 60.0f : 0.0f);
-    if (!cl.assets.empty()) config.assetRoot = cl.assets;
+    config.assetRoot =
+        cl.assets.empty() ? FindAssetRoot(ProgramFolder(), config.assetRoot) : cl.assets;
     config.prefsPath = cl.prefs.empty() ? engine::DefaultPrefsPath() : cl.prefs;
     config.width = cl.width;
     config.height = cl.height;
