@@ -20,14 +20,16 @@ const width = 2340;
 const height = 1080;
 
 // Colours of the road menu at points given as fractions of the screen, as the desktop build
-// draws them at this size: the coin panel, the sky, the four road cards and two buttons.
+// draws them at this size: the heart panel, the sky, the four road cards, three buttons and
+// the hills.
 const menuColours = {
     'heart panel': [[0.255, 0.085], [54, 58, 92]],
     sky: [[0.45, 0.05], [97, 187, 241]],
     'grass road card': [[0.22, 0.45], [118, 197, 244]],
     'desert road card': [[0.40, 0.45], [255, 176, 107]],
     'asphalt road card': [[0.72, 0.40], [58, 49, 112]],
-    'reward button': [[0.95, 0.14], [32, 193, 138]],
+    'reward button': [[0.90, 0.088], [27, 190, 135]],
+    'heart shop button': [[0.945, 0.10], [242, 86, 121]],
     'next page button': [[0.945, 0.58], [92, 155, 255]],
     hills: [[0.05, 0.80], [116, 192, 90]],
 };
@@ -209,8 +211,20 @@ test('the browser build plays on a touch screen and keeps its store', async t =>
         await touch('touchEnd', []);
     });
 
+    // A jump starts from the ground: wait until the runner's height stays put.
+    const landed = async () => {
+        let last = (await page.evaluate(runner)).y;
+        for (let i = 0; i < 40; i++) {
+            await sleep(100);
+            const now = await page.evaluate(runner);
+            if (Math.abs(now.y - last) < 0.01) return now;
+            last = now.y;
+        }
+        throw new Error('the runner never lands');
+    };
+
     await t.test('the keyboard jumps', async () => {
-        const start = await page.evaluate(runner);
+        const start = await landed();
         await page.keyboard.down('Space');
         let top = start.y;
         for (let i = 0; i < 8; i++) {
@@ -225,6 +239,7 @@ test('the browser build plays on a touch screen and keeps its store', async t =>
         const turbo = await page.evaluate(buttonAt, 'TurboButton');
         const jump = await page.evaluate(buttonAt, 'JumpButton');
         // Keep going, jumping now and then, until the road's coins reach the store.
+        await touch('touchStart', [{...turbo, id: 1}]);
         for (let i = 0; i < 40 && (await page.evaluate(coins)) === 0; i++) {
             await touch('touchStart', [{...turbo, id: 1}, {...jump, id: 2}]);
             await sleep(300);
