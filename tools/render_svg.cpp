@@ -5,9 +5,10 @@
 //   g++ -std=c++20 -O2 -Wall -Wextra -Werror tools/render_svg.cpp -o render_svg
 //       $(pkg-config --cflags --libs sdl2 SDL2_image)
 // Use:
-//   render_svg in.svg out.png [width [height]] [--tile N] [--bg RRGGBB]
+//   render_svg in.svg out.png [width [height]] [--tile N] [--bg RRGGBB|none]
 // --tile repeats the picture N times side by side to check that road tiles and panels are
-// seamless; --bg paints an opaque background under it (default: a grey checkerboard).
+// seamless; --bg paints an opaque background under it (default: a grey checkerboard), and
+// --bg none keeps the picture's own transparency (the desktop icons).
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -28,9 +29,12 @@ void FillCheckerboard(SDL_Surface* target) {
         }
 }
 
+constexpr long kTransparent = -2;
+
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: render_svg in.svg out.png [width [height]] [--tile N] [--bg RRGGBB]\n");
+    std::fprintf(
+        stderr,
+        "usage: render_svg in.svg out.png [width [height]] [--tile N] [--bg RRGGBB|none]\n");
     return 2;
 }
 
@@ -46,7 +50,8 @@ int main(int argc, char** argv) {
         if (arg == "--tile" && i + 1 < argc) {
             tiles = std::atoi(argv[++i]);
         } else if (arg == "--bg" && i + 1 < argc) {
-            background = std::strtol(argv[++i], nullptr, 16);
+            const std::string colour = argv[++i];
+            background = colour == "none" ? kTransparent : std::strtol(colour.c_str(), nullptr, 16);
         } else if (positional == 0) {
             in = arg, ++positional;
         } else if (positional == 1) {
@@ -82,9 +87,11 @@ int main(int argc, char** argv) {
         SDL_FillRect(sheet, nullptr,
                      SDL_MapRGB(sheet->format, (background >> 16) & 255, (background >> 8) & 255,
                                 background & 255));
-    else
+    else if (background != kTransparent)
         FillCheckerboard(sheet);
-    SDL_SetSurfaceBlendMode(sprite, SDL_BLENDMODE_BLEND);
+    // Without a background the sprite's pixels, transparency and all, are the picture.
+    SDL_SetSurfaceBlendMode(sprite,
+                            background == kTransparent ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     for (int t = 0; t < tiles; ++t) {
         SDL_Rect place{t * sprite->w, 0, sprite->w, sprite->h};
         SDL_BlitSurface(sprite, nullptr, sheet, &place);

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Tests the desktop package as a player installs it: builds it, checks it with lintian (no
+# error), installs it with apt on a clean Debian 12 (a throwaway root made with debootstrap,
+# so this machine is left as it was) pulling only Debian's packages, and plays a minute of the
+# grass road from the installed path.
+#
+#   scripts/package-test.sh                    # packages build/release (the release preset)
+#   scripts/package-test.sh build/release-tests
+#   SPRINTWAY_PACKAGE_ROOT=DIR ...             # keep a clean root's tarball there for next time
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/release}
+preset=$(basename "$build")
+[ -f "$build/CMakeCache.txt" ] || cmake --preset "$preset" >/dev/null
+cmake --build "$build" -j "$(nproc)" --target package >/dev/null
+deb=$(ls -t "$build"/sprintway_*.deb | head -1)
+echo "package: $deb ($(du -h "$deb" | cut -f1))"
+dpkg-deb --contents "$deb" | awk '{print $6}' | grep -E '^\./usr/(games/sprintway|share/(games/sprintway/build.json|applications/sprintway.desktop|metainfo/sprintway.metainfo.xml|icons/hicolor/(scalable/apps/sprintway.svg|48x48/apps/sprintway.png)|man/man6/sprintway.6.gz|doc/sprintway/copyright))$' |
+    sort | tee /dev/stderr | wc -l | grep -qx 8 || { echo "the package lacks files" >&2; exit 1; }
+
+# Errors fail; warnings are printed for a person to read.
+lintian --fail-on error --tag-display-limit 0 "$deb"
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+command -v debootstrap >/dev/null || DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends debootstrap
+cache=${SPRINTWAY_PACKAGE_ROOT:-${XDG_CACHE_HOME:-$HOME/.cache}/sprintway-package}
+tarball="$cache/bookworm-minbase.tar.gz"
+root=$(mktemp -d /tmp/sprintway-root.XXXXXX)
+# apt fetches as its own user, which must reach the root's folders.
+chmod 755 "$root"
+cleanup() {
+    $sudo umount "$root/proc" 2>/dev/null || true
+    $sudo rm -rf --one-file-system "$root"
+}
+trap cleanup EXIT
+mirror=http://deb.debian.org/debian
+if [ ! -f "$tarball" ]; then
+    mkdir -p "$cache"
+    $sudo debootstrap --variant=minbase --make-tarball="$tarball" bookworm "$root/tarball-work" "$mirror" >/dev/null
+    $sudo rm -rf "$root/tarball-work"
+fi
+$sudo debootstrap --variant=minbase --unpack-tarball="$(realpath "$tarball")" bookworm "$root" "$mirror" >/dev/null
+$sudo mount -t proc proc "$root/proc"
+$sudo cp "$deb" "$root/tmp/"
+in_root() { $sudo chroot "$root" env -i HOME=/root PATH=/usr/games:/usr/bin:/bin:/usr/sbin:/sbin LANG=C.UTF-8 "$@"; }
+in_root apt-get update -q >/dev/null
+in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "./tmp/$(basename "$deb")" >"$root/tmp/install.log" ||
+    { cat "$root/tmp/install.log"; exit 1; }
+echo "installed with $(grep -c '^Setting up' "$root/tmp/install.log") packages from Debian"
+[ "$(in_root sh -c 'command -v sprintway')" = /usr/games/sprintway ]
+in_root sprintway --headless --scene GrassRoad --autoplay --frames 600 --stats
+# The player's store is in the user's data folder, not beside the game.
+in_root test -f /root/.local/share/sprintway/prefs.sqlite
+in_root test -f /usr/share/man/man6/sprintway.6.gz
+echo "package test passed"
