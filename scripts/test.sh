@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # What CI runs on a clean clone: the formatting check; the debug, sanitizer and Release (with
 # the tests, as a packager builds it) configurations, each built and run through the whole
-# suite; a minute of fuzzing the scene loader from its corpus; then the browser build, played
-# in headless Chromium.
+# suite; a minute of fuzzing the scene loader from its corpus; the desktop package, checked
+# with lintian and installed on a throwaway Debian 12; then the browser build, played in
+# headless Chromium.
 #
 #   scripts/test.sh            # all of it
 #   SPRINTWAY_NO_WEB=1 ...     # without the browser build (no emscripten or Chromium needed)
@@ -17,6 +18,8 @@ for preset in debug asan release-tests; do
     ctest --preset "$preset" -j "$jobs"
 done
 scripts/fuzz.sh 60
+# The package is made from the Release build above (the release preset's flags, tests on).
+scripts/package-test.sh build/release-tests
 if [ -z "${SPRINTWAY_NO_WEB:-}" ]; then
     scripts/web.sh --no-serve
     SPRINTWAY_WEB_DIR=build/web/app node --test tests/web/
