@@ -35,6 +35,8 @@ rm -rf "$work" "$prefix"
 mkdir -p "$work/src" "$prefix"
 log="$work/build.log"
 echo "building the browser libraries into $prefix (log: $log)" >&2
+# A failed step shows the end of its log here, where CI shows it.
+trap 'echo "failed; the end of $log:" >&2; tail -40 "$log" >&2' ERR
 
 # apt-get source needs the deb-src lines next to the deb lines.
 cd "$work/src"
