@@ -8,16 +8,18 @@
 #   SPRINTWAY_WEB_CACHE=DIR ...    # keep the cache somewhere else (default ~/.cache/sprintway-web)
 set -euo pipefail
 
-# Debian 12's source package versions; the cache key follows them.
-sources=(
-    libsdl2=2.26.5+dfsg-1
-    freetype=2.12.1+dfsg-5+deb12u4
-    libsdl2-ttf=2.20.1+dfsg-2
-    libsdl2-image=2.6.3+dfsg-1
-    libsdl2-mixer=2.6.2+dfsg-2
-    box2d=2.4.1-3
-    sqlite3=3.40.1-2+deb12u2
-)
+# Debian's source packages, at the version the archive has now (a security update brings a new
+# version, and the old one leaves the archive); the cache key follows the versions.
+packages=(libsdl2 freetype libsdl2-ttf libsdl2-image libsdl2-mixer box2d sqlite3)
+sources=()
+for p in "${packages[@]}"; do
+    v=$(apt-cache showsrc "$p" 2>/dev/null | sed -n 's/^Version: //p' | sort -V | tail -1)
+    [ -n "$v" ] || {
+        echo "no source package $p known to apt (are deb-src lines set? scripts/setup.sh --web)" >&2
+        exit 1
+    }
+    sources+=("$p=$v")
+done
 
 export NODE_PATH=/usr/share/nodejs
 emver=$(emcc --version | sed -n '1s/.*) \([0-9.]*\).*/\1/p')
