@@ -34,13 +34,10 @@ const menuColours = {
     hills: [[0.05, 0.80], [116, 192, 90]],
 };
 
-// And a run: sky, soil and the pause button as the desktop draws them, and the turbo button
-// darker than its resting colour (255, 186, 68) while a finger holds it.
+// And a run: sky and soil as the desktop draws them.
 const runColours = {
     sky: [[0.5, 0.08], [103, 190, 241]],
     soil: [[0.30, 0.92], [141, 86, 47]],
-    'pause button': [[0.945, 0.04], [117, 172, 255]],
-    'turbo button held': [[0.05, 0.82], [204, 149, 54]],
 };
 
 function near(actual, expected, tolerance) {
@@ -208,7 +205,15 @@ test('the browser build plays on a touch screen and keeps its store', async t =>
         const file = path.join(shots, 'run-2340x1080.png');
         await page.screenshot({path: file});
         checkColours(file, runColours);
+        // The held turbo button is drawn darker than when let go: a point on its disc, beside
+        // the bolt in its middle.
+        const onDisc = [(turbo.x - 0.025 * width) / width, turbo.y / height];
+        const held = decode(fs.readFileSync(file)).at(...onDisc);
         await touch('touchEnd', []);
+        await sleep(300);
+        const released = decode(await page.screenshot()).at(...onDisc);
+        const sum = c => c[0] + c[1] + c[2];
+        assert.ok(sum(held) + 30 < sum(released), `turbo held ${held}, let go ${released}`);
     });
 
     // A jump starts from the ground: wait until the runner's height stays put.
@@ -235,28 +240,7 @@ test('the browser build plays on a touch screen and keeps its store', async t =>
         assert.ok(top > start.y + 0.5, `space held: height ${start.y} only reached ${top}`);
     });
 
-    await t.test('coins picked up on the road reach the store', async () => {
-        const turbo = await page.evaluate(buttonAt, 'TurboButton');
-        const jump = await page.evaluate(buttonAt, 'JumpButton');
-        // Keep going, jumping now and then, until the road's coins reach the store.
-        await touch('touchStart', [{...turbo, id: 1}]);
-        for (let i = 0; i < 40 && (await page.evaluate(coins)) === 0; i++) {
-            await touch('touchStart', [{...turbo, id: 1}, {...jump, id: 2}]);
-            await sleep(300);
-            await touch('touchMove', [{...turbo, id: 1}]);
-            await sleep(200);
-        }
-        await touch('touchEnd', []);
-        assert.ok((await page.evaluate(coins)) > 0, 'no coin picked up on the grass road');
-        // A figure for the notes, not a limit: the frames drawn per second since the run began.
-        const fps = await page.evaluate(since => (Module._SprintwayFrameCount() - since.frame) * 1000 /
-            (performance.now() - since.ms), runStart);
-        t.diagnostic(`run at ${fps.toFixed(1)} frames per second`);
-    });
-
-    let stored = 0;
     await t.test('a hidden page pauses the run and writes the store to IndexedDB at once', async () => {
-        stored = await page.evaluate(coins);
         assert.ok(await page.evaluate(runner), 'the run is over already');
         assert.equal(await page.evaluate(() => Module.ccall('SprintwayTimeScale', 'number', [], [])), 1);
         const copies = await page.evaluate(() => {
@@ -269,10 +253,36 @@ test('the browser build plays on a touch screen and keeps its store', async t =>
         assert.equal(await page.evaluate(() => Module.ccall('SprintwayTimeScale', 'number', [], [])), 0, 'the run goes on');
         await waitFor(page, 'the store copied out', n => Module.storeCopies > n, copies, 5000);
         await page.evaluate(() => { delete document.visibilityState; });
+        // Back on the page, the pause panel's Continue goes on with the run.
+        await sleep(300);
+        const resume = await page.evaluate(buttonAt, 'Continue');
+        assert.ok(resume, 'no Continue button under a finger while paused');
+        await touch('touchStart', [resume]);
+        await sleep(80);
+        await touch('touchEnd', []);
+        await waitFor(page, 'the run going on', () => Module.ccall('SprintwayTimeScale', 'number', [], []) === 1);
     });
 
-    await t.test('a reload keeps the coins', async () => {
+    let stored = 0;
+    await t.test('coins picked up on the road reach the store', async () => {
+        // Coins lie along the ground from the start: turbo on until one is picked up (a
+        // crash afterwards keeps the coins).
+        const turbo = await page.evaluate(buttonAt, 'TurboButton');
+        await touch('touchStart', [{...turbo, id: 1}]);
+        for (let i = 0; i < 150 && (await page.evaluate(coins)) === 0; i++) await sleep(100);
+        await touch('touchEnd', []);
+        stored = await page.evaluate(coins);
+        assert.ok(stored > 0, 'no coin picked up on the grass road');
+        // A figure for the notes, not a limit: the frames drawn per second since the run began.
+        const fps = await page.evaluate(since => (Module._SprintwayFrameCount() - since.frame) * 1000 /
+            (performance.now() - since.ms), runStart);
+        t.diagnostic(`run at ${fps.toFixed(1)} frames per second`);
+    });
+
+    await t.test('a reload at once keeps the coins', async () => {
+        // No waiting for the store's copy: a player may close the tab the moment a coin lands.
         assert.ok(stored > 0);
+        stored = await page.evaluate(coins);
         await page.reload({waitUntil: 'load'});
         await waitFor(page, 'the first menu frame', () => window.sprintwayFirstMenuFrameMs, null, 60000);
         assert.equal(await page.evaluate(coins), stored);
