@@ -16,7 +16,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core locales
     clang clang-format libclang-rt-dev
-    dpkg-dev lintian fakeroot
+    dpkg-dev lintian fakeroot debootstrap python3
 )
 # The browser build: the compiler, a browser to test the page in, and npm for its driver.
 ((web)) && packages+=(emscripten chromium)
