@@ -1,7 +1,8 @@
 // The browser build as a player meets it on a phone: headless Chromium at 2340x1080 in
 // landscape with a touch screen opens the page, sees the splash and the road menu, starts the
-// grass road with a finger, holds turbo while tapping jump, jumps with the keyboard, puts the
-// page aside (the run pauses, the store goes to IndexedDB), and reloads to find its coins.
+// grass road with a finger, holds turbo while tapping jump, puts the page aside (the run
+// pauses, the store goes to IndexedDB), picks up coins, reloads at once to find them, starts
+// the road again with the mouse and jumps with the keyboard.
 //
 //   SPRINTWAY_WEB_DIR=build/web/app node --test tests/web/
 'use strict';
@@ -216,30 +217,6 @@ test('the browser build plays on a touch screen and keeps its store', async t =>
         assert.ok(sum(held) + 30 < sum(released), `turbo held ${held}, let go ${released}`);
     });
 
-    // A jump starts from the ground: wait until the runner's height stays put.
-    const landed = async () => {
-        let last = (await page.evaluate(runner)).y;
-        for (let i = 0; i < 40; i++) {
-            await sleep(100);
-            const now = await page.evaluate(runner);
-            if (Math.abs(now.y - last) < 0.01) return now;
-            last = now.y;
-        }
-        throw new Error('the runner never lands');
-    };
-
-    await t.test('the keyboard jumps', async () => {
-        const start = await landed();
-        await page.keyboard.down('Space');
-        let top = start.y;
-        for (let i = 0; i < 8; i++) {
-            await sleep(60);
-            top = Math.max(top, (await page.evaluate(runner)).y);
-        }
-        await page.keyboard.up('Space');
-        assert.ok(top > start.y + 0.5, `space held: height ${start.y} only reached ${top}`);
-    });
-
     await t.test('a hidden page pauses the run and writes the store to IndexedDB at once', async () => {
         assert.ok(await page.evaluate(runner), 'the run is over already');
         assert.equal(await page.evaluate(() => Module.ccall('SprintwayTimeScale', 'number', [], [])), 1);
@@ -286,6 +263,45 @@ test('the browser build plays on a touch screen and keeps its store', async t =>
         await page.reload({waitUntil: 'load'});
         await waitFor(page, 'the first menu frame', () => window.sprintwayFirstMenuFrameMs, null, 60000);
         assert.equal(await page.evaluate(coins), stored);
+    });
+
+    await t.test('a mouse click on the grass road starts a run too', async () => {
+        const road = await page.evaluate(buttonAt, 'GrassRoad');
+        assert.ok(road, 'no grass road button under the mouse');
+        await page.mouse.click(road.x, road.y, {delay: 80});
+        await waitFor(page, 'the grass road', name => Module.ccall('SprintwaySceneName', 'string', [], []) === name, 'GrassRoad');
+        await waitFor(page, 'the runner', runner);
+        await sleep(1500);
+    });
+
+    // A jump starts from the ground: wait until the runner's height stays put.
+    const landed = async () => {
+        let last = Infinity;
+        for (let i = 0; i < 40; i++) {
+            const now = await page.evaluate(runner);
+            assert.ok(now, 'the run is over');
+            if (Math.abs(now.y - last) < 0.01) return now;
+            await sleep(100);
+            last = now.y;
+        }
+        throw new Error('the runner never lands');
+    };
+
+    await t.test('the keyboard jumps', async () => {
+        // A runner caught by a hazard cannot jump for a moment: up to three tries.
+        let start = null;
+        let top = -Infinity;
+        for (let attempt = 0; attempt < 3 && !(start && top > start.y + 0.5); attempt++) {
+            start = await landed();
+            await page.keyboard.down('Space');
+            top = start.y;
+            for (let i = 0; i < 8; i++) {
+                await sleep(60);
+                top = Math.max(top, (await page.evaluate(runner)).y);
+            }
+            await page.keyboard.up('Space');
+        }
+        assert.ok(top > start.y + 0.5, `space held: height ${start.y} only reached ${top}`);
     });
 
     assert.deepEqual(errors.filter(e => !/Failed to load resource/.test(e)), []);
