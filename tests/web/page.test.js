@@ -240,6 +240,20 @@ test('the browser build plays on a touch screen and keeps its store', async t =>
         await waitFor(page, 'the run going on', () => Module.ccall('SprintwayTimeScale', 'number', [], []) === 1);
     });
 
+    await t.test('losing focus pauses the run as on the desktop', async () => {
+        assert.ok(await page.evaluate(runner), 'the run is over already');
+        // Another window or the browser's own bar takes the keyboard: the page sees a blur.
+        await page.evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
+        await waitFor(page, 'the pause', () => Module.ccall('SprintwayTimeScale', 'number', [], []) === 0, null, 3000);
+        await page.evaluate(() => window.dispatchEvent(new FocusEvent('focus')));
+        const resume = await page.evaluate(buttonAt, 'Continue');
+        assert.ok(resume, 'no Continue button under a finger while paused');
+        await touch('touchStart', [resume]);
+        await sleep(80);
+        await touch('touchEnd', []);
+        await waitFor(page, 'the run going on', () => Module.ccall('SprintwayTimeScale', 'number', [], []) === 1);
+    });
+
     let stored = 0;
     await t.test('coins picked up on the road reach the store', async () => {
         // Coins lie along the ground from the start: turbo on until one is picked up (a
