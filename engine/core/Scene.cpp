@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/ObjectTemplate.h"
+#include "engine/data/PrototypeClone.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -66,6 +67,11 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent, bool bui
 
 SceneObject& Scene::Instantiate(const ObjectTemplate& objectTemplate, Vec3 position, float rotation,
                                 SceneObject* parent) {
+    if (const SceneObject* prototype = objectTemplate.Prototype()) {
+        SceneObject& object = ClonePrototype(*this, *prototype, position, rotation, parent);
+        FinishBuilding(object);
+        return object;
+    }
     std::string error;
     SceneObject* object = BuildTemplateInstance(*this, objectTemplate.Json(), objectTemplate.File(),
                                                 position, rotation, parent, &error);

@@ -15,6 +15,7 @@
 // std::vector of any of these as a list, OperationCall lists for button events.
 #include "engine/core/Component.h"
 #include "engine/data/FieldCodec.h"
+#include "engine/data/FieldCopy.h"
 
 #include <functional>
 #include <map>
@@ -35,6 +36,8 @@ struct FieldInfo {
     std::string name;
     // Reads the value into the component; false with a message in ctx on error.
     std::function<bool(Component&, const nlohmann::json&, LoadContext&)> read;
+    // Copies the value from a template's prototype to an instance of it (same type).
+    std::function<void(const Component& from, Component& to, const CloneMap&)> copy;
     // Scene data must set it: the component cannot do its work without it.
     bool required = false;
 };
@@ -90,8 +93,13 @@ public:
     }
     template <class M> ComponentType& Field(std::string name, M T::*member) {
         info_.fields.push_back(
-            {std::move(name), [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+            {std::move(name),
+             [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
                  return FieldCodec<M>::Read(j, ctx, static_cast<T&>(c).*member);
+             },
+             [member](const Component& from, Component& to, const CloneMap& map) {
+                 FieldCopy<M>::Copy(static_cast<const T&>(from).*member,
+                                    static_cast<T&>(to).*member, map);
              }});
         return *this;
     }

@@ -43,8 +43,12 @@ public:
     std::function<int(const std::string&)> layerIndex; // -1 when unknown
     // Checking a template on its own: paths into the scene ("/...") cannot be followed yet.
     bool skipScenePaths = false;
-    bool SkipsPath(const std::string& path) const {
-        return skipScenePaths && !path.empty() && path[0] == '/';
+    // Some path into the scene was passed over: what was checked is not the whole object.
+    bool skippedScenePath = false;
+    bool SkipsPath(const std::string& path) {
+        if (!skipScenePaths || path.empty() || path[0] != '/') return false;
+        skippedScenePath = true;
+        return true;
     }
 
     std::vector<std::function<bool(LoadContext&)>> fixups;

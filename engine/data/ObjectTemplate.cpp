@@ -12,7 +12,17 @@
 namespace engine {
 
 SceneObject* CheckTemplate(Scene& scratch, const nlohmann::json& object, const std::string& file,
-                           std::string* error);
+                           std::string* error, bool* complete);
+
+ObjectTemplate::ObjectTemplate(std::string file, nlohmann::json object)
+    : file_(std::move(file)), object_(std::move(object)) {}
+
+ObjectTemplate::~ObjectTemplate() = default;
+
+void ObjectTemplate::KeepPrototype(std::unique_ptr<Scene> scene, const SceneObject* root) {
+    prototypeScene_ = std::move(scene);
+    prototype_ = root;
+}
 
 namespace {
 struct TemplateCache {
@@ -55,11 +65,11 @@ const ObjectTemplate* LoadTemplate(const std::string& file, std::string* error) 
     pending = std::make_unique<ObjectTemplate>(file, std::move(j));
     ObjectTemplate* checked = pending.get();
     problem.clear();
-    bool ok = false;
-    {
-        Scene scratch("(template check)", -1);
-        ok = CheckTemplate(scratch, checked->Json(), file, &problem) != nullptr;
-    }
+    auto scratch = std::make_unique<Scene>("(template " + file + ")", -1);
+    bool complete = false;
+    const SceneObject* root = CheckTemplate(*scratch, checked->Json(), file, &problem, &complete);
+    const bool ok = root != nullptr;
+    if (ok && complete) checked->KeepPrototype(std::move(scratch), root);
     auto node = cache.loading.extract(file);
     if (!ok) {
         cache.discarded.push_back(std::move(node.mapped()));

@@ -1,21 +1,37 @@
 #pragma once
 // A stored object from which scene objects are instantiated: a JSON file under
 // assets/templates/, checked completely when it is first loaded.
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
 namespace engine {
 
+class Scene;
+class SceneObject;
+
 class ObjectTemplate {
 public:
-    ObjectTemplate(std::string file, nlohmann::json object)
-        : file_(std::move(file)), object_(std::move(object)) {}
+    ObjectTemplate(std::string file, nlohmann::json object);
+    ~ObjectTemplate();
+    ObjectTemplate(const ObjectTemplate&) = delete;
+    ObjectTemplate& operator=(const ObjectTemplate&) = delete;
+
     const std::string& File() const { return file_; }
     const nlohmann::json& Json() const { return object_; }
+
+    // The object as the check built it, kept in a scene of its own that never runs: an
+    // instance made mid-run is a copy of it, with no data to read again. Null where the
+    // template refers to objects of the scene it is placed in, which the check could not
+    // follow: such a template is built from its data.
+    const SceneObject* Prototype() const { return prototype_; }
+    void KeepPrototype(std::unique_ptr<Scene> scene, const SceneObject* root);
 
 private:
     std::string file_;
     nlohmann::json object_;
+    std::unique_ptr<Scene> prototypeScene_;
+    const SceneObject* prototype_ = nullptr;
 };
 
 // Loads (once, then cached for the engine's life) the template at an asset-relative path.

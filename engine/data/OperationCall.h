@@ -27,5 +27,11 @@ bool IsComponentOfType(const Component& component, const std::string& typeName);
 template <> struct FieldCodec<OperationCall> {
     static bool Read(const nlohmann::json& j, LoadContext& ctx, OperationCall& out);
 };
+template <> struct FieldCopy<OperationCall> {
+    static void Copy(const OperationCall& from, OperationCall& to, const CloneMap& map) {
+        to = from;
+        to.target = MapClonedObject(map, from.target);
+    }
+};
 
 } // namespace engine

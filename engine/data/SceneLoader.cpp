@@ -122,52 +122,39 @@ struct Builder {
         return true;
     }
 
-    // Builds one object (and its children) as the data describes it.
+    // Builds one object (and its children) as the data describes it. A placement's keys
+    // (name, tag, layer, activity, transform) take the place of the object's own, read from
+    // where they stand: placing a template never copies the template's data.
     SceneObject* BuildObject(const nlohmann::json& j, const std::string& at, SceneObject* parent,
-                             int depth) {
+                             int depth, const nlohmann::json* placement = nullptr) {
         ctx.pointer = at;
         if (depth > kMaxDepth) return ctx.Fail("objects nested too deeply"), nullptr;
         if (!j.is_object()) return ctx.Fail("expected an object"), nullptr;
-        if (j.contains("template")) return PlaceTemplate(j, at, parent, depth);
+        if (j.contains("template")) {
+            if (!placement) return PlaceTemplate(j, at, parent, depth);
+            // A template that is itself a placement: merge, as it is rare.
+            nlohmann::json merged = j;
+            for (auto it = placement->begin(); it != placement->end(); ++it)
+                if (it.key() != "template" && it.key() != "overrides") merged[it.key()] = *it;
+            return PlaceTemplate(merged, at, parent, depth);
+        }
+        auto placed = [placement](const std::string& key) {
+            return placement && key != "template" && key != "overrides" && placement->contains(key);
+        };
 
         std::string name = "Object";
-        if (j.contains("name")) {
+        if (const nlohmann::json* given = placed("name")       ? &placement->at("name")
+                                          : j.contains("name") ? &j.at("name")
+                                                               : nullptr) {
             ctx.pointer = at + "/name";
-            if (!FieldCodec<std::string>::Read(j["name"], ctx, name)) return nullptr;
+            if (!FieldCodec<std::string>::Read(*given, ctx, name)) return nullptr;
         }
         SceneObject& object = scene.CreateObject(name, parent, false);
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            const std::string& key = it.key();
-            ctx.pointer = at + "/" + EscapePointer(key);
-            if (key == "name" || key == "components" || key == "children") continue;
-            if (key == "tag") {
-                std::string tag;
-                if (!FieldCodec<std::string>::Read(*it, ctx, tag)) return nullptr;
-                object.SetTag(tag);
-            } else if (key == "layer") {
-                int layer = 0;
-                if (!ReadLayer(*it, layer)) return nullptr;
-                object.SetLayer(layer);
-            } else if (key == "active") {
-                bool active = true;
-                if (!FieldCodec<bool>::Read(*it, ctx, active)) return nullptr;
-                object.SetActive(active);
-            } else if (key == "position") {
-                Vec3 p;
-                if (!FieldCodec<Vec3>::Read(*it, ctx, p)) return nullptr;
-                object.GetTransform().SetLocalPosition(p);
-            } else if (key == "rotation") {
-                float r = 0;
-                if (!FieldCodec<float>::Read(*it, ctx, r)) return nullptr;
-                object.GetTransform().SetLocalRotation(r);
-            } else if (key == "scale") {
-                Vec2 s;
-                if (!FieldCodec<Vec2>::Read(*it, ctx, s)) return nullptr;
-                object.GetTransform().SetLocalScale(s);
-            } else {
-                return ctx.Fail("unknown key \"" + key + "\""), nullptr;
-            }
-        }
+        for (auto it = j.begin(); it != j.end(); ++it)
+            if (!placed(it.key()) && !ReadObjectKey(object, it.key(), *it, at)) return nullptr;
+        if (placement)
+            for (auto it = placement->begin(); it != placement->end(); ++it)
+                if (placed(it.key()) && !ReadObjectKey(object, it.key(), *it, at)) return nullptr;
         if (j.contains("components")) {
             const auto& list = j["components"];
             ctx.pointer = at + "/components";
@@ -188,6 +175,41 @@ struct Builder {
         return &object;
     }
 
+    // One of an object's own keys; name, components and children are read elsewhere.
+    bool ReadObjectKey(SceneObject& object, const std::string& key, const nlohmann::json& value,
+                       const std::string& at) {
+        ctx.pointer = at + "/" + EscapePointer(key);
+        if (key == "name" || key == "components" || key == "children") return true;
+        if (key == "tag") {
+            std::string tag;
+            if (!FieldCodec<std::string>::Read(value, ctx, tag)) return false;
+            object.SetTag(tag);
+        } else if (key == "layer") {
+            int layer = 0;
+            if (!ReadLayer(value, layer)) return false;
+            object.SetLayer(layer);
+        } else if (key == "active") {
+            bool active = true;
+            if (!FieldCodec<bool>::Read(value, ctx, active)) return false;
+            object.SetActive(active);
+        } else if (key == "position") {
+            Vec3 p;
+            if (!FieldCodec<Vec3>::Read(value, ctx, p)) return false;
+            object.GetTransform().SetLocalPosition(p);
+        } else if (key == "rotation") {
+            float r = 0;
+            if (!FieldCodec<float>::Read(value, ctx, r)) return false;
+            object.GetTransform().SetLocalRotation(r);
+        } else if (key == "scale") {
+            Vec2 s;
+            if (!FieldCodec<Vec2>::Read(value, ctx, s)) return false;
+            object.GetTransform().SetLocalScale(s);
+        } else {
+            return ctx.Fail("unknown key \"" + key + "\"");
+        }
+        return true;
+    }
+
     // A placed template: the template's object with the placement's name, tag, layer, activity
     // and transform. Paths inside it start at its own root.
     SceneObject* PlaceTemplate(const nlohmann::json& j, const std::string& at, SceneObject* parent,
@@ -205,9 +227,6 @@ struct Builder {
         std::string error;
         const ObjectTemplate* objectTemplate = LoadTemplate(file, &error);
         if (!objectTemplate) return ctx.Fail("template \"" + file + "\": " + error), nullptr;
-        nlohmann::json merged = objectTemplate->Json();
-        for (auto it = j.begin(); it != j.end(); ++it)
-            if (it.key() != "template" && it.key() != "overrides") merged[it.key()] = *it;
 
         // The template's own messages name its file; references inside it start at its root.
         LoadContext inner;
@@ -216,7 +235,7 @@ struct Builder {
         inner.loadTemplate = ctx.loadTemplate;
         inner.skipScenePaths = ctx.skipScenePaths;
         Builder nested{scene, inner, templateDepth + 1};
-        SceneObject* root = nested.BuildObject(merged, "", parent, depth);
+        SceneObject* root = nested.BuildObject(objectTemplate->Json(), "", parent, depth, &j);
         if (!root) {
             ctx.pointer = at;
             return ctx.Fail("in placed template: " + inner.error), nullptr;
@@ -235,7 +254,9 @@ struct Builder {
                 local.file = file;
                 local.resolveObject = resolver;
                 local.skipScenePaths = c.skipScenePaths;
-                if (fixup(local)) return true;
+                const bool ok = fixup(local);
+                c.skippedScenePath = c.skippedScenePath || local.skippedScenePath;
+                if (ok) return true;
                 c.error = local.error;
                 return false;
             });
@@ -323,13 +344,11 @@ SceneObject* BuildTemplateInstance(Scene& scene, const nlohmann::json& object,
                                    const std::string& file, Vec3 position, float rotation,
                                    SceneObject* parent, std::string* error) {
     LoadContext ctx = MakeContext(file);
-    nlohmann::json placed = object;
-    if (placed.is_object()) {
-        placed["position"] = {position.x, position.y, position.z};
-        placed["rotation"] = rotation;
-    }
+    // Only the place is new; the template's own data is read where it is, never copied.
+    const nlohmann::json place = {{"position", {position.x, position.y, position.z}},
+                                  {"rotation", rotation}};
     Builder builder{scene, ctx};
-    SceneObject* root = builder.BuildObject(placed, "", parent, 0);
+    SceneObject* root = builder.BuildObject(object, "", parent, 0, &place);
     if (root) {
         Scene* scenePtr = &scene;
         ctx.resolveObject = [scenePtr, root](const std::string& path) -> SceneObject* {
@@ -344,7 +363,7 @@ SceneObject* BuildTemplateInstance(Scene& scene, const nlohmann::json& object,
 }
 
 SceneObject* CheckTemplate(Scene& scratch, const nlohmann::json& object, const std::string& file,
-                           std::string* error) {
+                           std::string* error, bool* complete) {
     LoadContext ctx = MakeContext(file);
     ctx.skipScenePaths = true;
     Builder builder{scratch, ctx};
@@ -354,7 +373,10 @@ SceneObject* CheckTemplate(Scene& scratch, const nlohmann::json& object, const s
             if (path == ".") return root;
             return root->FindChild(path);
         };
-        if (RunFixups(ctx)) return root;
+        if (RunFixups(ctx)) {
+            if (complete) *complete = !ctx.skippedScenePath;
+            return root;
+        }
     }
     if (error) *error = ctx.error;
     return nullptr;

@@ -153,6 +153,82 @@ TEST_F(Loader, PlacementOverridesSetFieldsOfThePlacedRootWithThePlacingFilesPath
     EXPECT_EQ(plain->peer, nullptr);
 }
 
+// An instance made mid-run is a copy of the template's checked prototype: every value as the
+// data gives it, with its references pointing into the instance itself, never into the
+// prototype or an earlier instance.
+TEST_F(Loader, InstancesCopyThePrototypeAndPointIntoThemselves) {
+    std::string error;
+    const engine::ObjectTemplate* proto = engine::LoadTemplate("templates/prototype.json", &error);
+    ASSERT_NE(proto, nullptr) << error;
+    ASSERT_NE(proto->Prototype(), nullptr);
+    auto& scene = test.EmptyScene();
+    auto& a = scene.Instantiate(*proto, {30, 2, 0}, 90);
+    auto& b = scene.Instantiate(*proto, {60, 0, 0}, 0);
+    // The same tree read from the data, to compare against.
+    auto* read = engine::BuildTemplateInstance(scene, proto->Json(), proto->File(), {30, 2, 0}, 90,
+                                               nullptr, &error);
+    ASSERT_NE(read, nullptr) << error;
+    for (engine::SceneObject* made : {&a, &b}) {
+        SCOPED_TRACE(made == &a ? "first" : "second");
+        EXPECT_EQ(made->Name(), "Proto");
+        EXPECT_EQ(made->Tag(), read->Tag());
+        EXPECT_EQ(made->Layer(), read->Layer());
+        EXPECT_EQ(made->GetTransform().LocalScale(), read->GetTransform().LocalScale());
+        engine::SceneObject* inner = made->FindChild("Inner");
+        engine::SceneObject* deep = made->FindChild("Inner/Deep");
+        ASSERT_NE(deep, nullptr);
+        EXPECT_FALSE(inner->ActiveSelf());
+        EXPECT_EQ(deep->Tag(), "Deep");
+        EXPECT_EQ(deep->GetTransform().LocalScale(), (engine::Vec2{0.5f, 0.5f}));
+        auto* e = made->GetComponent<Everything>();
+        auto* r = read->GetComponent<Everything>();
+        EXPECT_EQ(e->speed, r->speed);
+        EXPECT_EQ(e->count, r->count);
+        EXPECT_EQ(e->flag, r->flag);
+        EXPECT_EQ(e->label, r->label);
+        EXPECT_EQ(e->size, r->size);
+        EXPECT_EQ(e->spot, r->spot);
+        EXPECT_EQ(e->tint.a, r->tint.a);
+        EXPECT_EQ(e->mask, r->mask);
+        EXPECT_EQ(e->mood, r->mood);
+        EXPECT_EQ(e->piece, r->piece);
+        EXPECT_EQ(e->other, deep);
+        EXPECT_EQ(e->peer, inner->GetComponent<Everything>());
+        EXPECT_EQ(e->many, (std::vector<engine::SceneObject*>{made, deep}));
+        ASSERT_EQ(e->onPoke.size(), 1u);
+        EXPECT_EQ(e->onPoke[0].target, inner);
+        EXPECT_EQ(e->onPoke[0].operation, "Poke");
+        EXPECT_FALSE(e->peer->Enabled());
+        EXPECT_EQ(e->peer->peer, e);
+        EXPECT_EQ(e->peer->mood, Mood::Eager);
+    }
+    EXPECT_FLOAT_EQ(a.GetTransform().Position().x, 30);
+    EXPECT_FLOAT_EQ(a.GetTransform().LocalRotation(), 90);
+    EXPECT_FLOAT_EQ(b.GetTransform().Position().x, 60);
+    // Instances share nothing: a change to one leaves the next as the data says.
+    a.GetComponent<Everything>()->many.clear();
+    a.GetComponent<Everything>()->label = "changed";
+    auto& c = scene.Instantiate(*proto, {90, 0, 0}, 0);
+    EXPECT_EQ(c.GetComponent<Everything>()->label, "Ünïcode");
+    EXPECT_EQ(c.GetComponent<Everything>()->many.size(), 2u);
+    EXPECT_EQ(b.GetComponent<Everything>()->label, "Ünïcode");
+}
+
+// A template that reaches into the scene it is placed in ("/Hud") can only be resolved there:
+// it keeps no prototype, and its instances are read from the data, reaching the scene's Hud.
+TEST_F(Loader, ATemplateReachingIntoTheSceneIsBuiltFromItsData) {
+    std::string error;
+    const engine::ObjectTemplate* piece = engine::LoadTemplate("templates/piece.json", &error);
+    ASSERT_NE(piece, nullptr) << error;
+    EXPECT_EQ(piece->Prototype(), nullptr);
+    auto& scene = test.LoadScene(R"({"objects": [{"name": "Hud"}]})");
+    auto& made = scene.Instantiate(*piece, {5, 0, 0}, 0);
+    auto* e = made.GetComponent<Everything>();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->many, (std::vector<engine::SceneObject*>{scene.Find("Hud"), &made}));
+    EXPECT_EQ(e->other, made.FindChild("Inner"));
+}
+
 struct BadCase {
     const char* text;
     const char* message;
