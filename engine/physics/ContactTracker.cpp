@@ -54,18 +54,16 @@ void ContactTracker::EndContact(b2Contact* contact) {
 
 void ContactTracker::BeginOverlapPass(
     const std::function<bool(Collider2D&, Collider2D&)>& stillOverlapping) {
-    for (auto& [key, pair] : pairs_) {
-        pair.overlapBefore = pair.overlapNow;
-        pair.overlapNow = false;
-    }
     // A pair may drop out of both sources while its shapes still overlap: a static collider
     // moved in by hand and left there is seen from neither side, and a body that changes
     // type or is moved loses its Box2D contact until the step after next. It still overlaps
     // until its shapes show otherwise.
-    for (auto& [key, pair] : pairs_)
-        if (pair.box2dTouching == 0 && (pair.overlapBefore || pair.box2dBefore))
-            pair.overlapNow =
-                stillOverlapping(*pair.colliders.first.collider, *pair.colliders.second.collider);
+    for (auto& [key, pair] : pairs_) {
+        pair.overlapBefore = pair.overlapNow;
+        pair.overlapNow =
+            pair.box2dTouching == 0 && (pair.overlapBefore || pair.box2dBefore) &&
+            stillOverlapping(*pair.colliders.first.collider, *pair.colliders.second.collider);
+    }
 }
 
 void ContactTracker::NoteOverlap(Collider2D& first, Collider2D& second) {
@@ -79,8 +77,8 @@ bool ContactTracker::NotedThisPass(const Collider2D& a, const Collider2D& b) con
     return it != pairs_.end() && it->second.overlapNow;
 }
 
-std::vector<BegunPair> ContactTracker::TakeBegunPairs() {
-    std::vector<BegunPair> out;
+void ContactTracker::TakeBegunPairs(std::vector<BegunPair>& out) {
+    out.clear();
     for (const Key& key : begun_) {
         auto it = pairs_.find(key);
         if (it == pairs_.end()) continue;
@@ -92,12 +90,16 @@ std::vector<BegunPair> ContactTracker::TakeBegunPairs() {
         }
     }
     begun_.clear();
-    std::erase_if(pairs_, [](const auto& entry) {
-        return entry.second.box2dTouching == 0 && !entry.second.overlapNow;
-    });
-    for (auto& [key, pair] : pairs_)
-        pair.box2dBefore = pair.box2dTouching > 0;
-    return out;
+    // One walk over the pairs: those that no longer overlap go, the rest remember this step.
+    for (auto it = pairs_.begin(); it != pairs_.end();) {
+        Pair& pair = it->second;
+        if (pair.box2dTouching == 0 && !pair.overlapNow) {
+            it = pairs_.erase(it);
+        } else {
+            pair.box2dBefore = pair.box2dTouching > 0;
+            ++it;
+        }
+    }
 }
 
 void ContactTracker::Forget(const Collider2D& collider) {

@@ -37,9 +37,10 @@ public:
     void NoteOverlap(Collider2D& first, Collider2D& second);
     bool NotedThisPass(const Collider2D& a, const Collider2D& b) const;
 
-    // Pairs that began overlapping since the last call, in the order they began; pairs that no
-    // longer overlap by either source are dropped.
-    std::vector<BegunPair> TakeBegunPairs();
+    // Pairs that began overlapping since the last call, in the order they began, into `out`
+    // (emptied first; the caller keeps it from step to step, so a step allocates nothing);
+    // pairs that no longer overlap by either source are dropped.
+    void TakeBegunPairs(std::vector<BegunPair>& out);
 
     // The collider was switched off or removed: its pairs end, and fire again when it comes back.
     void Forget(const Collider2D& collider);

@@ -66,6 +66,10 @@ struct PhysicsWorld::Impl {
     // look-up in a set: the overlap pass asks for every collider at every step).
     std::vector<Collider2D*> movedColliders;
     std::vector<Rigidbody2D*> movedBodies;
+    // Kept from step to step so that delivering contacts allocates nothing. A step never runs
+    // inside another (see Step), so neither is in use twice at once.
+    std::vector<BegunPair> begun;
+    std::vector<Component*> deliverTargets;
     std::uint64_t nextSerial = 1;
     double accumulator = 0;
     // Game time at which the next step starts.
@@ -159,7 +163,8 @@ void PhysicsWorld::Impl::DeliverTo(const ColliderHandle& self, const ColliderHan
                                    bool trigger) {
     if (!IsLive(self) || !IsLive(other)) return;
     // Handlers may add components to the object; they get the next contact, not this one.
-    std::vector<Component*> targets;
+    std::vector<Component*>& targets = deliverTargets;
+    targets.clear();
     for (const auto& component : self.collider->Object().Components())
         targets.push_back(component.get());
     for (Component* target : targets) {
@@ -263,8 +268,8 @@ void PhysicsWorld::Step() {
     for (Collider2D* c : s.colliders)
         if (c->AttachedBody()) c->NoteMovedWithBody();
     s.OverlapPass();
-    const std::vector<BegunPair> begun = s.tracker.TakeBegunPairs();
-    s.Deliver(begun);
+    s.tracker.TakeBegunPairs(s.begun);
+    s.Deliver(s.begun);
     s.stepping = false;
 }
 
