@@ -14,6 +14,9 @@ void RunFrameLoop(engine::Engine& engine, const CommandLine& cl, FrameStats& sta
     std::mt19937 jitterSource(cl.jitter ? cl.jitter->seed : 1);
     for (long frame = 0; (cl.frames < 0 || frame < cl.frames) && !engine.QuitRequested(); ++frame) {
         const auto begin = std::chrono::steady_clock::now();
+        // Asking for the thread's processor time is a system call, and on a busy machine one
+        // a frame is enough to be put aside for a while: only a run that reports it asks.
+        const auto cpuBegin = cl.stats ? ThreadCpuTime() : std::chrono::nanoseconds{};
         // A window measures its real step; a long stall (a dragged window) counts as one tenth.
         float measured = std::min(std::chrono::duration<float>(begin - last).count(), 0.1f);
         last = begin;
@@ -22,7 +25,8 @@ void RunFrameLoop(engine::Engine& engine, const CommandLine& cl, FrameStats& sta
             measured = cl.jitter->min + (cl.jitter->max - cl.jitter->min) *
                                             static_cast<float>(jitterSource() / 4294967296.0);
         engine.RunFrame(measured);
-        stats.AddFrame(std::chrono::steady_clock::now() - begin, engine::Time::UnscaledDeltaTime());
+        stats.AddFrame(std::chrono::steady_clock::now() - begin, engine::Time::UnscaledDeltaTime(),
+                       cl.stats ? ThreadCpuTime() - cpuBegin : std::chrono::nanoseconds{});
         if (!cl.headless) pacer.WaitAfter(begin);
     }
 }

@@ -100,14 +100,19 @@ TEST(FrameStatsLine, LeavesOutTheLoadingFrameAndReportsNearestRankPercentiles) {
     stats.AddFrame(std::chrono::milliseconds(500), 1 / 60.0); // the scene load
     for (int us = 1; us <= 100; ++us)
         stats.AddFrame(std::chrono::microseconds(us), 1 / 60.0);
-    stats.AddFrame(std::chrono::microseconds(50000), 1 / 60.0); // one slow frame past the histogram
+    // One slow frame past the histogram, most of it spent waiting: its own work is 3 ms.
+    stats.AddFrame(std::chrono::microseconds(50000), 1 / 60.0, std::chrono::microseconds(3000));
+    stats.AddFrame(std::chrono::microseconds(4500), 1 / 60.0, std::chrono::microseconds(4500));
     const std::string line = stats.Line();
-    EXPECT_NE(line.find("frames=102 "), std::string::npos) << line;
-    EXPECT_NE(line.find("sim_seconds=1.700 "), std::string::npos) << line;
-    EXPECT_NE(line.find("p50_frame_us=51 "), std::string::npos) << line;
-    EXPECT_NE(line.find("p99_frame_us=100 "), std::string::npos) << line;
+    EXPECT_NE(line.find("frames=103 "), std::string::npos) << line;
+    EXPECT_NE(line.find("sim_seconds=1.717 "), std::string::npos) << line;
+    EXPECT_NE(line.find("p50_frame_us=52 "), std::string::npos) << line;
+    EXPECT_NE(line.find("p99_frame_us=4500 "), std::string::npos) << line;
     EXPECT_NE(line.find("max_frame_us=50000 "), std::string::npos) << line;
     EXPECT_NE(line.find("peak_rss_kb="), std::string::npos) << line;
+    EXPECT_NE(line.find("max_frame_cpu_us=4500 "), std::string::npos) << line;
+    EXPECT_NE(line.find("slowest_frame=102 "), std::string::npos) << line;
+    EXPECT_NE(line.find("frames_over_4ms=2"), std::string::npos) << line;
 }
 
 } // namespace
