@@ -7,6 +7,7 @@
 #include "engine/input/InputState.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -351,10 +352,14 @@ float TestAdNetwork::RewardedSecondsLeft() const {
 
 void TestAdNetwork::Draw(SDL_Renderer* renderer, Vec2 screenSize) {
     Core& core = *core_;
+    // The banner's runner steps eight times a second, and its ground moves with it: between
+    // steps the banner looks the same, so a menu that shows one is not drawn again at every
+    // frame for it.
+    constexpr float kBannerSteps = 8;
+    const float bannerSeconds = std::floor(core.clockSeconds * kBannerSteps) / kBannerSteps;
     for (auto& weak : core.banners)
         if (auto b = weak.lock(); b && b->OnScreen())
-            core.art.DrawBanner(renderer, b->ScreenRect(screenSize), b->Creative(),
-                                core.clockSeconds);
+            core.art.DrawBanner(renderer, b->ScreenRect(screenSize), b->Creative(), bannerSeconds);
     if (core.playing)
         core.art.DrawRewarded(renderer, screenSize, core.playedSeconds,
                               core.timings.rewardedSeconds, core.closeHeld);
