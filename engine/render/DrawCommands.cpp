@@ -1,6 +1,7 @@
 #include "engine/render/DrawCommands.h"
 
 #include <SDL.h>
+#include <cmath>
 #include <unordered_set>
 
 namespace engine {
@@ -46,6 +47,16 @@ void Run(SDL_Renderer* renderer, const DrawCommand& c) {
         SDL_Rect source{c.sx, c.sy, c.sw, c.sh};
         SDL_FRect target{c.x, c.y, c.w, c.h};
         const SDL_Rect* part = c.wholeTexture ? nullptr : &source;
+        // A picture copied pixel for pixel (unturned, at its own size, on whole pixels) looks
+        // the same sampled either way, and the nearest texel is far cheaper for a software
+        // rasteriser than blending four: a third of a run frame's work on Mesa's llvmpipe.
+        int pictureW = c.sw, pictureH = c.sh;
+        if (c.wholeTexture) SDL_QueryTexture(c.texture, nullptr, nullptr, &pictureW, &pictureH);
+        const bool pixelForPixel = c.angle == 0 && c.w == static_cast<float>(pictureW) &&
+                                   c.h == static_cast<float>(pictureH) && c.x == std::floor(c.x) &&
+                                   c.y == std::floor(c.y);
+        SDL_SetTextureScaleMode(c.texture,
+                                pixelForPixel ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         if (c.angle == 0 && c.flip == 0)
             SDL_RenderCopyF(renderer, c.texture, part, &target);
         else
