@@ -31,8 +31,11 @@ struct Painter {
     }
 
     // Rectangles are worked out on the way down (the same as WidgetRect gives), so a frame
-    // costs one layout step per object rather than one per ancestor.
-    void DrawObject(SceneObject& object, const Canvas& canvas, const Rect& parentRect) {
+    // costs one layout step per object rather than one per ancestor. A button without a picture
+    // of its own is a see-through hit area grown around a smaller picture: that picture, its
+    // first pictured descendant, shows the button's pressed and greyed states as its own would.
+    void DrawObject(SceneObject& object, const Canvas& canvas, const Rect& parentRect,
+                    const Button* hitArea = nullptr) {
         if (!object.ActiveSelf() || object.PendingRemoval()) return;
         auto* own = object.GetComponent<Canvas>();
         if (own && own != &canvas) return;
@@ -40,10 +43,13 @@ struct Painter {
         if (auto* rt = object.GetComponent<RectTransform>(); rt && !own)
             local = rt->RectIn(parentRect);
         Rect rect = ToScreen(local);
-        auto* button = object.GetComponent<Button>();
+        const Button* button = object.GetComponent<Button>();
+        if (!button) button = hitArea;
+        bool pictured = false;
         for (const auto& component : object.Components()) {
             if (!component->Enabled()) continue;
             if (auto* image = dynamic_cast<UiImage*>(component.get())) {
+                pictured = true;
                 Color tint =
                     button && button->Enabled() ? button->Tint(image->color) : image->color;
                 image->Draw(renderer, rect, scale, tint);
@@ -54,18 +60,19 @@ struct Painter {
                 if (dropdown->IsOpen()) openLists.push_back(dropdown);
             }
         }
+        const Button* passed = pictured ? nullptr : button;
         auto* view = object.GetComponent<ScrollView>();
         if (view && view->Enabled()) {
-            DrawClipped(object, canvas, local, rect);
+            DrawClipped(object, canvas, local, rect, passed);
         } else {
             for (SceneObject* child : object.Children())
-                DrawObject(*child, canvas, local);
+                DrawObject(*child, canvas, local, passed);
         }
     }
 
     // Scrolled content shows only inside its view.
-    void DrawClipped(SceneObject& object, const Canvas& canvas, const Rect& local,
-                     const Rect& rect) {
+    void DrawClipped(SceneObject& object, const Canvas& canvas, const Rect& local, const Rect& rect,
+                     const Button* hitArea) {
         SDL_Rect previous{};
         bool hadClip = DrawGetClip(renderer, &previous);
         SDL_Rect clip{static_cast<int>(std::floor(rect.x)), static_cast<int>(std::floor(rect.y)),
@@ -74,7 +81,7 @@ struct Painter {
         if (clip.w > 0 && clip.h > 0) {
             DrawSetClip(renderer, &clip);
             for (SceneObject* child : object.Children())
-                DrawObject(*child, canvas, local);
+                DrawObject(*child, canvas, local, hitArea);
         }
         DrawSetClip(renderer, hadClip ? &previous : nullptr);
     }

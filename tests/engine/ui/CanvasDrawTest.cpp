@@ -76,6 +76,20 @@ TEST_F(CanvasDraw, ShapesFillsClippingButtonStatesAndCanvasOrder) {
     }
 }
 
+TEST_F(CanvasDraw, ASeeThroughHitAreaShowsItsStateOnThePictureInside) {
+    // A 400-pixel hit area without a picture around a 200-pixel picture with a mark on it.
+    OpenScreen(960, 540);
+    Load(CanvasScene(Widget("Area", 600, 540, 400, 400,
+                            R"({"type": "Button", "pressedTint": [0.5, 0.5, 0.5, 1]})",
+                            Widget("Picture", 200, 200, 200, 200, Flat("[1, 1, 1, 1]"),
+                                   Widget("Mark", 100, 100, 100, 100, Flat("[0, 1, 0, 1]"))))));
+    test.Scene().Find("Canvas/Area")->GetComponent<engine::Button>()->Press(1);
+    Draw();
+    EXPECT_TRUE(Near(Pixel(210, 180), {0, 0, 0})) << "the area itself draws nothing";
+    EXPECT_TRUE(Near(Pixel(260, 230), {128, 128, 128})) << "the picture shows the press";
+    EXPECT_TRUE(Near(Pixel(300, 270), {0, 255, 0})) << "what lies on the picture keeps its look";
+}
+
 TEST_F(CanvasDraw, AWiderPhoneGetsAWiderCanvasAtTheSameScale) {
     // 20:9 at 540 high: the canvas is 2400 reference pixels wide, scale still 0.5.
     OpenScreen(1200, 540);

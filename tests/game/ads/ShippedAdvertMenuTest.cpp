@@ -1,6 +1,6 @@
 // The shipped road menu with its adverts and pop-ups: the heart timer waits for the graduation,
-// and neither the banner nor the reward button hides another button, on either page of the
-// menu, on a 16:9 screen or a long phone's.
+// and neither the banner nor the reward button hides another button, nor does one button reach
+// over another, on either page of the menu, on a 16:9 screen or a long phone's.
 #include "engine/ads/TestAdLayout.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -12,6 +12,7 @@
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -81,16 +82,20 @@ TEST_F(ShippedAdvertMenuTest, BannerAndRewardButtonHideNoOtherButton) {
         ASSERT_NE(reward, nullptr);
         const engine::Rect rewardRect = OnScreen(*reward, screen);
         EXPECT_FALSE(Overlap(rewardRect, banner));
-        int buttons = 0;
+        std::vector<const engine::SceneObject*> seen;
         for (engine::Button* button : test.Scene().FindComponents<engine::Button>()) {
             const engine::SceneObject& object = button->Object();
             if (&object == reward || !object.ActiveInHierarchy()) continue;
-            ++buttons;
             const engine::Rect r = OnScreen(object, screen);
             EXPECT_FALSE(Overlap(r, banner)) << object.Name() << " lies under the banner";
             EXPECT_FALSE(Overlap(r, rewardRect)) << object.Name() << " lies under the reward";
+            // Grown hit areas must not reach over a neighbour either.
+            for (const engine::SceneObject* other : seen)
+                EXPECT_FALSE(Overlap(r, OnScreen(*other, screen)))
+                    << object.Name() << " lies over " << other->Name();
+            seen.push_back(&object);
         }
-        EXPECT_GT(buttons, 5) << "the menu's own buttons were looked at";
+        EXPECT_GT(seen.size(), 5u) << "the menu's own buttons were looked at";
     }
 }
 

@@ -1,7 +1,7 @@
 // Every control a finger presses in a run (HUD buttons, the pause menu and its settings, the
 // game-over screen and its heart confirmation, the tutorial, the finish panel) and in the main
-// menu's pop-ups is at least 9 mm across on a 6.5-inch 1080p phone of any shape up to 21:9,
-// hidden panels included.
+// menu (its top bar, page arrows, roads, levels, reward button and pop-ups) is at least 9 mm
+// across on a 6.5-inch 1080p phone of any shape up to 21:9, hidden panels included.
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -26,17 +26,9 @@ protected:
         ASSERT_EQ(engine::SceneManager::ActiveSceneName(), scene)
             << engine::SceneManager::LastError();
     }
-    // Under `within` (an object's name on the way to its canvas), or anywhere when empty.
-    static bool Under(const engine::SceneObject& object, const std::string& within) {
-        if (within.empty()) return true;
-        for (const engine::SceneObject* o = &object; o; o = o->Parent())
-            if (o->Name() == within) return true;
-        return false;
-    }
-    template <class Control>
-    void ExpectThumbSized(const char* kind, const std::string& within = "") {
+    template <class Control> void ExpectThumbSized(const char* kind) {
         for (auto* control : ActiveScene().FindComponents<Control>(true)) {
-            if (!engine::CanvasOf(control->Object()) || !Under(control->Object(), within)) continue;
+            if (!engine::CanvasOf(control->Object())) continue;
             const engine::Rect r = engine::WidgetRect(control->Object());
             EXPECT_GE(r.w, kThumb) << kind << " " << control->Object().Name();
             EXPECT_GE(r.h, kThumb) << kind << " " << control->Object().Name();
@@ -44,8 +36,8 @@ protected:
     }
 };
 
-TEST_F(TouchTargetTest, EveryControlOfTheRunIsAThumbWide) {
-    for (const char* scene : {"GrassRoad", "Level1"}) {
+TEST_F(TouchTargetTest, EveryControlOfTheRunAndTheMenuIsAThumbWide) {
+    for (const char* scene : {"GrassRoad", "Level1", "RoadSelect"}) {
         SCOPED_TRACE(scene);
         Load(scene);
         ExpectThumbSized<engine::Button>("button");
@@ -54,12 +46,6 @@ TEST_F(TouchTargetTest, EveryControlOfTheRunIsAThumbWide) {
         for (auto* list : ActiveScene().FindComponents<engine::Dropdown>(true))
             EXPECT_GE(list->optionHeight, kThumb) << "the rows of " << list->Object().Name();
     }
-}
-
-TEST_F(TouchTargetTest, EveryButtonOfTheMenusPopUpsIsAThumbWide) {
-    Load("RoadSelect");
-    ExpectThumbSized<engine::Button>("button", "PopUpCanvas");
-    ExpectThumbSized<engine::Toggle>("toggle", "PopUpCanvas");
 }
 
 } // namespace
