@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# What CI runs on a clean clone: the formatting check; the debug, sanitizer and Release (with
-# the tests, as a packager builds it) configurations, each built and run through the whole
-# suite; a minute of fuzzing the scene loader from its corpus; the desktop package, checked
-# with lintian and installed on a throwaway Debian 12; then the browser build, played in
-# headless Chromium.
+# What CI runs on a clean clone: the formatting check; the sanitizer (a debug build with
+# address and undefined-behaviour checks) and Release (with the tests, as a packager builds
+# it) configurations, each built and run through the whole suite; a minute of fuzzing the
+# scene loader from its corpus; the desktop package, checked with lintian and installed on a
+# throwaway Debian 12; then the browser build, played in headless Chromium.
 #
 #   scripts/test.sh            # all of it
 #   SPRINTWAY_NO_WEB=1 ...     # without the browser build (no emscripten or Chromium needed)
@@ -12,7 +12,10 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 jobs=$(nproc)
 scripts/check-format.sh
-for preset in debug asan release-tests; do
+# The plain debug preset is what developers build day to day; here the sanitizer build stands
+# for it, as it is the same debug build with more checks, so a 2-core machine is not spent
+# building it a third time.
+for preset in asan release-tests; do
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" -j "$jobs"
     ctest --preset "$preset" -j "$jobs"
