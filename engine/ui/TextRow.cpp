@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/data/ComponentRegistry.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 
 #include <algorithm>
@@ -20,7 +21,11 @@ void LabelsUnder(const SceneObject& object, std::vector<TextLabel*>& out) {
 void TextRow::Gather() {
     gathered_ = true;
     std::vector<TextLabel*> labels;
-    LabelsUnder(Object(), labels);
+    for (const SceneObject* child : Object().Children()) {
+        if (!child->GetComponent<Button>()) continue;
+        if (auto* label = child->GetComponent<TextLabel>()) labels.push_back(label);
+        LabelsUnder(*child, labels);
+    }
     for (TextLabel* label : labels)
         members_.push_back({label, label->fontSize, {}});
 }

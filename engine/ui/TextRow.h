@@ -1,9 +1,10 @@
 #pragma once
 // A row of buttons whose labels share one text size: each label alone shrinks to fit its own
 // box, so "OK" would stand large beside a shrunk "MAIN MENU". The row shrinks them all to the
-// size the tightest one needed. The sizes are those of the last drawn frame: when a text
-// changes (another language) the labels are drawn once at their own sizes and the row
-// follows on the next frame.
+// size the tightest one needed. The row's buttons are its children with a Button; whatever
+// else it holds (a panel's title, a picture) keeps its own size. The sizes are those of the last
+// drawn frame: when a text changes (another language) the labels are drawn once at their own sizes
+// and the row follows on the next frame.
 #include "engine/core/Component.h"
 
 #include <string>
