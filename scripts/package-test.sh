@@ -15,8 +15,11 @@ preset=$(basename "$build")
 cmake --build "$build" -j "$(nproc)" --target package >/dev/null
 deb=$(ls -t "$build"/sprintway_*.deb | head -1)
 echo "package: $deb ($(du -h "$deb" | cut -f1))"
-dpkg-deb --contents "$deb" | awk '{print $6}' | grep -E '^\./usr/(games/sprintway|share/(games/sprintway/build.json|applications/sprintway.desktop|metainfo/sprintway.metainfo.xml|icons/hicolor/(scalable/apps/sprintway.svg|48x48/apps/sprintway.png)|man/man6/sprintway.6.gz|doc/sprintway/copyright))$' |
-    sort | tee /dev/stderr | wc -l | grep -qx 8 || { echo "the package lacks files" >&2; exit 1; }
+# Printed through the open descriptor: reopening /dev/stderr would truncate a log file the
+# output goes to.
+found=$(dpkg-deb --contents "$deb" | awk '{print $6}' | grep -E '^\./usr/(games/sprintway|share/(games/sprintway/build.json|applications/sprintway.desktop|metainfo/sprintway.metainfo.xml|icons/hicolor/(scalable/apps/sprintway.svg|48x48/apps/sprintway.png)|man/man6/sprintway.6.gz|doc/sprintway/copyright))$' | sort || true)
+echo "$found" >&2
+[ "$(echo "$found" | grep -c .)" -eq 8 ] || { echo "the package lacks files" >&2; exit 1; }
 
 # Errors fail; warnings are printed for a person to read.
 lintian --fail-on error --tag-display-limit 0 "$deb"
