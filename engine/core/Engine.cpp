@@ -224,6 +224,8 @@ void Engine::RunFrame(float realStep) {
             Fail(SceneManager::LastError());
             SceneManager::ClearError();
         }
+        if (Scene* loaded = SceneManager::ActiveScene(); loaded && renderer_)
+            renderer_->PrepareScene(*loaded);
         // A good moment to fold the journal in; the store's worker does it while the new
         // scene's first frames run.
         prefs_->FlushInBackground();

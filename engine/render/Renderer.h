@@ -16,6 +16,10 @@ public:
     virtual Vec2 ScreenSize() const = 0;
     // Draws the scene: world cameras by depth, then canvases.
     virtual void DrawFrame(Scene& scene) = 0;
+    // Makes ahead the pictures a newly loaded scene may show later (its hidden panels), while
+    // the load's own frame is still under the loading panel, so that a panel's first showing
+    // is not the frame that rasterises it.
+    virtual void PrepareScene(Scene& /*scene*/) {}
     // A screenshot follows the next drawn frame: keep that frame readable after it is shown.
     virtual void KeepNextFrame() {}
     // Whether the last DrawFrame drew and showed a new picture; false when it would have been

@@ -199,6 +199,10 @@ bool SdlRenderer::EnsureTarget() {
     return target_ != nullptr;
 }
 
+void SdlRenderer::PrepareScene(Scene& scene) {
+    PrepareCanvases(renderer_, scene, ScreenSize());
+}
+
 void SdlRenderer::DrawFrame(Scene& scene) {
     if (!EnsureTarget()) return;
     DrawCommands& now = frames_[current_];

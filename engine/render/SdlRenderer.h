@@ -37,6 +37,7 @@ public:
 
     Vec2 ScreenSize() const override;
     void DrawFrame(Scene& scene) override;
+    void PrepareScene(Scene& scene) override;
     void KeepNextFrame() override { keepNext_ = true; }
     bool DrewLastFrame() const override { return drewLast_; }
     // Frames drawn, and frames not drawn because they would have shown the same picture.

@@ -103,6 +103,34 @@ void DrawCanvases(SDL_Renderer* renderer, Scene& scene, Vec2 screenSize) {
     }
 }
 
+namespace {
+// The same layout walk as drawing, through hidden objects too, asking only for pictures.
+void PrepareObject(SDL_Renderer* renderer, SceneObject& object, const Canvas& canvas,
+                   const Rect& parentRect, float scale) {
+    if (object.PendingRemoval()) return;
+    auto* own = object.GetComponent<Canvas>();
+    if (own && own != &canvas) return;
+    Rect local = parentRect;
+    if (auto* rt = object.GetComponent<RectTransform>(); rt && !own) local = rt->RectIn(parentRect);
+    for (const auto& component : object.Components()) {
+        if (auto* image = dynamic_cast<UiImage*>(component.get()))
+            image->Prepare(renderer,
+                           {local.x * scale, local.y * scale, local.w * scale, local.h * scale});
+    }
+    for (SceneObject* child : object.Children())
+        PrepareObject(renderer, *child, canvas, local, scale);
+}
+} // namespace
+
+void PrepareCanvases(SDL_Renderer* renderer, Scene& scene, Vec2 screenSize) {
+    if (!renderer) return;
+    for (Canvas* canvas : scene.FindComponents<Canvas>(true)) {
+        Vec2 size = canvas->SizeFor(screenSize);
+        PrepareObject(renderer, canvas->Object(), *canvas, {0, 0, size.x, size.y},
+                      canvas->ScaleFor(screenSize));
+    }
+}
+
 void ReleaseUiTextures() {
     ReleaseAllTextRasters();
     ReleaseShapeTextures();

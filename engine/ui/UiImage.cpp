@@ -22,6 +22,22 @@ void UiImage::SetFill(float fraction) {
     fillAmount = std::isnan(fraction) ? 0.0f : std::clamp(fraction, 0.0f, 1.0f);
 }
 
+namespace {
+// The whole-pixel size a picture drawn in r takes: edges rounded to whole pixels.
+void PixelSize(const Rect& r, int* width, int* height) {
+    const float left = std::round(r.x), top = std::round(r.y);
+    *width = std::max(1, static_cast<int>(std::round(r.x + r.w) - left));
+    *height = std::max(1, static_cast<int>(std::round(r.y + r.h) - top));
+}
+} // namespace
+
+void UiImage::Prepare(SDL_Renderer* renderer, const Rect& r) const {
+    if (!renderer || sprite.empty() || r.w <= 0 || r.h <= 0) return;
+    int pw = 0, ph = 0;
+    PixelSize(r, &pw, &ph);
+    GetSizedTexture(renderer, sprite, pw, ph);
+}
+
 void UiImage::Draw(SDL_Renderer* renderer, const Rect& drawn, float scale, Color tint) const {
     tint.a *= std::clamp(animAlpha, 0.0f, 1.0f);
     Rect r = drawn;
@@ -41,8 +57,8 @@ void UiImage::Draw(SDL_Renderer* renderer, const Rect& drawn, float scale, Color
     }
     // Edges on whole pixels and a picture of exactly that size: a plain copy, no scaling.
     const float left = std::round(r.x), top = std::round(r.y);
-    const int pw = std::max(1, static_cast<int>(std::round(r.x + r.w) - left));
-    const int ph = std::max(1, static_cast<int>(std::round(r.y + r.h) - top));
+    int pw = 0, ph = 0;
+    PixelSize(r, &pw, &ph);
     SDL_Texture* texture = GetSizedTexture(renderer, sprite, pw, ph);
     if (!texture) return;
     int tw = 0, th = 0;

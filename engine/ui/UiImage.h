@@ -32,6 +32,8 @@ public:
     // Draws into a rectangle in screen pixels with a colour (the image's own, or a button's
     // tinted one); scale is screen pixels per reference pixel.
     void Draw(SDL_Renderer* renderer, const Rect& screenRect, float scale, Color tint) const;
+    // Makes the picture Draw would use in that rectangle at rest (no animated scale).
+    void Prepare(SDL_Renderer* renderer, const Rect& screenRect) const;
 };
 
 } // namespace engine

@@ -1,6 +1,8 @@
 // What the canvases put on screen: flat shapes, fills, clipping, button states, canvas order,
 // and text that is rasterised once and reused while it does not change.
+#include "engine/core/Assets.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/FontLibrary.h"
@@ -10,8 +12,11 @@
 #include "tests/engine/ui/UiProbe.h"
 
 #include <SDL_ttf.h>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <limits>
+#include <unistd.h>
 
 namespace {
 
@@ -258,3 +263,40 @@ TEST_F(CanvasDraw, OddTextNeverBreaksDrawing) {
 }
 
 } // namespace
+
+// A pause panel's picture is made when its scene is loaded, so the frame that first shows the
+// panel draws it from what is ready: here the file is gone by then, and it still shows.
+TEST_F(CanvasDraw, HiddenPanelsPicturesAreMadeAheadOfTheirFirstShowing) {
+    const std::filesystem::path assets = std::filesystem::temp_directory_path() /
+                                         ("sprintway-prepare-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(assets);
+    const std::string previousRoot = engine::AssetRoot();
+    engine::SetAssetRoot(assets.string());
+    auto writePicture = [&](const std::string& name, const std::string& fill) {
+        std::ofstream(assets / name)
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+            << R"(<rect width="10" height="10" fill=")" << fill << R"("/></svg>)";
+    };
+    writePicture("panel.svg", "#ff0000");
+    writePicture("hud.svg", "#00ff00");
+    OpenScreen(960, 540);
+    Load(R"({"objects": [
+        {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [)" +
+         Widget("Panel", 400, 300, 200, 200, R"({"type": "UiImage", "sprite": "panel.svg"})") +
+         R"(]},
+        {"name": "Hud", "components": [{"type": "Canvas", "sortingOrder": 2}], "children": [)" +
+         Widget("Gauge", 1400, 300, 200, 200, R"({"type": "UiImage", "sprite": "hud.svg"})") +
+         "]}]}");
+    engine::Scene& scene = *engine::SceneManager::ActiveScene();
+    scene.Find("Canvas/Panel")->SetActive(false);
+    scene.Find("Hud")->SetActive(false);
+    renderer->PrepareScene(scene);
+
+    std::filesystem::remove_all(assets);
+    scene.Find("Canvas/Panel")->SetActive(true);
+    scene.Find("Hud")->SetActive(true);
+    Draw();
+    engine::SetAssetRoot(previousRoot);
+    EXPECT_TRUE(Near(Pixel(200, 150), {255, 0, 0})) << "hidden panel: " << Pixel(200, 150);
+    EXPECT_TRUE(Near(Pixel(700, 150), {0, 255, 0})) << "hidden canvas: " << Pixel(700, 150);
+}
