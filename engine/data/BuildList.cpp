@@ -1,6 +1,7 @@
 #include "engine/data/BuildList.h"
 
 #include "engine/core/Assets.h"
+#include "engine/data/JsonPointer.h"
 #include "engine/data/JsonText.h"
 #include "engine/data/OneLineText.h"
 #include "engine/data/SceneLoader.h"
@@ -13,19 +14,6 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kMaxLayers = 32;
-
-std::string EscapePointer(const std::string& key) {
-    std::string out;
-    for (char c : key) {
-        if (c == '~')
-            out += "~0";
-        else if (c == '/')
-            out += "~1";
-        else
-            out += c;
-    }
-    return out;
-}
 
 class Reader {
 public:

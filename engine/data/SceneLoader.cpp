@@ -3,6 +3,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/EngineState.h"
 #include "engine/data/ComponentRegistry.h"
+#include "engine/data/JsonPointer.h"
 #include "engine/data/JsonText.h"
 #include "engine/data/ObjectTemplate.h"
 #include "engine/data/OneLineText.h"
@@ -24,19 +25,6 @@ std::vector<std::string>& LayerNames() {
 // can exhaust the stack.
 constexpr int kMaxDepth = 64;
 constexpr int kMaxTemplateDepth = 16;
-
-std::string EscapePointer(const std::string& key) {
-    std::string out;
-    for (char c : key) {
-        if (c == '~')
-            out += "~0";
-        else if (c == '/')
-            out += "~1";
-        else
-            out += c;
-    }
-    return out;
-}
 
 struct Builder {
     Scene& scene;
