@@ -54,7 +54,6 @@ import make_levels as levels
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 ROADS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "roads")
-WIDTH = 100  # the line length our scene data is written to
 GRASS = "grass"
 
 
@@ -96,33 +95,14 @@ LIGHT_ORDER = -19  # just in front of the wallpaper panels, behind everything el
 
 
 def read(relative):
-    path = os.path.join(ROOT, relative)
     try:
-        with open(path, encoding="utf-8") as f:
-            return json.load(f)
-    except OSError as e:
-        raise ContentError(f"{relative}: cannot read it ({e.strerror})")
-    except json.JSONDecodeError as e:
-        raise ContentError(f"{relative}: line {e.lineno} column {e.colno}: {e.msg}")
+        return levels.read_json(relative)
+    except levels.CourseError as e:
+        raise ContentError(str(e))
 
 
-def layout(value, indent=0, lead=0, last=True):
-    """One line while it fits in WIDTH, otherwise one member per line (the root always is)."""
-    compact = json.dumps(value, ensure_ascii=False)
-    if indent > 0 and lead + len(compact) + (0 if last else 1) <= WIDTH:
-        return compact
-    if not isinstance(value, (dict, list)) or not value:
-        return compact
-    pad = " " * (indent + 2)
-    lines = []
-    items = list(value.items()) if isinstance(value, dict) else [(None, v) for v in value]
-    for i, (key, item) in enumerate(items):
-        prefix = "" if key is None else json.dumps(key, ensure_ascii=False) + ": "
-        is_last = i == len(items) - 1
-        text = layout(item, indent + 2, len(pad) + len(prefix), is_last)
-        lines.append(pad + prefix + text + ("" if is_last else ","))
-    opening, closing = ("{", "}") if isinstance(value, dict) else ("[", "]")
-    return opening + "\n" + "\n".join(lines) + "\n" + " " * indent + closing
+# Scene data is laid out the same way as the levels' scenes.
+layout = levels.layout
 
 
 def text_of(value):
