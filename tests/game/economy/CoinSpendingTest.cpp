@@ -7,20 +7,14 @@
 #include "game/economy/Market.h"
 #include "game/economy/UnlockMenuBehaviour.h"
 #include "game/ui/RoadSelecMenuBehaviour.h"
-#include "tests/engine/device/TempFolder.h"
 #include "tests/game/economy/MenuScene.h"
 #include "tests/support/Found.h"
+#include "tests/support/KillSeries.h"
 #include "tests/support/TestEngine.h"
 
-#include <chrono>
-#include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <iostream>
-#include <random>
-#include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -214,8 +208,7 @@ TEST_F(CoinSpending, NoPurchaseWithoutTheCoins) {
 
 // The child's side of a kill: a menu with 30000 coins on disk, the asphalt road confirmed,
 // then frames at a phone's pace until the parent kills it.
-[[noreturn]] void ConfirmAsphaltAndPlayOn(const std::string& path, int report) {
-    alarm(30); // should the parent die first
+void ConfirmAsphaltAndPlayOn(const std::string& path, int report) {
     testing_support::TestEngine te(path);
     menu_test::Seed(te.Engine().Prefs(), {.coins = 30000});
     te.LoadScene(menu_test::MenuScene(), "RoadSelect", 4);
@@ -226,63 +219,30 @@ TEST_F(CoinSpending, NoPurchaseWithoutTheCoins) {
     unlock->OkOnClick();
     const char confirmed = te.Engine().Prefs().GetInt("asphaltRoadState") == 1 ? 1 : 0;
     if (write(report, &confirmed, 1) != 1) _exit(3);
-    // The rest of the confirm's frame takes a phone's frame time before its one commit, so
-    // kills land on both sides of it.
-    auto next = std::chrono::steady_clock::now();
-    for (;;) {
-        next += std::chrono::microseconds(16667);
-        std::this_thread::sleep_until(next);
-        te.Frames(1);
-    }
+    testing_support::PlayOnAtPhonePace([&] { te.Frames(1); });
 }
 
 TEST(UnlockKilled, LeavesTheRoadClosedWithItsCoinsOrOpenWithTheCoinsTaken) {
-    // SPRINTWAY_UNLOCK_KILLS=50 runs a fuller series; the suite runs a lighter one.
-    const char* asked = std::getenv("SPRINTWAY_UNLOCK_KILLS");
-    const int kills = asked ? std::max(1, std::atoi(asked)) : 12;
-    constexpr double kWindow = 0.1; // seconds after the confirm: the next frames' commits
-    std::mt19937 random(20261225);
+    // SPRINTWAY_UNLOCK_KILLS=50 runs a fuller series; the suite runs a lighter one. Kills land
+    // 0 to 100 ms after the confirm: over the next frames' commits.
     int before = 0, after = 0;
-    for (int round = 0; round < kills; ++round) {
-        device_tests::TempFolder folder;
-        ASSERT_TRUE(folder.Ok());
-        const std::string path = folder.File("prefs.sqlite");
-        int ends[2];
-        ASSERT_EQ(pipe(ends), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(ends[0]);
-            ConfirmAsphaltAndPlayOn(path, ends[1]);
-        }
-        close(ends[1]);
-        char confirmed = 0;
-        const bool heard = read(ends[0], &confirmed, 1) == 1;
-        close(ends[0]);
-        const double slice = kWindow / kills;
-        const double delay = slice * (round + std::uniform_real_distribution<double>(0, 1)(random));
-        std::this_thread::sleep_for(std::chrono::duration<double>(delay));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(heard && confirmed) << "round " << round << ": the unlock was refused";
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round;
-
-        auto store = engine::PrefStore::Open(
-            path, engine::PrefStoreOptions{engine::PrefDiskWrites::MainThread});
-        const int road = store->GetInt("asphaltRoadState");
-        const int coins = store->GetInt("numberOfCoins");
-        const bool closed = road == 0 && coins == 30000;
-        const bool open = road == 1 && coins == 5000;
-        before += closed;
-        after += open;
-        EXPECT_TRUE(closed || open)
-            << "round " << round << ", killed " << delay
-            << " s after the confirm: asphaltRoadState " << road << ", coins " << coins;
-    }
-    std::cout << "unlock kills: " << kills << " over " << kWindow << " s, " << before
-              << " before the unlock, " << after << " with road and coins, "
-              << kills - before - after << " torn\n";
+    const int kills = testing_support::RunKillSeries(
+        {.sizeVariable = "SPRINTWAY_UNLOCK_KILLS", .windowSeconds = 0.1}, ConfirmAsphaltAndPlayOn,
+        [&](const testing_support::KilledRound& killed) {
+            auto store = engine::PrefStore::Open(
+                killed.store, engine::PrefStoreOptions{engine::PrefDiskWrites::MainThread});
+            const int road = store->GetInt("asphaltRoadState");
+            const int coins = store->GetInt("numberOfCoins");
+            const bool closed = road == 0 && coins == 30000;
+            const bool open = road == 1 && coins == 5000;
+            before += closed;
+            after += open;
+            EXPECT_TRUE(closed || open)
+                << "round " << killed.round << ", killed " << killed.secondsAfterWord
+                << " s after the confirm: asphaltRoadState " << road << ", coins " << coins;
+        });
+    std::cout << "unlock kills: " << kills << ", " << before << " before the unlock, " << after
+              << " with road and coins, " << kills - before - after << " torn\n";
 }
 
 } // namespace

@@ -12,19 +12,13 @@
 #include "game/core/GameController.h"
 #include "game/run/Player.h"
 #include "game/ui/BackgroundMusicController.h"
-#include "tests/engine/device/TempFolder.h"
 #include "tests/game/world/WorldTestHelpers.h"
+#include "tests/support/KillSeries.h"
 #include "tests/support/TestEngine.h"
 
 #include <algorithm>
-#include <chrono>
-#include <csignal>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <iostream>
-#include <random>
-#include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 using namespace world_test;
@@ -265,8 +259,7 @@ TEST_F(FinishLineTest, DoneLeavesForTheMenuWithTheLoadingPanel) {
 // the line and on at the game's own pace; it is killed with SIGKILL at a moment spread over the
 // three seconds after the line. The file must then hold the level as before the finish, or the
 // unlock and its reward together ("Ticket" has its own moment and may be either).
-[[noreturn]] void PlayOnPastTheLine(const std::string& path, int report) {
-    alarm(30); // should the parent die first
+void PlayOnPastTheLine(const std::string& path, int report) {
     testing_support::TestEngine te(path);
     engine::Scene& scene =
         te.LoadScene(RunSceneOf(Json::array({FinishObject(10)})).dump(), "Level1", 1);
@@ -277,65 +270,33 @@ TEST_F(FinishLineTest, DoneLeavesForTheMenuWithTheLoadingPanel) {
         te.Frames(1);
     const char crossed = partyCamera->ActiveSelf() ? 1 : 0;
     if (write(report, &crossed, 1) != 1) _exit(3);
-    auto next = std::chrono::steady_clock::now();
-    for (;;) {
-        te.Frames(1);
-        next += std::chrono::microseconds(16667);
-        std::this_thread::sleep_until(next);
-    }
+    testing_support::PlayOnAtPhonePace([&] { te.Frames(1); });
 }
 
 TEST(FinishLineKilled, LeavesTheStoreBeforeTheFinishOrWithUnlockAndRewardTogether) {
     // The full series is 50 kills (SPRINTWAY_FINISH_KILLS=50); the suite runs a lighter one.
-    const char* asked = std::getenv("SPRINTWAY_FINISH_KILLS");
-    const int kills = asked ? std::max(1, std::atoi(asked)) : 12;
-    constexpr double kWindow = 3.0; // seconds after the line
-    std::mt19937 random(20261225);
     int before = 0, after = 0;
-    for (int round = 0; round < kills; ++round) {
-        device_tests::TempFolder folder;
-        ASSERT_TRUE(folder.Ok());
-        const std::string path = folder.File("prefs.sqlite");
-        int ends[2];
-        ASSERT_EQ(pipe(ends), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(ends[0]);
-            PlayOnPastTheLine(path, ends[1]);
-        }
-        close(ends[1]);
-        char crossed = 0;
-        const bool heard = read(ends[0], &crossed, 1) == 1;
-        close(ends[0]);
-        // One moment in each slice of the window, somewhere in it.
-        const double slice = kWindow / kills;
-        const double delay = slice * (round + std::uniform_real_distribution<double>(0, 1)(random));
-        std::this_thread::sleep_for(std::chrono::duration<double>(delay));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(heard && crossed) << "round " << round << ": the runner never crossed";
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round;
-
-        auto store = engine::PrefStore::Open(
-            path, engine::PrefStoreOptions{engine::PrefDiskWrites::MainThread});
-        const int levelAt = store->GetInt("levelAT");
-        const int isPassed = store->GetInt("isPassed");
-        const int coins = store->GetInt("numberOfCoins");
-        ASSERT_EQ(store->GetInt("initialisedId"), 2001) << "round " << round;
-        const bool untouched =
-            !store->HasKey("levelAT") && !store->HasKey("isPassed") && coins == 0;
-        const bool passed = levelAt == 2 && isPassed == 1 && coins == 50;
-        before += untouched;
-        after += passed;
-        EXPECT_TRUE(untouched || passed)
-            << "round " << round << ", killed " << delay << " s after the line: levelAT " << levelAt
-            << ", isPassed " << isPassed << ", coins " << coins;
-    }
-    std::cout << "finish kills: " << kills << " over " << kWindow << " s, " << before
-              << " as before the finish, " << after << " with unlock and reward, "
-              << kills - before - after << " torn\n";
+    const int kills = testing_support::RunKillSeries(
+        {.sizeVariable = "SPRINTWAY_FINISH_KILLS", .windowSeconds = 3.0}, PlayOnPastTheLine,
+        [&](const testing_support::KilledRound& killed) {
+            auto store = engine::PrefStore::Open(
+                killed.store, engine::PrefStoreOptions{engine::PrefDiskWrites::MainThread});
+            const int levelAt = store->GetInt("levelAT");
+            const int isPassed = store->GetInt("isPassed");
+            const int coins = store->GetInt("numberOfCoins");
+            EXPECT_EQ(store->GetInt("initialisedId"), 2001) << "round " << killed.round;
+            const bool untouched =
+                !store->HasKey("levelAT") && !store->HasKey("isPassed") && coins == 0;
+            const bool passed = levelAt == 2 && isPassed == 1 && coins == 50;
+            before += untouched;
+            after += passed;
+            EXPECT_TRUE(untouched || passed)
+                << "round " << killed.round << ", killed " << killed.secondsAfterWord
+                << " s after the line: levelAT " << levelAt << ", isPassed " << isPassed
+                << ", coins " << coins;
+        });
+    std::cout << "finish kills: " << kills << ", " << before << " as before the finish, " << after
+              << " with unlock and reward, " << kills - before - after << " torn\n";
 }
 
 } // namespace
