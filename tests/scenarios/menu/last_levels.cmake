@@ -2,38 +2,9 @@
 # The end of the level menu: with 23 levels open, level 23 started from its button and passed
 # opens level 24's lock; level 24 passed stores "levelAT" 25, and back in the menu no lock plays
 # beyond the last button; asking for a level 25 finds no button, and nothing breaks.
-include(${CMAKE_CURRENT_LIST_DIR}/../lib/helpers.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/menu_steps.cmake)
 set(what "the last levels")
 scenario_fresh_work()
-
-function(menu_run frames goal)
-    file(REMOVE "${log}")
-    execute_process(
-        COMMAND "${SPRINTWAY}" --headless --scene RoadSelect --frames ${frames} --prefs "${prefs}"
-                --clock 2026-03-05T10:00:00 --autoplay-menu ${goal} --log "${log}" --stats
-                ${ARGN}
-        RESULT_VARIABLE rc OUTPUT_VARIABLE stdout ERROR_VARIABLE err)
-    if(NOT rc EQUAL 0 OR NOT stdout MATCHES "frames=${frames} ")
-        message(FATAL_ERROR "${what}: the run for ${goal} failed (${rc}):\n${stdout}\n${err}")
-    endif()
-    file(READ "${log}" lines)
-    set(log_lines "${lines}" PARENT_SCOPE)
-endfunction()
-
-function(expect_log pattern why)
-    if(NOT log_lines MATCHES "${pattern}")
-        message(FATAL_ERROR "${what}: ${why}:\n${log_lines}")
-    endif()
-endfunction()
-
-function(expect_stored)
-    scenario_read_store()
-    foreach(expected ${ARGN})
-        if(NOT stored MATCHES "(^|\n)${expected}\n")
-            message(FATAL_ERROR "${what}: expected ${expected} in the store:\n${stored}")
-        endif()
-    endforeach()
-endfunction()
 
 # Level 23 is two minutes at run speed; the finish sequence and the way back take a few
 # seconds more.
