@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace engine {
@@ -35,6 +36,8 @@ struct TemplateCache {
     // Templates that failed, or referred to one that did, kept alive because another
     // template may already hold a pointer to them; never handed out again.
     std::vector<std::unique_ptr<ObjectTemplate>> discarded;
+    // Every template asked for since the renderer last took the list.
+    std::set<std::string> asked;
 };
 TemplateCache& Cache() {
     return EngineState<TemplateCache>();
@@ -43,6 +46,7 @@ TemplateCache& Cache() {
 
 const ObjectTemplate* LoadTemplate(const std::string& file, std::string* error) {
     auto& cache = Cache();
+    cache.asked.insert(file);
     if (auto it = cache.loaded.find(file); it != cache.loaded.end()) return it->second.get();
     if (cache.loading.count(file)) {
         if (error) *error = file + ": /: the template places itself";
@@ -97,8 +101,19 @@ const ObjectTemplate* LoadTemplate(const std::string& file, std::string* error) 
 
 const ObjectTemplate* ReferenceTemplate(const std::string& file, std::string* error) {
     auto& cache = Cache();
+    cache.asked.insert(file);
     if (auto it = cache.loading.find(file); it != cache.loading.end()) return it->second.get();
     return LoadTemplate(file, error);
+}
+
+std::vector<const ObjectTemplate*> TakeTemplatesAskedFor() {
+    auto& cache = Cache();
+    std::vector<const ObjectTemplate*> out;
+    for (const auto& file : cache.asked)
+        if (auto it = cache.loaded.find(file); it != cache.loaded.end())
+            out.push_back(it->second.get());
+    cache.asked.clear();
+    return out;
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -41,5 +42,8 @@ const ObjectTemplate* LoadTemplate(const std::string& file, std::string* error);
 // a cycle (a tile followed by itself): a template still being checked is returned as it is,
 // and the check that is running decides whether it is good.
 const ObjectTemplate* ReferenceTemplate(const std::string& file, std::string* error);
+// The good templates asked for by the scene loads since the last call (each once): what a
+// newly loaded scene may instantiate as it runs, so its pictures can be made ahead.
+std::vector<const ObjectTemplate*> TakeTemplatesAskedFor();
 
 } // namespace engine

@@ -3,9 +3,11 @@
 #include "engine/ads/AdClient.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/ObjectTemplate.h"
 #include "engine/input/InputState.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/WorldDraw.h"
+#include "engine/render/WorldPrepare.h"
 #include "engine/ui/UiDraw.h"
 
 #include <SDL.h>
@@ -200,6 +202,7 @@ bool SdlRenderer::EnsureTarget() {
 }
 
 void SdlRenderer::PrepareScene(Scene& scene) {
+    PrepareWorld(renderer_, scene, TakeTemplatesAskedFor(), ScreenSize());
     PrepareCanvases(renderer_, scene, ScreenSize());
 }
 

@@ -227,19 +227,12 @@ SDL_Texture* GetTexture(SDL_Renderer* renderer, const std::string& file, int pix
     return texture;
 }
 
-SDL_Texture* GetSizedTexture(SDL_Renderer* renderer, const std::string& file, int pixelWidth,
-                             int pixelHeight) {
-    auto& state = State();
-    if (!renderer || file.empty() || pixelWidth <= 0 || pixelHeight <= 0 ||
-        pixelWidth > kMaxRasterSize || pixelHeight > kMaxRasterSize)
-        return GetTexture(renderer, file, pixelWidth, pixelHeight);
-    if (auto it = state.textures.find({renderer, file, pixelWidth, pixelHeight});
-        it != state.textures.end())
-        return it->second;
-    if (state.failed.count(file)) return nullptr;
-    int& made = state.sizesMade[{renderer, file}];
-    if (made >= kMostSizesPerFile) return GetTexture(renderer, file, pixelWidth, pixelHeight);
+namespace {
 
+// The picture at exactly that size, made now.
+SDL_Texture* MakeSizedTexture(SDL_Renderer* renderer, const std::string& file, int pixelWidth,
+                              int pixelHeight) {
+    auto& state = State();
     auto bytes = ReadAsset(file);
     if (!bytes) {
         Fail(file, "missing or unreadable");
@@ -270,9 +263,41 @@ SDL_Texture* GetSizedTexture(SDL_Renderer* renderer, const std::string& file, in
         Fail(file, std::string("no texture: ") + SDL_GetError());
         return nullptr;
     }
-    ++made;
     state.textures[{renderer, file, pixelWidth, pixelHeight}] = texture;
     return texture;
+}
+
+bool ExactSizeFits(SDL_Renderer* renderer, const std::string& file, int pixelWidth,
+                   int pixelHeight) {
+    return renderer && !file.empty() && pixelWidth > 0 && pixelHeight > 0 &&
+           pixelWidth <= kMaxRasterSize && pixelHeight <= kMaxRasterSize;
+}
+
+} // namespace
+
+SDL_Texture* GetSizedTexture(SDL_Renderer* renderer, const std::string& file, int pixelWidth,
+                             int pixelHeight) {
+    auto& state = State();
+    if (!ExactSizeFits(renderer, file, pixelWidth, pixelHeight))
+        return GetTexture(renderer, file, pixelWidth, pixelHeight);
+    if (auto it = state.textures.find({renderer, file, pixelWidth, pixelHeight});
+        it != state.textures.end())
+        return it->second;
+    if (state.failed.count(file)) return nullptr;
+    int& made = state.sizesMade[{renderer, file}];
+    if (made >= kMostSizesPerFile) return GetTexture(renderer, file, pixelWidth, pixelHeight);
+    SDL_Texture* texture = MakeSizedTexture(renderer, file, pixelWidth, pixelHeight);
+    if (texture) ++made;
+    return texture;
+}
+
+void PrepareSizedTexture(SDL_Renderer* renderer, const std::string& file, int pixelWidth,
+                         int pixelHeight) {
+    auto& state = State();
+    if (!ExactSizeFits(renderer, file, pixelWidth, pixelHeight) || state.failed.count(file) ||
+        state.textures.count({renderer, file, pixelWidth, pixelHeight}))
+        return;
+    MakeSizedTexture(renderer, file, pixelWidth, pixelHeight);
 }
 
 SDL_Texture* GetWhiteTexture(SDL_Renderer* renderer) {

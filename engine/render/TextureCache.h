@@ -18,6 +18,11 @@ SDL_Texture* GetTexture(SDL_Renderer* renderer, const std::string& file, int pix
 // (one that grows and shrinks) stops getting its own sizes and is served by GetTexture.
 SDL_Texture* GetSizedTexture(SDL_Renderer* renderer, const std::string& file, int pixelWidth,
                              int pixelHeight);
+// Makes the picture GetSizedTexture would give at that size, ahead of its first drawing (a
+// scene's load). A size made ahead is one the scene is known to draw at: it does not count
+// towards the sizes after which a picture is taken to be growing or shrinking.
+void PrepareSizedTexture(SDL_Renderer* renderer, const std::string& file, int pixelWidth,
+                         int pixelHeight);
 // One white pixel: sprites without a picture draw as this, stretched and tinted, so flat
 // rectangles rotate, flip and fade exactly like pictures.
 SDL_Texture* GetWhiteTexture(SDL_Renderer* renderer);

@@ -35,7 +35,7 @@ void UiImage::Prepare(SDL_Renderer* renderer, const Rect& r) const {
     if (!renderer || sprite.empty() || r.w <= 0 || r.h <= 0) return;
     int pw = 0, ph = 0;
     PixelSize(r, &pw, &ph);
-    GetSizedTexture(renderer, sprite, pw, ph);
+    PrepareSizedTexture(renderer, sprite, pw, ph);
 }
 
 void UiImage::Draw(SDL_Renderer* renderer, const Rect& drawn, float scale, Color tint) const {

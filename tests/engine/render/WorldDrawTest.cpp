@@ -2,12 +2,16 @@
 // cameras show 10 units top to bottom, so one unit is 18 pixels and the origin sits at the
 // centre (160, 90) when the camera is at the origin.
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/data/ObjectTemplate.h"
+#include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/engine/render/RenderFixture.h"
 
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace render_test {
 namespace {
@@ -251,6 +255,50 @@ TEST_F(WorldDraw, AnimationMotionMovesOnlyWhatIsDrawn) {
     sprite->animAlpha = -2; // a fade overshooting stays invisible
     Draw();
     EXPECT_PIXEL(160, 90, kBlue);
+}
+
+// A scene's world pictures are made when it is loaded: a sprite shown later, an animation's
+// next frame and a road piece instantiated mid-run, at either whole-pixel width its place on
+// the screen gives it. Here the files are gone by the time they are first drawn, and every
+// picture still shows.
+TEST_F(WorldDraw, PicturesOfTheWorldAreMadeWhenTheSceneIsLoaded) {
+    auto flat = [](const char* fill) {
+        return std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)") +
+               R"(<rect width="10" height="10" fill=")" + fill + R"("/></svg>)";
+    };
+    WriteAsset("hidden.svg", flat("#ff0000"));
+    WriteAsset("still.svg", flat("#ffffff"));
+    WriteAsset("running.svg", flat("#00ff00"));
+    WriteAsset("piece.svg", flat("#ff0000"));
+    WriteAsset("runner.json", R"({"states": [
+        {"name": "run", "when": {"isRunning": true}, "frames": ["running.svg"]}]})");
+    // 1.1 units are 19.8 pixels: 20 or 19 whole pixels, depending on where the piece stands.
+    WriteAsset("prepared_piece.json", R"({"name": "Piece", "components": [
+        {"type": "SpriteRenderer", "sprite": "piece.svg", "size": [1.1, 1.1]}]})");
+    auto& scene = Load(Scene(CameraJson() + R"(,
+        {"name": "Hidden", "active": false, "position": [-5, 0, 0], "components": [
+            {"type": "SpriteRenderer", "sprite": "hidden.svg", "size": [2, 2]}]},
+        {"name": "Runner", "position": [5, 0, 0], "components": [
+            {"type": "SpriteRenderer", "sprite": "still.svg", "size": [2, 2]},
+            {"type": "Animator", "controller": "runner.json"}]})"));
+    std::string error;
+    const engine::ObjectTemplate* piece = engine::LoadTemplate("prepared_piece.json", &error);
+    ASSERT_TRUE(piece) << error;
+    renderer->PrepareScene(scene);
+
+    for (const char* file : {"hidden.svg", "still.svg", "running.svg", "piece.svg"})
+        std::filesystem::remove(assets / file);
+    scene.Find("Hidden")->SetActive(true);
+    auto* animator = scene.Find("Runner")->GetComponent<engine::Animator>();
+    animator->SetBool("isRunning", true);
+    animator->Step(0);
+    scene.Instantiate(*piece, {0, 0, 0});             // 150.1 to 169.9: 20 pixels
+    scene.Instantiate(*piece, {3 + 1 / 36.0f, 0, 0}); // 204.6 to 224.4: 19 pixels
+    Draw();
+    EXPECT_PIXEL(70, 90, kRed);    // shown after the load
+    EXPECT_PIXEL(250, 90, kGreen); // the animation's frame
+    EXPECT_PIXEL(160, 90, kRed);
+    EXPECT_PIXEL(214, 90, kRed);
 }
 
 } // namespace
