@@ -24,6 +24,9 @@ namespace {
 // Ticks between two readings of the course ahead: every tick, so what is known of the course
 // does not depend on where frames fall.
 constexpr long kReadEvery = 1;
+// Jump starts of a window tried each frame: a start is a search of every hold, and a window
+// of 80 starts or so is then known within a quarter of a second, long before the next jump.
+constexpr int kWindowStartsPerFrame = 6;
 
 } // namespace
 
@@ -113,7 +116,7 @@ Autopilot::~Autopilot() {
     watch_->Detach();
     if (!controls_.runner) return;
     // What the run asked of its player; the debug log goes to the console as well.
-    engine::Log::Debug(tally_.Summary(jumpsStarted_));
+    engine::Log::Debug(Tally().Summary(jumpsStarted_));
     if (!controls_.runner->ActiveInHierarchy()) {
         engine::Log::Debug("autopilot: the runner is gone");
         return;
@@ -130,6 +133,7 @@ Autopilot::~Autopilot() {
 
 void Autopilot::BeforeFrame(engine::Scene& scene) {
     if (sceneGone_ || scene_ != &scene) Attach(scene);
+    AdvanceWindows(kWindowStartsPerFrame);
     playTime_ += engine::Time::DeltaTime();
     frame_ = static_cast<long>(std::floor(playTime_ / kFrame + 1e-6));
     // The physics' own clock: whole steps, so two looks with no step between them see no time.

@@ -12,6 +12,7 @@
 #include "app/AutopilotTally.h"
 #include "engine/core/Math.h"
 
+#include <deque>
 #include <limits>
 #include <map>
 #include <vector>
@@ -97,8 +98,39 @@ public:
     // Pure, as Simulate.
     static int JumpWindow(const Course& course, const Feel& feel, const Box& runner, float speed,
                           int reach);
+    // The same work a slice at a time: it takes thousands of simulated jumps, too many for the
+    // frame that jumps, and the window is only reported, never acted on.
+    class WindowSearch {
+    public:
+        WindowSearch(const Course& course, const Feel& feel, const Box& runner, float speed,
+                     int reach);
+        // Tries up to `starts` more jump starts; true once the window is known.
+        bool Advance(int starts);
+        int Result() const { return longest_; }
+
+    private:
+        Box From(int k, Course& earlier) const;
+        bool Clears(int delay) const;
+
+        Course course_;
+        Feel feel_;
+        Box runner_;
+        float speed_;
+        int reach_;
+        bool backFound_ = false;
+        Course earlier_;
+        Box start_{};
+        int back_ = 0;
+        int delay_ = 0;
+        int run_ = 0;
+        int longest_ = 0;
+    };
     int JumpsStarted() const { return jumpsStarted_; }
-    const AutopilotTally& Tally() const { return tally_; }
+    // The tally so far, with the window of every jump made.
+    const AutopilotTally& Tally() const {
+        FinishWindows();
+        return tally_;
+    }
 
 private:
     struct Controls {
@@ -130,6 +162,9 @@ private:
     Course LookAhead(engine::Scene& scene, const Box& runner, float speed);
     Hazard Watch(const engine::Collider2D& collider, const Box& box);
     void Decide(const Course& course, const Box& runner, float speed);
+    // Works the windows of the jumps made on, a few starts a frame, and tallies those found.
+    void AdvanceWindows(int starts) const;
+    void FinishWindows() const { AdvanceWindows(std::numeric_limits<int>::max()); }
     void DriveTurbo(bool clearAhead, bool grounded, float vx);
     // Notes how far the physics moved on since the last new state we saw: a jump can only
     // leave the road at a state we see, so that is how long waiting for the next chance takes.
@@ -183,5 +218,12 @@ private:
     bool lastAirborne_ = false;
     bool lastBoost_ = false;
     int jumpsStarted_ = 0;
-    AutopilotTally tally_;
+    // Windows of jumps made, still being worked out, with where each jump started from. The
+    // tally is only ever read through Tally(), which finishes them first.
+    struct PendingWindow {
+        WindowSearch search;
+        float from = 0;
+    };
+    mutable std::deque<PendingWindow> windows_;
+    mutable AutopilotTally tally_;
 };

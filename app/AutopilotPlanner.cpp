@@ -331,7 +331,7 @@ void Autopilot::Decide(const Course& course, const Box& runner, float speed) {
             Simulate(ahead, feel_, runner, speed, wait, hold, kRunHorizon, reach, now.score);
         if (q.safe && q.score > now.score) return;
     }
-    tally_.NoteWindow(JumpWindow(course, feel_, runner, speed, reach), runner.minX);
+    windows_.push_back({WindowSearch(course, feel_, runner, speed, reach), runner.minX});
     planHold_ = now.hold;
     SetJump(true);
 }

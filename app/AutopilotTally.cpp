@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -84,41 +85,64 @@ std::string AutopilotTally::Summary(int jumps) const {
            ", tightest window " + std::to_string(tightest_) + " frames";
 }
 
-int Autopilot::JumpWindow(const Course& course, const Feel& feel, const Box& runner, float speed,
-                          int reach) {
-    // A jump k frames earlier is the same jump made from k frames further back, with the
-    // hazards k frames younger. How far back is as far as the runner was running on the
-    // ground: no jump starts before the last one landed.
-    auto from = [&](int k, Course& earlier) {
-        earlier = course;
-        earlier.age -= static_cast<float>(k) * autopilot::kFrame;
-        const float back = speed * autopilot::kFrame * static_cast<float>(k);
-        return Box{runner.minX - back, runner.minY, runner.maxX - back, runner.maxY};
-    };
-    Course earlier;
-    Box start{};
-    int k = 0;
-    for (int tryBack : {kWindowReach, 30, 20, 12, 6, 3, 0}) {
-        start = from(tryBack, earlier);
-        if (tryBack == 0 || Simulate(earlier, feel, start, speed, 0, 0, tryBack).safe) {
-            k = tryBack;
-            break;
+Autopilot::WindowSearch::WindowSearch(const Course& course, const Feel& feel, const Box& runner,
+                                      float speed, int reach)
+    : course_(course), feel_(feel), runner_(runner), speed_(speed), reach_(reach) {}
+
+// A jump k frames earlier is the same jump made from k frames further back, with the hazards
+// k frames younger.
+Autopilot::Box Autopilot::WindowSearch::From(int k, Course& earlier) const {
+    earlier = course_;
+    earlier.age -= static_cast<float>(k) * autopilot::kFrame;
+    const float back = speed_ * autopilot::kFrame * static_cast<float>(k);
+    return Box{runner_.minX - back, runner_.minY, runner_.maxX - back, runner_.maxY};
+}
+
+// A start clears if a jump from it, held for as long as a thumb likes, gets through.
+bool Autopilot::WindowSearch::Clears(int delay) const {
+    for (int hold = 1; hold <= kLongestHold; ++hold)
+        if (Simulate(earlier_, feel_, start_, speed_, delay, hold, 0, reach_ + back_).safe)
+            return true;
+    return false;
+}
+
+bool Autopilot::WindowSearch::Advance(int starts) {
+    // How far back is as far as the runner was running on the ground: no jump starts before
+    // the last one landed.
+    if (!backFound_) {
+        for (int tryBack : {kWindowReach, 30, 20, 12, 6, 3, 0}) {
+            start_ = From(tryBack, earlier_);
+            if (tryBack == 0 || Simulate(earlier_, feel_, start_, speed_, 0, 0, tryBack).safe) {
+                back_ = tryBack;
+                break;
+            }
         }
+        backFound_ = true;
     }
-    // A start clears if a jump from it, held for as long as a thumb likes, gets through.
-    auto clears = [&](int delay) {
-        for (int hold = 1; hold <= kLongestHold; ++hold)
-            if (Simulate(earlier, feel, start, speed, delay, hold, 0, reach + k).safe) return true;
-        return false;
-    };
     // The window is the trouble's, not the autopilot's: a player aims for its middle, while the
     // autopilot jumps at the first start that clears, which may be a lone one at its edge. So
-    // it is the longest run of starts in a row that clear, from the last landing (k frames
+    // it is the longest run of starts in a row that clear, from the last landing (back_ frames
     // back) to as late as a jump still could.
-    int longest = 0, run = 0;
-    for (int delay = 0; delay <= k + kWindowReach; ++delay) {
-        run = clears(delay) ? run + 1 : 0;
-        longest = std::max(longest, run);
+    for (; starts > 0 && delay_ <= back_ + kWindowReach; --starts, ++delay_) {
+        run_ = Clears(delay_) ? run_ + 1 : 0;
+        longest_ = std::max(longest_, run_);
     }
-    return longest;
+    return delay_ > back_ + kWindowReach;
+}
+
+int Autopilot::JumpWindow(const Course& course, const Feel& feel, const Box& runner, float speed,
+                          int reach) {
+    WindowSearch search(course, feel, runner, speed, reach);
+    while (!search.Advance(std::numeric_limits<int>::max())) {
+    }
+    return search.Result();
+}
+
+void Autopilot::AdvanceWindows(int starts) const {
+    // The oldest first: the log lists the jumps in the order they were made.
+    while (!windows_.empty() && windows_.front().search.Advance(starts)) {
+        tally_.NoteWindow(windows_.front().search.Result(), windows_.front().from);
+        windows_.pop_front();
+        if (starts != std::numeric_limits<int>::max()) return;
+    }
 }
