@@ -45,6 +45,11 @@ public:
     // Called when the component or its object stops or starts being active.
     virtual void OnEnable() {}
     virtual void OnDisable() {}
+    // Where the object is (its transform or a parent's), whether it is active in the
+    // hierarchy, or its layer changed. Only for components that asked through
+    // SceneObject::WatchPlacement: the physics colliders, so that a step looks only at those
+    // that changed.
+    virtual void OnPlacementChanged() {}
 
     SceneObject& Object() const { return *object_; }
     Transform& GetTransform() const;

@@ -297,6 +297,7 @@ void Scene::DestroyObject(SceneObject* object) {
         child->pendingRemoval_ = true;
         DestroyObject(child);
     }
+    object->DropWatchers();
     if (object->parent_)
         std::erase(object->parent_->children_, object);
     else

@@ -12,14 +12,42 @@ SceneObject::SceneObject(Scene& scene, std::string name)
 SceneObject::~SceneObject() = default;
 
 void SceneObject::SetLayer(int layer) {
+    const int was = layer_;
     layer_ = std::clamp(layer, 0, 31);
+    if (layer_ != was && !watchers_.empty()) NotifyOwnWatchers();
 }
 
 void SceneObject::RefreshActivity() {
+    const bool was = activeInHierarchy_;
     activeInHierarchy_ =
         activeSelf_ && !pendingRemoval_ && (!parent_ || parent_->activeInHierarchy_);
+    if (activeInHierarchy_ != was && !watchers_.empty()) NotifyOwnWatchers();
     for (auto* child : children_)
         child->RefreshActivity();
+}
+
+void SceneObject::WatchPlacement(Component& watcher) {
+    watchers_.push_back(&watcher);
+    for (SceneObject* o = this; o; o = o->parent_)
+        ++o->watchersBelow_;
+}
+
+void SceneObject::DropWatchers() {
+    for (SceneObject* o = parent_; o; o = o->parent_)
+        o->watchersBelow_ -= watchersBelow_;
+    watchersBelow_ = 0;
+    watchers_.clear();
+}
+
+void SceneObject::NotifyOwnWatchers() {
+    for (Component* watcher : watchers_)
+        watcher->OnPlacementChanged();
+}
+
+void SceneObject::NotifyPlacement() {
+    if (!watchers_.empty()) NotifyOwnWatchers();
+    for (auto* child : children_)
+        if (child->watchersBelow_ != 0) child->NotifyPlacement();
 }
 
 void SceneObject::SetActive(bool active) {
@@ -51,8 +79,12 @@ void SceneObject::SetParent(SceneObject* parent) {
         if (p == this) return; // would make a loop
     SceneObject* old = parent_;
     if (old) std::erase(old->children_, this);
+    for (SceneObject* o = old; o; o = o->parent_)
+        o->watchersBelow_ -= watchersBelow_;
     parent_ = parent;
     if (parent) parent->children_.push_back(this);
+    for (SceneObject* o = parent; o; o = o->parent_)
+        o->watchersBelow_ += watchersBelow_;
     RefreshActivity();
     // The local transform is kept, so the world one has moved: say so to whoever follows it.
     transform_.SetLocalPosition(transform_.LocalPosition());

@@ -45,6 +45,14 @@ public:
     // A direct child by name, or a path of names separated by '/'.
     SceneObject* FindChild(std::string_view path) const;
 
+    // The component (of this object) hears of every change of its placement, activity and
+    // layer (Component::OnPlacementChanged), for as long as the object lives.
+    void WatchPlacement(Component& watcher);
+    // Called by the transform when it moves: tells the watchers on this object and below.
+    void PlacementChanged() {
+        if (watchersBelow_ != 0) NotifyPlacement();
+    }
+
     // Removal is postponed to the end of the frame; the object and its children stop
     // reacting at once.
     bool PendingRemoval() const { return pendingRemoval_; }
@@ -80,6 +88,10 @@ private:
     void NotifyActivity(bool nowActive);
     // Recomputes activeInHierarchy_ here and below.
     void RefreshActivity();
+    void NotifyPlacement();
+    void NotifyOwnWatchers();
+    // The object goes: its watchers no longer count in the objects above it.
+    void DropWatchers();
 
     Scene& scene_;
     std::string name_;
@@ -91,6 +103,10 @@ private:
     // several times a frame, and walking up the parents each time showed in profiles.
     bool activeInHierarchy_ = true;
     bool built_ = false; // creation has run; components added later are created at once
+    // Watching components on this object, and on it and every object below it: a move of an
+    // object with none below tells nobody and costs one comparison.
+    std::vector<Component*> watchers_;
+    int watchersBelow_ = 0;
     Transform transform_;
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;

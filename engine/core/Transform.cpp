@@ -23,14 +23,17 @@ Vec3 Rotate(Vec3 p, float degrees) {
 void Transform::SetLocalPosition(Vec3 p) {
     localPosition_ = p;
     version_ = ++nextVersion;
+    owner_.PlacementChanged();
 }
 void Transform::SetLocalRotation(float degrees) {
     localRotation_ = degrees;
     version_ = ++nextVersion;
+    owner_.PlacementChanged();
 }
 void Transform::SetLocalScale(Vec2 s) {
     localScale_ = s;
     version_ = ++nextVersion;
+    owner_.PlacementChanged();
 }
 
 Vec3 Transform::LocalToWorld(Vec3 p) const {
