@@ -68,6 +68,15 @@ struct ComponentTypeInfo {
     const OperationInfo* FindOperation(std::string_view operation) const;
 };
 
+// A field kept behind a setter (its type names the plain value as WatchedValue, converts to
+// it and takes it by assignment): scene data is read into the plain value and then assigned,
+// so the component hears of the write.
+template <class M>
+concept WatchedField = requires(M& m, const typename M::WatchedValue& v) {
+    m = v;
+    static_cast<const typename M::WatchedValue&>(m);
+};
+
 namespace detail {
 template <class T> T ArgAs(const OperationArg& arg) {
     if (auto* v = std::get_if<T>(&arg)) return *v;
@@ -92,15 +101,32 @@ public:
         return *this;
     }
     template <class M> ComponentType& Field(std::string name, M T::*member) {
-        info_.fields.push_back(
-            {std::move(name),
-             [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
-                 return FieldCodec<M>::Read(j, ctx, static_cast<T&>(c).*member);
-             },
-             [member](const Component& from, Component& to, const CloneMap& map) {
-                 FieldCopy<M>::Copy(static_cast<const T&>(from).*member,
-                                    static_cast<T&>(to).*member, map);
-             }});
+        if constexpr (WatchedField<M>) {
+            using V = typename M::WatchedValue;
+            info_.fields.push_back(
+                {std::move(name),
+                 [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+                     V value = static_cast<T&>(c).*member;
+                     if (!FieldCodec<V>::Read(j, ctx, value)) return false;
+                     static_cast<T&>(c).*member = value;
+                     return true;
+                 },
+                 [member](const Component& from, Component& to, const CloneMap& map) {
+                     V value = static_cast<T&>(to).*member;
+                     FieldCopy<V>::Copy(static_cast<const T&>(from).*member, value, map);
+                     static_cast<T&>(to).*member = value;
+                 }});
+        } else {
+            info_.fields.push_back(
+                {std::move(name),
+                 [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+                     return FieldCodec<M>::Read(j, ctx, static_cast<T&>(c).*member);
+                 },
+                 [member](const Component& from, Component& to, const CloneMap& map) {
+                     FieldCopy<M>::Copy(static_cast<const T&>(from).*member,
+                                        static_cast<T&>(to).*member, map);
+                 }});
+        }
         return *this;
     }
     // Operation with no argument or with one of int, float, bool, std::string (by value or

@@ -12,8 +12,8 @@ SPRINTWAY_COMPONENT(BoxCollider2D) {
 
 void BoxCollider2D::BuildShapes(ShapeBuilder& builder) const {
     const Vec2 scale = builder.AbsScale();
-    builder.AddBox(builder.ToBody(offset), std::fabs(size.x) * scale.x * 0.5f,
-                   std::fabs(size.y) * scale.y * 0.5f, builder.Angle());
+    builder.AddBox(builder.ToBody(offset), std::fabs(size.Get().x) * scale.x * 0.5f,
+                   std::fabs(size.Get().y) * scale.y * 0.5f, builder.Angle());
 }
 
 } // namespace engine

@@ -15,8 +15,8 @@ SPRINTWAY_COMPONENT(CapsuleCollider2D) {
 // The straight part is a box as wide as the capsule, the ends are two circles on its axis.
 void CapsuleCollider2D::BuildShapes(ShapeBuilder& builder) const {
     const Vec2 scale = builder.AbsScale();
-    const float width = std::fabs(size.x) * scale.x;
-    const float height = std::fabs(size.y) * scale.y;
+    const float width = std::fabs(size.Get().x) * scale.x;
+    const float height = std::fabs(size.Get().y) * scale.y;
     const float radius = (horizontal ? height : width) * 0.5f;
     const float halfStraight = (horizontal ? width : height) * 0.5f - radius;
     const b2Vec2 centre = builder.ToBody(offset);

@@ -13,7 +13,7 @@ SPRINTWAY_COMPONENT(CircleCollider2D) {
 // A circle stays round under an uneven scale: the larger scale decides its radius.
 void CircleCollider2D::BuildShapes(ShapeBuilder& builder) const {
     const Vec2 scale = builder.AbsScale();
-    builder.AddCircle(builder.ToBody(offset), radius * std::max(scale.x, scale.y));
+    builder.AddCircle(builder.ToBody(offset), radius.Get() * std::max(scale.x, scale.y));
 }
 
 } // namespace engine

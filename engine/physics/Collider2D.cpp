@@ -34,18 +34,40 @@ SPRINTWAY_COMPONENT(Collider2D) {
         .Field("bounciness", &Collider2D::bounciness);
 }
 
+void NoteColliderSettingWritten(Collider2D& collider) {
+    collider.MarkChanged();
+}
+
 void Collider2D::OnCreate() {
     world_ = &GetScene().Physics();
     serial_ = world_->AddCollider(*this);
+    Object().WatchPlacement(*this);
     Sync();
+    // Made while the world steps (or before a body below it exists): built at the next sync.
+    MarkChanged();
 }
 
 void Collider2D::OnEnable() {
     Sync();
+    MarkChanged();
 }
 
 void Collider2D::OnDisable() {
     if (built_) Teardown(true, true);
+    MarkChanged();
+}
+
+void Collider2D::OnPlacementChanged() {
+    // Carried along by a body the step moved: the shapes moved with it, nothing to rebuild.
+    if (attached_ && world_ && world_->CarryingBodiesBack()) {
+        NoteMovedWithBody();
+        return;
+    }
+    MarkChanged();
+}
+
+void Collider2D::MarkChanged() {
+    if (world_ && !queued_) world_->NoteChanged(*this);
 }
 
 Collider2D::~Collider2D() {
@@ -56,6 +78,7 @@ Collider2D::~Collider2D() {
 
 void Collider2D::DropWorld() {
     world_ = nullptr;
+    queued_ = false;
     attached_ = nullptr;
     ownBody_ = nullptr;
     fixtures_.clear();
@@ -135,6 +158,8 @@ void Collider2D::CreateFixtures() {
                    "\": a shape is too small or not a number and does not collide");
     }
     b2Body* body = BoxBody();
+    world_->NoteLayoutChanged();
+    shapesSeenFrom = world_->OverlapPasses() + 1;
     for (const BodyShape& shape : builder.Shapes()) {
         b2FixtureDef def;
         def.shape = std::visit([](const auto& s) -> const b2Shape* { return &s; }, shape);
@@ -150,6 +175,7 @@ void Collider2D::CreateFixtures() {
 
 void Collider2D::DestroyFixtures(bool refreshMass) {
     b2Body* body = BoxBody();
+    world_->NoteLayoutChanged();
     for (b2Fixture* f : fixtures_)
         body->DestroyFixture(f);
     fixtures_.clear();
@@ -168,12 +194,14 @@ void Collider2D::Teardown(bool forgetContacts, bool refreshMass) {
 
 void Collider2D::DetachFromBody() {
     if (built_) Teardown(true, false);
+    MarkChanged();
 }
 
 void Collider2D::Reattach() {
     if (!world_) return;
     if (built_) Teardown(false, true);
     Sync();
+    MarkChanged();
 }
 
 bool Collider2D::Sync() {
@@ -188,9 +216,8 @@ inline bool Collider2D::SettingsChanged() const {
 }
 
 bool Collider2D::SyncUnlocked() {
-    // Every query syncs every collider, and nearly all of them are as they were: that case is
-    // answered here, with no more than a look at the flags, the version and the settings, and
-    // the rest of the work stays out of line so this stays small.
+    // A collider that only moved with its body is answered here, with no more than a look at
+    // the flags, the version and the settings; the rest of the work stays out of line.
     if (!Enabled() || !Object().ActiveInHierarchy()) return built_ ? Resync() : false;
     if (built_ && Object().GetTransform().Version() == seenVersion_ && !SettingsChanged())
         return false;

@@ -6,9 +6,12 @@
 // for every pair in which at least one side moves, also kinematic and static ones.
 //
 // Object scale applies to the shapes. Scene-set values changed after creation (size, offset,
-// trigger flag, layer of the object) are picked up before the next physics step.
+// trigger flag, layer of the object) are picked up before the next physics step or query.
+// The world looks again only at colliders that changed: a scene-set value written, the
+// object or a parent moved, switched or put on another layer.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/physics/ColliderSetting.h"
 
 #include <array>
 #include <cstdint>
@@ -34,10 +37,10 @@ struct ShapeKey {
 class Collider2D : public Component {
 public:
     // Scene-set values.
-    bool isTrigger = false;
-    Vec2 offset;           // local centre, in the object's units
-    float friction = 0.0f; // runners slide along the road, they do not grip it
-    float bounciness = 0.0f;
+    ColliderSetting<bool> isTrigger{*this, false};
+    ColliderSetting<Vec2> offset{*this, {}};      // local centre, in the object's units
+    ColliderSetting<float> friction{*this, 0.0f}; // runners slide along the road, not grip it
+    ColliderSetting<float> bounciness{*this, 0.0f};
 
     // World-space box around the shape (empty box at the object's position when off).
     Bounds GetBounds() const;
@@ -49,6 +52,7 @@ public:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnPlacementChanged() override;
     ~Collider2D() override;
 
     // Internal: the Box2D fixtures of this collider while it is active.
@@ -81,6 +85,23 @@ public:
     // Whether a sync moved it to where the game put it by hand since the last step.
     bool MovedByHand() const { return movedByHand_; }
     void SetMovedByHand(bool moved) { movedByHand_ = moved; }
+    // Something the shapes depend on may have changed: look at it at the next sync.
+    void MarkChanged();
+    // Whether it waits on the world's list of colliders to look at.
+    bool Queued() const { return queued_; }
+    void SetQueued(bool queued) { queued_ = queued; }
+    // For the world's overlap pass: the pass in which this collider last moved, the first
+    // pass that saw its present shapes, and the shapes of other colliders near it found the
+    // last time it asked the broadphase (valid while nothing was built, dropped or stopped
+    // since, and while it stays inside `box`).
+    struct Nearby {
+        Bounds box;
+        std::vector<b2Fixture*> fixtures;
+        std::uint64_t layout = 0;
+    };
+    std::uint64_t moverPass = 0;
+    std::uint64_t shapesSeenFrom = 0;
+    Nearby nearby;
 
 protected:
     std::vector<b2Fixture*> fixtures_;
@@ -129,6 +150,7 @@ private:
     bool built_ = false;
     bool warned_ = false;
     bool movedByHand_ = false;
+    bool queued_ = false;
     std::uint64_t serial_ = 0;
     unsigned long seenVersion_ = 0;
     Built builtWith_;
@@ -137,14 +159,14 @@ private:
 
 class BoxCollider2D : public Collider2D {
 public:
-    Vec2 size{1, 1};
+    ColliderSetting<Vec2> size{*this, {1, 1}};
     void BuildShapes(ShapeBuilder& builder) const override;
     ShapeKey Key() const override { return {size, {}, 0, false}; }
 };
 
 class CircleCollider2D : public Collider2D {
 public:
-    float radius = 0.5f;
+    ColliderSetting<float> radius{*this, 0.5f};
     void BuildShapes(ShapeBuilder& builder) const override;
     ShapeKey Key() const override { return {{}, {}, radius, false}; }
 };
@@ -153,8 +175,8 @@ public:
 // A capsule no longer than it is wide is a circle.
 class CapsuleCollider2D : public Collider2D {
 public:
-    Vec2 size{0.5f, 1.0f};
-    bool horizontal = false;
+    ColliderSetting<Vec2> size{*this, {0.5f, 1.0f}};
+    ColliderSetting<bool> horizontal{*this, false};
     void BuildShapes(ShapeBuilder& builder) const override;
     ShapeKey Key() const override { return {size, {}, 0, horizontal}; }
 };
@@ -162,8 +184,8 @@ public:
 // A line segment from pointA to pointB in local units (ground, walls); solid from both sides.
 class EdgeCollider2D : public Collider2D {
 public:
-    Vec2 pointA{-0.5f, 0};
-    Vec2 pointB{0.5f, 0};
+    ColliderSetting<Vec2> pointA{*this, {-0.5f, 0}};
+    ColliderSetting<Vec2> pointB{*this, {0.5f, 0}};
     void BuildShapes(ShapeBuilder& builder) const override;
     ShapeKey Key() const override { return {pointA, pointB, 0, false}; }
 };

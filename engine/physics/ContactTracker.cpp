@@ -53,16 +53,16 @@ void ContactTracker::EndContact(b2Contact* contact) {
 }
 
 void ContactTracker::BeginOverlapPass(
-    const std::function<bool(Collider2D&, Collider2D&)>& stillOverlapping) {
+    const std::function<bool(Collider2D&, Collider2D&, bool)>& stillOverlapping) {
     // A pair may drop out of both sources while its shapes still overlap: a static collider
     // moved in by hand and left there is seen from neither side, and a body that changes
     // type or is moved loses its Box2D contact until the step after next. It still overlaps
     // until its shapes show otherwise.
     for (auto& [key, pair] : pairs_) {
         pair.overlapBefore = pair.overlapNow;
-        pair.overlapNow =
-            pair.box2dTouching == 0 && (pair.overlapBefore || pair.box2dBefore) &&
-            stillOverlapping(*pair.colliders.first.collider, *pair.colliders.second.collider);
+        pair.overlapNow = pair.box2dTouching == 0 && (pair.overlapBefore || pair.box2dBefore) &&
+                          stillOverlapping(*pair.colliders.first.collider,
+                                           *pair.colliders.second.collider, pair.overlapBefore);
     }
 }
 

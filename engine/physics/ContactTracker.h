@@ -31,9 +31,10 @@ public:
     void EndContact(b2Contact* contact) override;
 
     // The overlap pass of a step: first every pair that overlapped at the last step and has no
-    // Box2D contact now is checked again (`stillOverlapping`), then the pass reports what it
-    // finds with NoteOverlap.
-    void BeginOverlapPass(const std::function<bool(Collider2D&, Collider2D&)>& stillOverlapping);
+    // Box2D contact now is checked again (`stillOverlapping`, told whether the last overlap
+    // pass found the pair overlapping), then the pass reports what it finds with NoteOverlap.
+    void BeginOverlapPass(
+        const std::function<bool(Collider2D&, Collider2D&, bool sawOverlap)>& stillOverlapping);
     void NoteOverlap(Collider2D& first, Collider2D& second);
     bool NotedThisPass(const Collider2D& a, const Collider2D& b) const;
 

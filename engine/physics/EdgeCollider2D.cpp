@@ -11,7 +11,8 @@ SPRINTWAY_COMPONENT(EdgeCollider2D) {
 }
 
 void EdgeCollider2D::BuildShapes(ShapeBuilder& builder) const {
-    builder.AddEdge(builder.ToBody(offset + pointA), builder.ToBody(offset + pointB));
+    builder.AddEdge(builder.ToBody(offset.Get() + pointA.Get()),
+                    builder.ToBody(offset.Get() + pointB.Get()));
 }
 
 } // namespace engine

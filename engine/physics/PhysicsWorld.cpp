@@ -11,6 +11,7 @@
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_collision.h>
 #include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_world.h>
 #include <cmath>
 #include <unordered_map>
@@ -22,6 +23,10 @@ constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 // Box2D asserts on a ray of no length (metres).
 constexpr float kSmallestLine = 1e-6f;
+// How far around itself a moving collider looks when it asks the broadphase for its
+// surroundings (metres): a saw that moves a few centimetres a step asks again every few
+// dozen steps, not at every one.
+constexpr float kNearbyMargin = 0.5f;
 
 // Collects what a step's contacts are filtered by: the layers of the two objects, read when
 // Box2D asks, so a changed layer is honoured once the collider refilters.
@@ -45,6 +50,66 @@ bool MovingKinematic(const b2Body& body) {
     const b2Vec2 v = body.GetLinearVelocity();
     return v.x != 0 || v.y != 0 || body.GetAngularVelocity() != 0;
 }
+
+b2AABB Grown(const b2AABB& box, float by) {
+    b2AABB out;
+    out.lowerBound.Set(box.lowerBound.x - by, box.lowerBound.y - by);
+    out.upperBound.Set(box.upperBound.x + by, box.upperBound.y + by);
+    return out;
+}
+
+bool Inside(const b2AABB& box, const Bounds& outer) {
+    return box.lowerBound.x >= outer.min.x && box.lowerBound.y >= outer.min.y &&
+           box.upperBound.x <= outer.max.x && box.upperBound.y <= outer.max.y;
+}
+
+bool BySerial(const Collider2D* a, const Collider2D* b) {
+    return a->Serial() < b->Serial();
+}
+
+// A point inside the shape (its centre), in world space; none for a line.
+bool InnerPoint(const b2Shape& shape, const b2Transform& xf, b2Vec2& out) {
+    if (shape.GetType() == b2Shape::e_polygon) {
+        out = b2Mul(xf, static_cast<const b2PolygonShape&>(shape).m_centroid);
+        return true;
+    }
+    if (shape.GetType() == b2Shape::e_circle) {
+        out = b2Mul(xf, static_cast<const b2CircleShape&>(shape).m_p);
+        return true;
+    }
+    return false;
+}
+
+// Whether a world point lies in the shape (its skin left out).
+bool Holds(const b2Shape& shape, const b2Transform& xf, b2Vec2 point) {
+    const b2Vec2 p = b2MulT(xf, point);
+    if (shape.GetType() == b2Shape::e_polygon) {
+        const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+        for (int i = 0; i < polygon.m_count; ++i)
+            if (b2Dot(polygon.m_normals[i], p - polygon.m_vertices[i]) > 0) return false;
+        return true;
+    }
+    if (shape.GetType() == b2Shape::e_circle) {
+        const auto& circle = static_cast<const b2CircleShape&>(shape);
+        return b2DistanceSquared(p, circle.m_p) <= circle.m_radius * circle.m_radius;
+    }
+    return false;
+}
+
+// Box2D's overlap test, with its two plain cases answered first: boxes apart by more than
+// its tolerance do not overlap, and a shape whose centre lies in the other does. A saw that
+// runs through a trigger area for many steps costs a few products a step, not a distance
+// search.
+bool FixturesOverlap(const b2Fixture& a, const b2Transform& xa, const b2Fixture& b,
+                     const b2Transform& xb) {
+    if (!b2TestOverlap(Grown(a.GetAABB(0), b2_linearSlop), b.GetAABB(0))) return false;
+    const b2Shape& sa = *a.GetShape();
+    const b2Shape& sb = *b.GetShape();
+    b2Vec2 centre;
+    if (InnerPoint(sa, xa, centre) && Holds(sb, xb, centre)) return true;
+    if (InnerPoint(sb, xb, centre) && Holds(sa, xa, centre)) return true;
+    return b2TestOverlap(&sa, 0, &sb, 0, xa, xb);
+}
 } // namespace
 
 struct PhysicsWorld::Impl {
@@ -66,6 +131,19 @@ struct PhysicsWorld::Impl {
     // look-up in a set: the overlap pass asks for every collider at every step).
     std::vector<Collider2D*> movedColliders;
     std::vector<Rigidbody2D*> movedBodies;
+    // Colliders to look at again at the next sync (each also carries the mark), and the list
+    // a sync works through.
+    std::vector<Collider2D*> changed;
+    std::vector<Collider2D*> syncing;
+    // Non-dynamic colliders that moved in this overlap pass and in the one before.
+    std::vector<Collider2D*> movers;
+    std::vector<Collider2D*> lastMovers;
+    // Raised whenever a shape the overlap pass could find is made, dropped or left where it
+    // stopped: what movers remember of their surroundings holds while it stays the same.
+    std::uint64_t layout = 1;
+    std::uint64_t passes = 0;
+    long synced = 0;
+    long searches = 0;
     // Kept from step to step so that delivering contacts allocates nothing. A step never runs
     // inside another (see Step), so neither is in use twice at once.
     std::vector<BegunPair> begun;
@@ -76,6 +154,7 @@ struct PhysicsWorld::Impl {
     double nextStepTime = 0;
     long steps = 0;
     bool stepping = false;
+    bool carryingBack = false;
 
     bool IsLive(const ColliderHandle& h) const {
         auto it = live.find(h.collider);
@@ -90,6 +169,18 @@ struct PhysicsWorld::Impl {
     }
 
     bool CollidersOverlap(const Collider2D& a, const Collider2D& b) const;
+    // Whether the collider stayed as the last pass saw it: not moved, shapes not rebuilt.
+    bool Unmoved(const Collider2D& c) const {
+        const b2Body* body = c.BoxBody();
+        return c.moverPass != passes && c.shapesSeenFrom < passes && body &&
+               body->GetType() != b2_dynamicBody;
+    }
+    void CollectMovers();
+    void AddMover(Collider2D& c);
+    void AddMoversOn(const b2Body& body);
+    void FindOverlapsOf(Collider2D& mover);
+    void TestPair(Collider2D& mover, const b2AABB& moverBox, Collider2D& other,
+                  const b2Fixture& found);
     void OverlapPass();
     void PlaceDrawnPoses();
     void Deliver(const std::vector<BegunPair>& begun);
@@ -104,53 +195,124 @@ bool PhysicsWorld::Impl::CollidersOverlap(const Collider2D& a, const Collider2D&
     if (!LayersMeet(a.Object().Layer(), b.Object().Layer())) return false;
     for (const b2Fixture* fa : a.Fixtures())
         for (const b2Fixture* fb : b.Fixtures())
-            if (b2TestOverlap(fa->GetShape(), 0, fb->GetShape(), 0, ba->GetTransform(),
-                              bb->GetTransform()))
-                return true;
+            if (FixturesOverlap(*fa, ba->GetTransform(), *fb, bb->GetTransform())) return true;
     return false;
 }
 
 // Box2D makes no contact unless a body is dynamic. Pairs of static and kinematic colliders,
 // where one of them moves (a kinematic body with a velocity, or a transform the game moved),
-// are found here: the moving side asks the broadphase what lies under it.
-void PhysicsWorld::Impl::OverlapPass() {
-    tracker.BeginOverlapPass(
-        [this](Collider2D& a, Collider2D& b) { return CollidersOverlap(a, b); });
+// are found here: only the moving side looks, among the shapes around it, and two colliders
+// that both stayed where they were are never tested again.
+void PhysicsWorld::Impl::AddMover(Collider2D& c) {
+    if (!c.Live()) return;
+    const b2Body* body = c.BoxBody();
+    if (!body || !body->IsEnabled() || body->GetType() == b2_dynamicBody) return;
+    movers.push_back(&c);
+}
 
-    struct Query : b2QueryCallback {
-        Impl* impl = nullptr;
-        Collider2D* self = nullptr;
-        const b2Fixture* fixture = nullptr;
-        bool ReportFixture(b2Fixture* found) override {
-            Collider2D* other = ColliderOf(found);
-            const b2Body* body = fixture->GetBody();
-            const b2Body* otherBody = found->GetBody();
-            if (!other || other == self || otherBody == body) return true;
-            if (otherBody->GetType() == b2_dynamicBody || !other->Live()) return true;
-            if (impl->tracker.NotedThisPass(*self, *other)) return true;
-            if (!LayersMeet(self->Object().Layer(), other->Object().Layer())) return true;
-            if (b2TestOverlap(fixture->GetShape(), 0, found->GetShape(), 0, body->GetTransform(),
-                              otherBody->GetTransform()))
-                impl->tracker.NoteOverlap(*self, *other);
-            return true;
-        }
-    } query;
-    query.impl = this;
-
-    for (Collider2D* c : colliders) {
-        if (!c->Live()) continue;
-        const b2Body* body = c->BoxBody();
-        if (!body || !body->IsEnabled() || body->GetType() == b2_dynamicBody) continue;
-        const Rigidbody2D* attached = c->AttachedBody();
-        const bool moving =
-            c->MovedByHand() || (attached && attached->MovedByHand()) || MovingKinematic(*body);
-        if (!moving) continue;
-        query.self = c;
-        for (const b2Fixture* f : c->Fixtures()) {
-            query.fixture = f;
-            world.QueryAABB(&query, f->GetAABB(0));
-        }
+void PhysicsWorld::Impl::AddMoversOn(const b2Body& body) {
+    // A collider's fixtures sit next to each other in the body's list.
+    const Collider2D* last = nullptr;
+    for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+        Collider2D* c = ColliderOf(f);
+        if (c && c != last) AddMover(*c);
+        last = c;
     }
+}
+
+void PhysicsWorld::Impl::CollectMovers() {
+    movers.clear();
+    for (Collider2D* c : movedColliders)
+        AddMover(*c);
+    for (Rigidbody2D* b : movedBodies)
+        if (b->Body()) AddMoversOn(*b->Body());
+    for (Rigidbody2D* b : bodies)
+        if (b->Body() && !b->MovedByHand() && MovingKinematic(*b->Body())) AddMoversOn(*b->Body());
+    // In the order the colliders were made, as the pairs were always found.
+    std::sort(movers.begin(), movers.end(), BySerial);
+    movers.erase(std::unique(movers.begin(), movers.end()), movers.end());
+    for (Collider2D* c : movers)
+        c->moverPass = passes;
+    // One that moved before and stands still now is somewhere no remembered surroundings
+    // know of.
+    for (const Collider2D* c : lastMovers)
+        if (c->moverPass != passes) {
+            ++layout;
+            break;
+        }
+}
+
+void PhysicsWorld::Impl::TestPair(Collider2D& mover, const b2AABB& moverBox, Collider2D& other,
+                                  const b2Fixture& found) {
+    const b2AABB& otherBox = found.GetAABB(0);
+    if (!b2TestOverlap(moverBox, otherBox)) return;
+    const b2Body* body = mover.BoxBody();
+    const b2Body* otherBody = found.GetBody();
+    if (&other == &mover || otherBody == body) return;
+    if (otherBody->GetType() == b2_dynamicBody || !other.Live() || !otherBody->IsEnabled()) return;
+    if (tracker.NotedThisPass(mover, other)) return;
+    if (!LayersMeet(mover.Object().Layer(), other.Object().Layer())) return;
+    for (const b2Fixture* f : mover.Fixtures())
+        if (FixturesOverlap(*f, body->GetTransform(), found, otherBody->GetTransform())) {
+            tracker.NoteOverlap(mover, other);
+            return;
+        }
+}
+
+void PhysicsWorld::Impl::FindOverlapsOf(Collider2D& mover) {
+    if (mover.Fixtures().empty()) return;
+    b2AABB now = mover.Fixtures().front()->GetAABB(0);
+    for (const b2Fixture* f : mover.Fixtures())
+        now.Combine(f->GetAABB(0));
+    now = Grown(now, b2_linearSlop);
+    Collider2D::Nearby& near = mover.nearby;
+    if (near.layout != layout || !Inside(now, near.box)) {
+        // Every shape that stays put and could touch the mover while it is inside the box.
+        ++searches;
+        const b2AABB box = Grown(now, kNearbyMargin);
+        near.box = {{box.lowerBound.x, box.lowerBound.y}, {box.upperBound.x, box.upperBound.y}};
+        near.layout = layout;
+        near.fixtures.clear();
+        struct Query : b2QueryCallback {
+            const b2Body* body = nullptr;
+            std::vector<b2Fixture*>* out = nullptr;
+            bool ReportFixture(b2Fixture* found) override {
+                if (found->GetBody() != body && found->GetBody()->GetType() != b2_dynamicBody &&
+                    ColliderOf(found))
+                    out->push_back(found);
+                return true;
+            }
+        } query;
+        query.body = mover.BoxBody();
+        query.out = &near.fixtures;
+        world.QueryAABB(&query, box);
+    }
+    for (const b2Fixture* found : near.fixtures) {
+        Collider2D* other = ColliderOf(found);
+        if (other->moverPass == passes) continue; // moved as well: tested with the movers below
+        TestPair(mover, now, *other, *found);
+    }
+    for (Collider2D* other : movers)
+        if (other != &mover)
+            for (const b2Fixture* found : other->Fixtures())
+                TestPair(mover, now, *other, *found);
+}
+
+void PhysicsWorld::Impl::OverlapPass() {
+    ++passes;
+    CollectMovers();
+    tracker.BeginOverlapPass([this](Collider2D& a, Collider2D& b, bool sawOverlap) {
+        // Two colliders that both stayed as the last pass saw them overlapping still do,
+        // while both are there and their layers meet.
+        if (sawOverlap && Unmoved(a) && Unmoved(b))
+            return a.Live() && b.Live() && a.BoxBody()->IsEnabled() && b.BoxBody()->IsEnabled() &&
+                   LayersMeet(a.Object().Layer(), b.Object().Layer());
+        return CollidersOverlap(a, b);
+    });
+    for (Collider2D* c : movers)
+        FindOverlapsOf(*c);
+    lastMovers.swap(movers);
+    movers.clear();
     for (Collider2D* c : movedColliders)
         c->SetMovedByHand(false);
     for (Rigidbody2D* b : movedBodies)
@@ -263,10 +425,18 @@ void PhysicsWorld::Step() {
     SyncFromObjects();
     s.world.Step(Physics2D::kFixedStep, kVelocityIterations, kPositionIterations);
     ++s.steps;
+    s.carryingBack = true;
     for (Rigidbody2D* b : s.bodies)
         b->SyncToObject();
-    for (Collider2D* c : s.colliders)
-        if (c->AttachedBody()) c->NoteMovedWithBody();
+    s.carryingBack = false;
+    // Colliders those moves put on the list anyway moved with their bodies as well. (The sync
+    // before the step left the list empty, and no game code ran since.)
+    std::erase_if(s.changed, [](Collider2D* c) {
+        if (!c->AttachedBody()) return false;
+        c->NoteMovedWithBody();
+        c->SetQueued(false);
+        return true;
+    });
     s.OverlapPass();
     s.tracker.TakeBegunPairs(s.begun);
     s.Deliver(s.begun);
@@ -287,12 +457,53 @@ void PhysicsWorld::SyncLayers(LayerMask layers) {
             s.bodies[i]->SetMovedByHand(true);
             s.movedBodies.push_back(s.bodies[i]);
         }
-    for (std::size_t i = 0; i < s.colliders.size(); ++i)
-        if ((all || layers.Contains(s.colliders[i]->Object().Layer())) &&
-            s.colliders[i]->SyncUnlocked() && !s.colliders[i]->MovedByHand()) {
-            s.colliders[i]->SetMovedByHand(true);
-            s.movedColliders.push_back(s.colliders[i]);
+    if (s.changed.empty()) return;
+    // Only colliders that changed since they were last looked at, in the order they were made
+    // (the order Box2D hears of them in, as when every collider was looked at).
+    s.syncing.swap(s.changed);
+    std::sort(s.syncing.begin(), s.syncing.end(), BySerial);
+    for (Collider2D* c : s.syncing) {
+        if (!all && !layers.Contains(c->Object().Layer())) {
+            s.changed.push_back(c); // waits for a step or a query that wants its layer
+            continue;
         }
+        c->SetQueued(false);
+        ++s.synced;
+        if (c->SyncUnlocked() && !c->MovedByHand()) {
+            c->SetMovedByHand(true);
+            s.movedColliders.push_back(c);
+        }
+    }
+    s.syncing.clear();
+}
+
+void PhysicsWorld::NoteChanged(Collider2D& collider) {
+    collider.SetQueued(true);
+    impl_->changed.push_back(&collider);
+}
+
+void PhysicsWorld::NoteLayoutChanged() {
+    ++impl_->layout;
+}
+
+std::uint64_t PhysicsWorld::OverlapPasses() const {
+    return impl_->passes;
+}
+
+bool PhysicsWorld::CarryingBodiesBack() const {
+    return impl_->carryingBack;
+}
+
+long PhysicsWorld::CollidersSynced() const {
+    return impl_->synced;
+}
+
+std::size_t PhysicsWorld::CollidersWaiting() const {
+    return impl_->changed.size();
+}
+
+long PhysicsWorld::NearbySearches() const {
+    return impl_->searches;
 }
 
 void PhysicsWorld::AddBody(Rigidbody2D& body) {
@@ -315,6 +526,9 @@ void PhysicsWorld::RemoveCollider(Collider2D& collider) {
     std::erase(impl_->colliders, &collider);
     impl_->live.erase(&collider);
     std::erase(impl_->movedColliders, &collider);
+    std::erase(impl_->changed, &collider);
+    std::erase(impl_->movers, &collider);
+    std::erase(impl_->lastMovers, &collider);
     impl_->tracker.Forget(collider);
 }
 

@@ -55,6 +55,15 @@ public:
     // Every collider of the scene, switched on or not, in the order they were made.
     const std::vector<Collider2D*>& Colliders() const;
 
+    // What the syncs cost, for tests and benchmarks: colliders looked at again since the
+    // world was made (only those that changed; a step or query after nothing changed adds
+    // none), and colliders waiting to be looked at.
+    long CollidersSynced() const;
+    std::size_t CollidersWaiting() const;
+    // Broadphase searches of the overlap pass so far (a moving collider that stays near
+    // where it last searched reuses what it found).
+    long NearbySearches() const;
+
     // Internal, for the physics components.
     void AddBody(Rigidbody2D& body);
     void RemoveBody(Rigidbody2D& body);
@@ -62,14 +71,24 @@ public:
     void RemoveCollider(Collider2D& collider);
     // Ends the collider's contacts (it was switched off).
     void ForgetContacts(Collider2D& collider);
+    // The collider may have changed: it is looked at again at the next sync.
+    void NoteChanged(Collider2D& collider);
+    // A shape the overlap pass could find was made, dropped or put elsewhere than where it
+    // stays (a body changed type or was switched, a moving collider stopped): what moving
+    // colliders remember of their surroundings no longer holds.
+    void NoteLayoutChanged();
+    // Overlap passes run so far.
+    std::uint64_t OverlapPasses() const;
+    // Whether the world is writing the simulated bodies back to their transforms.
+    bool CarryingBodiesBack() const;
     // Colliders whose fixtures sit on this body.
     void DetachCollidersOf(Rigidbody2D& body);
     // Whether Box2D may be changed now (false only while it steps).
     bool Unlocked() const;
     // Carries hand-made transform changes into Box2D (before a step or a query).
     void SyncFromObjects();
-    // The same for every body, but only for the colliders now on these layers: a query
-    // answers only with those, and the others are brought up to date by the next step.
+    // The same for every body, but only for the changed colliders now on these layers: a
+    // query answers only with those, and the others are brought up to date by the next step.
     void SyncLayers(LayerMask layers);
     // Whether layers a and b meet (both ways).
     static bool LayersMeet(int a, int b);

@@ -92,7 +92,10 @@ bool Rigidbody2D::WantsEnabled() const {
 }
 
 void Rigidbody2D::ApplySettings() {
-    if (bodyType != applied_.type) body_->SetType(ToBox2D(bodyType));
+    if (bodyType != applied_.type) {
+        body_->SetType(ToBox2D(bodyType));
+        world_->NoteLayoutChanged();
+    }
     if (freezeRotation != applied_.freezeRotation) body_->SetFixedRotation(freezeRotation);
     if (gravityScale != applied_.gravityScale) body_->SetGravityScale(gravityScale);
     if (linearDamping != applied_.linearDamping) body_->SetLinearDamping(linearDamping);
@@ -124,7 +127,10 @@ bool Rigidbody2D::SyncFromObject() {
         moved = true;
     }
     const bool wanted = WantsEnabled();
-    if (body_->IsEnabled() != wanted) body_->SetEnabled(wanted);
+    if (body_->IsEnabled() != wanted) {
+        body_->SetEnabled(wanted);
+        world_->NoteLayoutChanged();
+    }
     return moved;
 }
 
@@ -179,7 +185,10 @@ void Rigidbody2D::OnEnable() {
 }
 
 void Rigidbody2D::OnDisable() {
-    if (body_ && world_ && world_->Unlocked()) body_->SetEnabled(false);
+    if (body_ && world_ && world_->Unlocked()) {
+        body_->SetEnabled(false);
+        world_->NoteLayoutChanged();
+    }
 }
 
 void Rigidbody2D::DropWorld() {
@@ -192,6 +201,7 @@ Rigidbody2D::~Rigidbody2D() {
     world_->DetachCollidersOf(*this);
     world_->RemoveBody(*this);
     if (body_) world_->World().DestroyBody(body_);
+    world_->NoteLayoutChanged();
 }
 
 Vec2 Rigidbody2D::Velocity() const {
@@ -229,6 +239,7 @@ void Rigidbody2D::SetBodyType(BodyType type) {
     bodyType = type;
     if (body_ && world_ && world_->Unlocked()) {
         body_->SetType(ToBox2D(type));
+        world_->NoteLayoutChanged();
         applied_.type = type;
     }
 }
