@@ -158,7 +158,6 @@ void Collider2D::CreateFixtures() {
                    "\": a shape is too small or not a number and does not collide");
     }
     b2Body* body = BoxBody();
-    world_->NoteLayoutChanged();
     shapesSeenFrom = world_->OverlapPasses() + 1;
     for (const BodyShape& shape : builder.Shapes()) {
         b2FixtureDef def;
@@ -170,12 +169,27 @@ void Collider2D::CreateFixtures() {
         def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
         fixtures_.push_back(body->CreateFixture(&def));
     }
+    NoteShapesChanged();
     if (attached_) attached_->RefreshMass();
+}
+
+void Collider2D::NoteShapesChanged() const {
+    const b2Body* body = BoxBody();
+    if (fixtures_.empty() || !body || !body->IsEnabled()) {
+        // Box2D keeps no boxes for a switched-off body: say it of the whole world.
+        world_->NoteLayoutChanged();
+        return;
+    }
+    b2AABB box = fixtures_.front()->GetAABB(0);
+    for (const b2Fixture* f : fixtures_)
+        box.Combine(f->GetAABB(0));
+    const Bounds where{{box.lowerBound.x, box.lowerBound.y}, {box.upperBound.x, box.upperBound.y}};
+    world_->NoteLayoutChanged(&where);
 }
 
 void Collider2D::DestroyFixtures(bool refreshMass) {
     b2Body* body = BoxBody();
-    world_->NoteLayoutChanged();
+    world_->NoteFixturesGone(fixtures_);
     for (b2Fixture* f : fixtures_)
         body->DestroyFixture(f);
     fixtures_.clear();

@@ -99,6 +99,8 @@ public:
         std::vector<b2Fixture*> fixtures;
         std::uint64_t layout = 0;
     };
+    // Tells the world where this collider's shapes are now (they were made, or stopped).
+    void NoteShapesChanged() const;
     std::uint64_t moverPass = 0;
     std::uint64_t shapesSeenFrom = 0;
     Nearby nearby;

@@ -234,12 +234,10 @@ void PhysicsWorld::Impl::CollectMovers() {
     for (Collider2D* c : movers)
         c->moverPass = passes;
     // One that moved before and stands still now is somewhere no remembered surroundings
-    // know of.
+    // know of. (Stopped ones are told of first, so that the movers still among the last pass's
+    // keep what lies clear of them.)
     for (const Collider2D* c : lastMovers)
-        if (c->moverPass != passes) {
-            ++layout;
-            break;
-        }
+        if (c->moverPass != passes) c->NoteShapesChanged();
 }
 
 void PhysicsWorld::Impl::TestPair(Collider2D& mover, const b2AABB& moverBox, Collider2D& other,
@@ -276,15 +274,19 @@ void PhysicsWorld::Impl::FindOverlapsOf(Collider2D& mover) {
         struct Query : b2QueryCallback {
             const b2Body* body = nullptr;
             std::vector<b2Fixture*>* out = nullptr;
+            b2AABB box;
             bool ReportFixture(b2Fixture* found) override {
+                // Only what lies in the box now: what lies outside and later moves in stops
+                // there (and says so) or moves on as a mover.
                 if (found->GetBody() != body && found->GetBody()->GetType() != b2_dynamicBody &&
-                    ColliderOf(found))
+                    ColliderOf(found) && b2TestOverlap(found->GetAABB(0), box))
                     out->push_back(found);
                 return true;
             }
         } query;
         query.body = mover.BoxBody();
         query.out = &near.fixtures;
+        query.box = box;
         world.QueryAABB(&query, box);
     }
     for (const b2Fixture* found : near.fixtures) {
@@ -451,12 +453,18 @@ void PhysicsWorld::SyncLayers(LayerMask layers) {
     Impl& s = *impl_;
     if (!Unlocked()) return;
     const bool all = layers == LayerMask{};
-    // Index loops: a sync never adds components, but stays safe if one ever does.
-    for (std::size_t i = 0; i < s.bodies.size(); ++i)
-        if (s.bodies[i]->SyncFromObject() && !s.bodies[i]->MovedByHand()) {
-            s.bodies[i]->SetMovedByHand(true);
-            s.movedBodies.push_back(s.bodies[i]);
+    // A step looks at every body (their scene-set values are plain fields, and they are few);
+    // a query only at those the game moved. Index loops: a sync never adds components, but
+    // stays safe if one ever does.
+    for (std::size_t i = 0; i < s.bodies.size(); ++i) {
+        Rigidbody2D& b = *s.bodies[i];
+        if (!all && !b.MovedSinceSync()) continue;
+        b.SetMovedSinceSync(false);
+        if (b.SyncFromObject() && !b.MovedByHand()) {
+            b.SetMovedByHand(true);
+            s.movedBodies.push_back(&b);
         }
+    }
     if (s.changed.empty()) return;
     // Only colliders that changed since they were last looked at, in the order they were made
     // (the order Box2D hears of them in, as when every collider was looked at).
@@ -482,8 +490,34 @@ void PhysicsWorld::NoteChanged(Collider2D& collider) {
     impl_->changed.push_back(&collider);
 }
 
-void PhysicsWorld::NoteLayoutChanged() {
-    ++impl_->layout;
+void PhysicsWorld::NoteFixturesGone(const std::vector<b2Fixture*>& fixtures) {
+    Impl& s = *impl_;
+    // Every remembered surrounding is dropped, but those of the last pass's movers, which
+    // forget the fixtures instead (what is gone cannot be missed).
+    ++s.layout;
+    for (Collider2D* c : s.lastMovers) {
+        Collider2D::Nearby& near = c->nearby;
+        if (near.layout != s.layout - 1) continue;
+        std::erase_if(near.fixtures, [&](const b2Fixture* f) {
+            return std::find(fixtures.begin(), fixtures.end(), f) != fixtures.end();
+        });
+        near.layout = s.layout;
+    }
+}
+
+void PhysicsWorld::NoteLayoutChanged(const Bounds* where) {
+    Impl& s = *impl_;
+    ++s.layout;
+    if (!where) return;
+    // Movers of the last pass whose surroundings lie clear of the change keep them: one road
+    // piece built far ahead does not send every saw back to the broadphase.
+    for (Collider2D* c : s.lastMovers) {
+        Collider2D::Nearby& near = c->nearby;
+        if (near.layout != s.layout - 1) continue;
+        if (where->max.x < near.box.min.x || where->min.x > near.box.max.x ||
+            where->max.y < near.box.min.y || where->min.y > near.box.max.y)
+            near.layout = s.layout;
+    }
 }
 
 std::uint64_t PhysicsWorld::OverlapPasses() const {

@@ -75,8 +75,11 @@ public:
     void NoteChanged(Collider2D& collider);
     // A shape the overlap pass could find was made, dropped or put elsewhere than where it
     // stays (a body changed type or was switched, a moving collider stopped): what moving
-    // colliders remember of their surroundings no longer holds.
-    void NoteLayoutChanged();
+    // colliders remember of their surroundings no longer holds, near `where` (world box)
+    // when it is given, or anywhere.
+    void NoteLayoutChanged(const Bounds* where = nullptr);
+    // These fixtures are about to go: no mover may come across them afterwards.
+    void NoteFixturesGone(const std::vector<b2Fixture*>& fixtures);
     // Overlap passes run so far.
     std::uint64_t OverlapPasses() const;
     // Whether the world is writing the simulated bodies back to their transforms.

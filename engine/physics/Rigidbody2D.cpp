@@ -52,6 +52,7 @@ SPRINTWAY_COMPONENT(Rigidbody2D) {
 void Rigidbody2D::OnCreate() {
     world_ = &GetScene().Physics();
     world_->AddBody(*this);
+    Object().WatchPlacement(*this);
     CreateBody();
     // Colliders made before this body (listed earlier in the scene data) sit on static bodies
     // of their own: move them onto this one.
@@ -178,6 +179,11 @@ void Rigidbody2D::RefreshMass() {
     for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext())
         f->SetDensity(density);
     body_->ResetMassData();
+}
+
+void Rigidbody2D::OnPlacementChanged() {
+    // The world writing the step's poses back is no move by hand.
+    if (world_ && !world_->CarryingBodiesBack()) movedSinceSync_ = true;
 }
 
 void Rigidbody2D::OnEnable() {

@@ -46,6 +46,7 @@ public:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnPlacementChanged() override;
     ~Rigidbody2D() override;
 
     // Internal, for the physics world.
@@ -60,6 +61,10 @@ public:
     // Whether a sync moved it to where the game put it by hand since the last step.
     bool MovedByHand() const { return movedByHand_; }
     void SetMovedByHand(bool moved) { movedByHand_ = moved; }
+    // Moved by the game since the last sync: a query carries it into Box2D (the other bodies
+    // wait for the step, which looks at every body for its scene-set values).
+    bool MovedSinceSync() const { return movedSinceSync_; }
+    void SetMovedSinceSync(bool moved) { movedSinceSync_ = moved; }
     // Spreads `mass` over the current shapes as a density.
     void RefreshMass();
     // The world is going away: forget the body without touching Box2D.
@@ -81,6 +86,7 @@ private:
     Applied applied_;
     unsigned long seenVersion_ = 0;
     bool movedByHand_ = false;
+    bool movedSinceSync_ = false;
     // Pose last given to or read from Box2D, to see whether the step moved the body.
     float lastX_ = 0, lastY_ = 0, lastAngle_ = 0;
     // Pose before the last step (radians for the angle), for drawing between the two.

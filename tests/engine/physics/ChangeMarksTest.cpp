@@ -26,8 +26,10 @@ const char* kScene = R"(
 class ChangeMarksTest : public PhysicsTest {
 protected:
     engine::PhysicsWorld& World() { return test.Scene().Physics(); }
+    // Asks about the default layer only, as the game's queries ask about a few layers (a
+    // query about every layer brings every body up to date).
     engine::Collider2D* At(engine::Vec2 point) {
-        return Physics2D::OverlapCircle(point, 0, LayerMask{});
+        return Physics2D::OverlapCircle(point, 0, LayerMask{1u});
     }
     long Entered() { return static_cast<long>(Recorder("Runner").events.size()); }
 };
@@ -133,6 +135,23 @@ TEST_F(ChangeMarksTest, SwitchingOffAndOnAndLayersShowAtOnce) {
     EXPECT_EQ(Physics2D::OverlapCircle({-20, 0}, 0, layerThree), nullptr);
     Frames(2);
     EXPECT_EQ(World().CollidersWaiting(), 0u);
+}
+
+// Queries carry into Box2D only the bodies the game moved (a step looks at every body): a
+// body moved by hand, or whose parent was, is found where it was put at once.
+TEST_F(ChangeMarksTest, ABodyMovedByHandIsFoundByTheNextQuery) {
+    Load(kScene);
+    Frames(2);
+    auto* runner = Get("Runner").GetComponent<engine::Collider2D>();
+    Get("Runner").GetTransform().SetPosition({8, 3, 0});
+    EXPECT_EQ(At({8, 3}), runner);
+    EXPECT_EQ(At({0, 3}), nullptr);
+    Get("Runner").SetParent(&Get("Stand")); // local (8, 3) under (20, 0)
+    EXPECT_EQ(At({28, 3}), runner);
+    Get("Stand").GetTransform().SetPosition({30, 0, 0});
+    EXPECT_EQ(At({38, 3}), runner);
+    Frames(2);
+    EXPECT_EQ(At({38, 3}), runner) << "and after a step";
 }
 
 // Kinematic saws running through a static trigger area: the mover remembers what lies around
