@@ -59,10 +59,8 @@ void Collider2D::OnDisable() {
 
 void Collider2D::OnPlacementChanged() {
     // Carried along by a body the step moved: the shapes moved with it, nothing to rebuild.
-    if (attached_ && world_ && world_->CarryingBodiesBack()) {
-        NoteMovedWithBody();
-        return;
-    }
+    // (The version it saw falls behind; a later sync finds the shapes where they are.)
+    if (attached_ && world_ && world_->CarryingBodiesBack()) return;
     MarkChanged();
 }
 

@@ -100,6 +100,32 @@ bool Holds(const b2Shape& shape, const b2Transform& xf, b2Vec2 point) {
 // its tolerance do not overlap, and a shape whose centre lies in the other does. A saw that
 // runs through a trigger area for many steps costs a few products a step, not a distance
 // search.
+// How far apart two polygons' cores are along the best of their sides' normals: no more
+// than their distance, and not above zero when they cross (the separating axes of two convex
+// polygons are among those normals).
+float CoreSeparation(const b2PolygonShape& a, const b2Transform& xa, const b2PolygonShape& b,
+                     const b2Transform& xb) {
+    const b2Transform bInA = b2MulT(xa, xb);
+    b2Vec2 vb[b2_maxPolygonVertices];
+    for (int j = 0; j < b.m_count; ++j)
+        vb[j] = b2Mul(bInA, b.m_vertices[j]);
+    float best = -b2_maxFloat;
+    for (int i = 0; i < a.m_count; ++i) {
+        float nearest = b2_maxFloat;
+        for (int j = 0; j < b.m_count; ++j)
+            nearest = b2Min(nearest, b2Dot(a.m_normals[i], vb[j] - a.m_vertices[i]));
+        best = b2Max(best, nearest);
+    }
+    for (int j = 0; j < b.m_count; ++j) {
+        const b2Vec2 n = b2Mul(bInA.q, b.m_normals[j]);
+        float nearest = b2_maxFloat;
+        for (int i = 0; i < a.m_count; ++i)
+            nearest = b2Min(nearest, b2Dot(n, a.m_vertices[i] - vb[j]));
+        best = b2Max(best, nearest);
+    }
+    return best;
+}
+
 bool FixturesOverlap(const b2Fixture& a, const b2Transform& xa, const b2Fixture& b,
                      const b2Transform& xb) {
     if (!b2TestOverlap(Grown(a.GetAABB(0), b2_linearSlop), b.GetAABB(0))) return false;
@@ -108,6 +134,14 @@ bool FixturesOverlap(const b2Fixture& a, const b2Transform& xa, const b2Fixture&
     b2Vec2 centre;
     if (InnerPoint(sa, xa, centre) && Holds(sb, xb, centre)) return true;
     if (InnerPoint(sb, xb, centre) && Holds(sa, xa, centre)) return true;
+    if (sa.GetType() == b2Shape::e_polygon && sb.GetType() == b2Shape::e_polygon) {
+        // Crossing cores overlap; cores further apart than both skins and Box2D's tolerance do
+        // not. Only what lies between goes to the distance search.
+        const float separation = CoreSeparation(static_cast<const b2PolygonShape&>(sa), xa,
+                                                static_cast<const b2PolygonShape&>(sb), xb);
+        if (separation <= 0) return true;
+        if (separation > sa.m_radius + sb.m_radius + b2_linearSlop) return false;
+    }
     return b2TestOverlap(&sa, 0, &sb, 0, xa, xb);
 }
 } // namespace
@@ -137,6 +171,7 @@ struct PhysicsWorld::Impl {
     std::vector<Collider2D*> syncing;
     // Non-dynamic colliders that moved in this overlap pass and in the one before.
     std::vector<Collider2D*> movers;
+    std::vector<b2AABB> moverBoxes; // each mover's shapes, with Box2D's tolerance
     std::vector<Collider2D*> lastMovers;
     // Raised whenever a shape the overlap pass could find is made, dropped or left where it
     // stopped: what movers remember of their surroundings holds while it stays the same.
@@ -178,7 +213,7 @@ struct PhysicsWorld::Impl {
     void CollectMovers();
     void AddMover(Collider2D& c);
     void AddMoversOn(const b2Body& body);
-    void FindOverlapsOf(Collider2D& mover);
+    void FindOverlapsOf(std::size_t index);
     void TestPair(Collider2D& mover, const b2AABB& moverBox, Collider2D& other,
                   const b2Fixture& found);
     void OverlapPass();
@@ -257,12 +292,10 @@ void PhysicsWorld::Impl::TestPair(Collider2D& mover, const b2AABB& moverBox, Col
         }
 }
 
-void PhysicsWorld::Impl::FindOverlapsOf(Collider2D& mover) {
+void PhysicsWorld::Impl::FindOverlapsOf(std::size_t index) {
+    Collider2D& mover = *movers[index];
     if (mover.Fixtures().empty()) return;
-    b2AABB now = mover.Fixtures().front()->GetAABB(0);
-    for (const b2Fixture* f : mover.Fixtures())
-        now.Combine(f->GetAABB(0));
-    now = Grown(now, b2_linearSlop);
+    const b2AABB now = moverBoxes[index];
     Collider2D::Nearby& near = mover.nearby;
     if (near.layout != layout || !Inside(now, near.box)) {
         // Every shape that stays put and could touch the mover while it is inside the box.
@@ -294,10 +327,12 @@ void PhysicsWorld::Impl::FindOverlapsOf(Collider2D& mover) {
         if (other->moverPass == passes) continue; // moved as well: tested with the movers below
         TestPair(mover, now, *other, *found);
     }
-    for (Collider2D* other : movers)
-        if (other != &mover)
-            for (const b2Fixture* found : other->Fixtures())
-                TestPair(mover, now, *other, *found);
+    for (std::size_t i = 0; i < movers.size(); ++i) {
+        Collider2D* other = movers[i];
+        if (other == &mover || !b2TestOverlap(now, moverBoxes[i])) continue;
+        for (const b2Fixture* found : other->Fixtures())
+            TestPair(mover, now, *other, *found);
+    }
 }
 
 void PhysicsWorld::Impl::OverlapPass() {
@@ -311,8 +346,21 @@ void PhysicsWorld::Impl::OverlapPass() {
                    LayersMeet(a.Object().Layer(), b.Object().Layer());
         return CollidersOverlap(a, b);
     });
-    for (Collider2D* c : movers)
-        FindOverlapsOf(*c);
+    moverBoxes.clear();
+    for (const Collider2D* c : movers) {
+        b2AABB box;
+        box.lowerBound.Set(b2_maxFloat, b2_maxFloat); // no shapes: meets nothing
+        box.upperBound.Set(-b2_maxFloat, -b2_maxFloat);
+        if (!c->Fixtures().empty()) {
+            box = c->Fixtures().front()->GetAABB(0);
+            for (const b2Fixture* f : c->Fixtures())
+                box.Combine(f->GetAABB(0));
+            box = Grown(box, b2_linearSlop);
+        }
+        moverBoxes.push_back(box);
+    }
+    for (std::size_t i = 0; i < movers.size(); ++i)
+        FindOverlapsOf(i);
     lastMovers.swap(movers);
     movers.clear();
     for (Collider2D* c : movedColliders)
