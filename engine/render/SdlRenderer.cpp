@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/ObjectTemplate.h"
 #include "engine/input/InputState.h"
+#include "engine/render/DrawWarmUp.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/WorldDraw.h"
 #include "engine/render/WorldPrepare.h"
@@ -204,6 +205,11 @@ bool SdlRenderer::EnsureTarget() {
 void SdlRenderer::PrepareScene(Scene& scene) {
     PrepareWorld(renderer_, scene, TakeTemplatesAskedFor(), ScreenSize());
     PrepareCanvases(renderer_, scene, ScreenSize());
+    // Once per window: the driver keeps what it compiled for as long as the renderer lives.
+    if (!headless_ && !warmedUp_ && SDL_SetRenderTarget(renderer_, nullptr) == 0) {
+        WarmUpDrawing(renderer_);
+        warmedUp_ = true;
+    }
 }
 
 void SdlRenderer::DrawFrame(Scene& scene) {

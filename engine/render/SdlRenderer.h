@@ -75,6 +75,7 @@ private:
     bool keepNext_ = false;
     bool drewLast_ = false;
     bool forceRedraw_ = true;
+    bool warmedUp_ = false; // every way of drawing done once (WarmUpDrawing)
     long framesDrawn_ = 0;
     long framesSkipped_ = 0;
     DrawCommands frames_[2]; // this frame's drawing and the last shown one's
