@@ -84,7 +84,7 @@ struct Layout {
 
 Layout LayOut(const TextStyle& style, int pixelSize) {
     Layout layout;
-    TTF_Font* font = FontLibrary::Get(style.bold, pixelSize);
+    TTF_Font* font = FontLibrary::Measuring(style.bold, pixelSize);
     if (!font) return layout;
     layout.outline = OutlineWidth(style, pixelSize);
     int wrapWidth = style.wrap ? std::max(1, style.boxWidth - 2 * layout.outline) : 0;
@@ -169,15 +169,13 @@ SDL_Surface* Rasterise(const TextStyle& style, int pixelSize) {
         }
         return free / 2;
     };
-    if (o > 0) {
-        TTF_SetFontOutline(font, o);
+    if (TTF_Font* stroked = o > 0 ? FontLibrary::Get(style.bold, pixelSize, o) : nullptr) {
         SDL_Color outline = ToSdl(style.outline);
         int y = 0;
         for (const auto& line : layout.lines) {
-            Stamp(block, font, line, outline, lineX(TextWidth(font, line)), y);
+            Stamp(block, stroked, line, outline, lineX(TextWidth(stroked, line)), y);
             y += layout.lineSkip;
         }
-        TTF_SetFontOutline(font, 0);
     }
     SDL_Color fill = ToSdl(style.color);
     int y = o;

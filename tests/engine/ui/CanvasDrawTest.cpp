@@ -237,6 +237,30 @@ INSTANTIATE_TEST_SUITE_P(Words, EveryLanguage,
                                            Language{"Russian", "РУССКИЙ Новая игра, жизнь, ЁЖ"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Each weight, size and outline is a font of its own: asking for another size, an outlined
+// font or a measurement never changes a font already handed out, so the glyphs it rendered
+// stay cached from one text to the next.
+TEST_F(CanvasDraw, EachSizeAndOutlineIsAFontOfItsOwn) {
+    TTF_Font* small = engine::FontLibrary::Get(true, 40);
+    ASSERT_NE(small, nullptr);
+    const int height = TTF_FontHeight(small);
+    TTF_Font* large = engine::FontLibrary::Get(true, 80);
+    TTF_Font* stroked = engine::FontLibrary::Get(true, 40, 3);
+    TTF_Font* measuring = engine::FontLibrary::Measuring(true, 60);
+    ASSERT_NE(large, nullptr);
+    ASSERT_NE(stroked, nullptr);
+    ASSERT_NE(measuring, nullptr);
+    for (TTF_Font* other : {large, stroked, measuring, engine::FontLibrary::Get(false, 40)})
+        EXPECT_NE(other, small);
+    EXPECT_EQ(engine::FontLibrary::Get(true, 40), small);
+    EXPECT_EQ(TTF_FontHeight(small), height);
+    EXPECT_EQ(TTF_GetFontOutline(small), 0);
+    EXPECT_EQ(TTF_GetFontOutline(stroked), 3);
+    EXPECT_GT(TTF_FontHeight(large), height);
+    EXPECT_EQ(engine::FontLibrary::Measuring(true, 40), measuring);
+    EXPECT_EQ(TTF_FontHeight(measuring), height);
+}
+
 TEST_F(CanvasDraw, OddTextNeverBreaksDrawing) {
     OpenScreen(480, 270);
     for (const char* text : {"", "\n\n", "   ", "\xff\xfe broken \xc3", "a\nb\nc\nd\ne\nf\ng\nh"}) {
