@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <iterator>
 #include <map>
@@ -140,11 +141,16 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
     return texture;
 }
 
-// Width over height of an SVG, learnt once from a small rasterisation.
+// Width over height of an SVG, learnt once: from the size its root element states when it
+// can be read there, else from a small rasterisation.
 bool SvgAspect(const std::string& file, const std::string& bytes, float* aspect) {
     auto& known = State().svgAspect;
     if (auto it = known.find(file); it != known.end()) {
         *aspect = it->second;
+        return true;
+    }
+    if (int w = 0, h = 0; SvgProbeSize(bytes, &w, &h)) {
+        *aspect = known[file] = static_cast<float>(w) / static_cast<float>(h);
         return true;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -157,7 +163,53 @@ bool SvgAspect(const std::string& file, const std::string& bytes, float* aspect)
     return ok;
 }
 
+// A whole number of pixels, as an SVG's width or height attribute may state it ("100",
+// "100px"); anything else (units, percentages, decimals) is left to the rasteriser.
+bool StatedPixels(const std::string& tag, const char* name, float* out) {
+    const std::string key = std::string(name) + "=";
+    for (std::size_t at = tag.find(key); at != std::string::npos; at = tag.find(key, at + 1)) {
+        if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
+        std::size_t pos = at + key.size();
+        if (pos >= tag.size() || (tag[pos] != '"' && tag[pos] != '\'')) return false;
+        const char quote = tag[pos++];
+        const std::size_t end = tag.find(quote, pos);
+        if (end == std::string::npos) return false;
+        std::string value = tag.substr(pos, end - pos);
+        if (value.size() > 2 && value.compare(value.size() - 2, 2, "px") == 0)
+            value.resize(value.size() - 2);
+        if (value.empty() || value.size() > 5 ||
+            !std::all_of(value.begin(), value.end(),
+                         [](unsigned char c) { return std::isdigit(c); }))
+            return false;
+        *out = static_cast<float>(std::stoi(value));
+        return *out > 0;
+    }
+    return false;
+}
+
 } // namespace
+
+bool SvgProbeSize(const std::string& bytes, int* width, int* height) {
+    const std::size_t open = bytes.find("<svg");
+    if (open == std::string::npos || open + 4 >= bytes.size() ||
+        !std::isspace(static_cast<unsigned char>(bytes[open + 4])))
+        return false;
+    // Only a root element before any other: a comment or a nested picture could state sizes
+    // the rasteriser does not use.
+    if (bytes.find("<!--") < open || bytes.find("<svg", open + 4) != std::string::npos)
+        return false;
+    const std::size_t close = bytes.find('>', open);
+    if (close == std::string::npos) return false;
+    const std::string tag = bytes.substr(open, close - open);
+    float w = 0, h = 0;
+    if (!StatedPixels(tag, "width", &w) || !StatedPixels(tag, "height", &h)) return false;
+    // The rasteriser fits the picture in the box and rounds its sides up, in floats.
+    const float scale =
+        std::min(static_cast<float>(kProbeBox) / w, static_cast<float>(kProbeBox) / h);
+    *width = static_cast<int>(std::ceil(w * scale));
+    *height = static_cast<int>(std::ceil(h * scale));
+    return *width > 0 && *height > 0;
+}
 
 int SvgRasterWidth(int wantedWidth) {
     if (wantedWidth <= 1) return 1;

@@ -31,6 +31,11 @@ SDL_Texture* GetWhiteTexture(SDL_Renderer* renderer);
 void ClearTextureCache();
 void ClearTextureCache(SDL_Renderer* renderer);
 
+// The size an SVG's proportions are learnt from (its rasterisation in a 256-pixel box), worked
+// out from the width and height its root element states in whole pixels, without
+// rasterising; false when it states them otherwise and only the rasteriser can tell.
+bool SvgProbeSize(const std::string& bytes, int* width, int* height);
+
 // The pixel width an SVG is rasterised at for a wanted width: the next quarter-octave step at
 // or above it, at most 4096.
 int SvgRasterWidth(int wantedWidth);

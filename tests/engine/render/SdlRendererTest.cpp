@@ -8,6 +8,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace render_test {
 namespace {
@@ -130,6 +132,44 @@ TEST_F(SdlRendererTest, SvgsAreRasterisedInStepsAtLeastAsLargeAsDrawn) {
               engine::GetTexture(renderer->Native(), "sprites/wide.svg", 105, 26));
     EXPECT_NE(engine::GetTexture(renderer->Native(), "sprites/wide.svg", 101, 20),
               engine::GetTexture(renderer->Native(), "sprites/wide.svg", 300, 20));
+}
+
+// An SVG's proportions are read from the size its root element states, without rasterising
+// it: the figures must be the rasteriser's own for every picture of the game (one pixel off
+// would change the size each picture is made at), and a size stated any other way is left to
+// the rasteriser.
+TEST_F(SdlRendererTest, AnSvgsStatedSizeGivesTheRasterisersOwnProportions) {
+    int pictures = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(SPRINTWAY_ASSET_DIR)) {
+        if (entry.path().extension() != ".svg") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        int w = 0, h = 0;
+        ASSERT_TRUE(engine::SvgProbeSize(bytes, &w, &h)) << entry.path();
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        SDL_Surface* probe = IMG_LoadSizedSVG_RW(rw, 256, 256);
+        SDL_RWclose(rw);
+        ASSERT_NE(probe, nullptr) << entry.path();
+        EXPECT_EQ(w, probe->w) << entry.path();
+        EXPECT_EQ(h, probe->h) << entry.path();
+        SDL_FreeSurface(probe);
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 0);
+    for (const char* other : {
+             R"(<svg width="10mm" height="10mm">)",
+             R"(<svg viewBox="0 0 10 20">)",
+             R"(<svg width="50%" height="10">)",
+             R"(<svg width="10.5" height="3">)",
+             R"(<svg width="0" height="3">)",
+             R"(<svg data-width="10" height="3">)",
+             R"(<!-- <svg width="1" height="1"> --><svg width="10" height="20">)",
+             R"(<svg width="10" height="20"><svg width="5" height="5"/></svg>)",
+             R"(<svgx width="10" height="20">)",
+         }) {
+        int w = 0, h = 0;
+        EXPECT_FALSE(engine::SvgProbeSize(other, &w, &h)) << other;
+    }
 }
 
 TEST_F(SdlRendererTest, PngsLoadOnceAtTheirOwnSize) {
