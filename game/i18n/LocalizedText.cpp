@@ -16,19 +16,35 @@ void LocalizedText::SetCurrentLanguage(int32_t val) {
                       : TÜRKÇE;
 }
 
-void LocalizedText::OnStart() {
-    controller = GetScene().FindComponent<GameController>(true);
-}
-
-void LocalizedText::OnUpdate() {
-    // Without the game state there is no language to read: the label keeps what it has.
-    if (!controller) return;
-    SetCurrentLanguage(controller->GetLanguage());
+void LocalizedText::ShowWord() {
     if (static_cast<uint32_t>(setWord) >= static_cast<uint32_t>(i18n::NumberOfWords)) return;
     // Assigning in place reuses the label's buffer: a screen of labels rewritten every frame
     // allocates nothing.
     if (auto* label = GetComponent<engine::TextLabel>())
         label->text.assign(i18n::WordText(setLanguage, setWord));
+}
+
+void LocalizedText::OnCreate() {
+    // The word is there from the start, in the language the game last showed, so a panel
+    // shown later shows it in its first frame (not the scene's text for a frame), and its
+    // text can be rasterised with the scene's load. Without the game state there is no
+    // language to read: the label keeps what it has.
+    if (Enabled() && GetScene().FindComponent<GameController>(true)) ShowWord();
+}
+
+void LocalizedText::OnEnable() {
+    if (controller) SetCurrentLanguage(controller->GetLanguage());
+    if (controller || GetScene().FindComponent<GameController>(true)) ShowWord();
+}
+
+void LocalizedText::OnStart() {
+    controller = GetScene().FindComponent<GameController>(true);
+}
+
+void LocalizedText::OnUpdate() {
+    if (!controller) return;
+    SetCurrentLanguage(controller->GetLanguage());
+    ShowWord();
 }
 
 SPRINTWAY_COMPONENT(LocalizedText) {

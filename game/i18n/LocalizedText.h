@@ -33,8 +33,13 @@ public:
     // Any value outside the five languages (a damaged or foreign store) falls back to row 0.
     static void SetCurrentLanguage(int32_t val);
 
+    void OnCreate() override;
+    void OnEnable() override;
     void OnStart() override;
     void OnUpdate() override;
+
+private:
+    void ShowWord();
 };
 
 } // namespace game

@@ -44,11 +44,22 @@ protected:
     }
 };
 
-TEST_F(LocalizedLabels, ShowTheSceneTextUntilTheirFirstFrameThenTheRecordsLanguage) {
-    Enter(0);
-    EXPECT_EQ(Text("Title"), "scene text");
+// A label holds its word from the start, in the language the game last showed, so a panel
+// shown later never shows the scene's own text for a frame (and its text can be rasterised with
+// the load); from its first frame on it follows the record's language.
+TEST_F(LocalizedLabels, HoldTheirWordFromTheStartThenTheRecordsLanguage) {
+    L::SetCurrentLanguage(1); // the last screen was in English
+    Enter(0, std::string(kLabels) + R"(,
+        {"name": "Panel", "active": false, "components": [
+            {"type": "TextLabel", "text": "scene text"},
+            {"type": "LocalizedText", "setWord": "Coins"}]})");
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"PAUSE", "COINS", "QUIT?"}));
+    EXPECT_EQ(Text("Panel"), "COINS");
     test.Frames(1);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"DURAKLAT", "ALTINLAR", "\u00c7IK?"}));
+    // Shown between frames, before any frame of its own: already in the record's language.
+    test.Scene().Find("Panel")->SetActive(true);
+    EXPECT_EQ(Text("Panel"), "ALTINLAR");
 }
 
 TEST_F(LocalizedLabels, ALanguageChangeShowsOnEveryLabelOnTheNextFrame) {
