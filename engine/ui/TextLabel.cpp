@@ -16,8 +16,7 @@ template <> struct EnumNames<TextAlign> {
 TextLabel::TextLabel() : raster_(std::make_unique<TextRaster>()) {}
 TextLabel::~TextLabel() = default;
 
-void TextLabel::Draw(SDL_Renderer* renderer, const Rect& screenRect, float scale) {
-    if (!renderer) return;
+TextStyle TextLabel::StyleIn(const Rect& screenRect, float scale) const {
     TextStyle style;
     style.text = text;
     // Sizes from data or arithmetic stay sane: a runaway size would ask for a giant texture.
@@ -33,9 +32,18 @@ void TextLabel::Draw(SDL_Renderer* renderer, const Rect& screenRect, float scale
     style.outline = outline;
     style.boxWidth = static_cast<int>(std::lround(screenRect.w));
     style.boxHeight = static_cast<int>(std::lround(screenRect.h));
-    if (raster_->Update(renderer, style)) ++rasterCount_;
+    return style;
+}
+
+void TextLabel::Draw(SDL_Renderer* renderer, const Rect& screenRect, float scale) {
+    if (!renderer) return;
+    if (raster_->Update(renderer, StyleIn(screenRect, scale))) ++rasterCount_;
     drawnScale_ = scale > 0 ? scale : 1;
     raster_->Draw(renderer, screenRect, color.a);
+}
+
+void TextLabel::Prepare(SDL_Renderer* renderer, const Rect& screenRect, float scale) {
+    if (renderer && raster_->Update(renderer, StyleIn(screenRect, scale))) ++rasterCount_;
 }
 
 float TextLabel::DrawnFontSize() const {

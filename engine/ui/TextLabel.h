@@ -33,10 +33,14 @@ public:
 
     // Draws into a rectangle in screen pixels; scale is screen pixels per reference pixel.
     void Draw(SDL_Renderer* renderer, const Rect& screenRect, float scale);
+    // Rasterises the text Draw would show in that rectangle now, without drawing it.
+    void Prepare(SDL_Renderer* renderer, const Rect& screenRect, float scale);
     // The size the text was last drawn at, in reference pixels (after shrinking to fit).
     float DrawnFontSize() const;
 
 protected:
+    TextStyle StyleIn(const Rect& screenRect, float scale) const;
+
     int rasterCount_ = 0;
     std::unique_ptr<TextRaster> raster_;
     float drawnScale_ = 1;

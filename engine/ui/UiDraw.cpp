@@ -113,9 +113,11 @@ void PrepareObject(SDL_Renderer* renderer, SceneObject& object, const Canvas& ca
     Rect local = parentRect;
     if (auto* rt = object.GetComponent<RectTransform>(); rt && !own) local = rt->RectIn(parentRect);
     for (const auto& component : object.Components()) {
+        const Rect rect{local.x * scale, local.y * scale, local.w * scale, local.h * scale};
         if (auto* image = dynamic_cast<UiImage*>(component.get()))
-            image->Prepare(renderer,
-                           {local.x * scale, local.y * scale, local.w * scale, local.h * scale});
+            image->Prepare(renderer, rect);
+        else if (auto* label = dynamic_cast<TextLabel*>(component.get()))
+            label->Prepare(renderer, rect, scale);
     }
     for (SceneObject* child : object.Children())
         PrepareObject(renderer, *child, canvas, local, scale);

@@ -324,3 +324,22 @@ TEST_F(CanvasDraw, HiddenPanelsPicturesAreMadeAheadOfTheirFirstShowing) {
     EXPECT_TRUE(Near(Pixel(200, 150), {255, 0, 0})) << "hidden panel: " << Pixel(200, 150);
     EXPECT_TRUE(Near(Pixel(700, 150), {0, 255, 0})) << "hidden canvas: " << Pixel(700, 150);
 }
+
+// The same for a hidden panel's text: rasterised with the load, and its first showing draws
+// what is ready instead of rasterising it again.
+TEST_F(CanvasDraw, HiddenPanelsTextsAreRasterisedAheadOfTheirFirstShowing) {
+    OpenScreen(960, 540);
+    Load(CanvasScene(Widget("Panel", 960, 540, 800, 200,
+                            R"({"type": "TextLabel", "text": "PAUSED", "fontSize": 96})")));
+    engine::Scene& scene = *engine::SceneManager::ActiveScene();
+    engine::SceneObject& panel = *scene.Find("Canvas/Panel");
+    panel.SetActive(false);
+    renderer->PrepareScene(scene);
+    auto* label = panel.GetComponent<engine::TextLabel>();
+    EXPECT_EQ(label->RasterCount(), 1);
+
+    panel.SetActive(true);
+    Draw();
+    EXPECT_EQ(label->RasterCount(), 1);
+    EXPECT_GT(LitPixels(280, 220, 400, 100), 500);
+}
