@@ -40,8 +40,8 @@ void Picture(SDL_Renderer* renderer, const std::string& file, const Rect& r, flo
              Rgba8{255, 255, 255, static_cast<std::uint8_t>(std::lround(alpha * 255))});
 }
 
-void Text(SDL_Renderer* renderer, TextRaster& raster, const std::string& text, const Rect& r,
-          float pixelSize, Color color, TextAlign align = TextAlign::Center) {
+TextStyle Style(const std::string& text, const Rect& r, float pixelSize, Color color,
+                TextAlign align) {
     TextStyle style;
     style.text = text;
     style.pixelSize = std::max(8, static_cast<int>(pixelSize));
@@ -51,9 +51,32 @@ void Text(SDL_Renderer* renderer, TextRaster& raster, const std::string& text, c
     style.outline = {0, 0, 0, 0.45f};
     style.boxWidth = static_cast<int>(r.w);
     style.boxHeight = static_cast<int>(r.h);
-    raster.Update(renderer, style);
+    return style;
+}
+
+void Text(SDL_Renderer* renderer, TextRaster& raster, const std::string& text, const Rect& r,
+          float pixelSize, Color color, TextAlign align = TextAlign::Center) {
+    raster.Update(renderer, Style(text, r, pixelSize, color, align));
     raster.Draw(renderer, r, 1);
 }
+
+// Where a banner's parts go, shared by drawing and making them ahead.
+struct BannerLayout {
+    float unit;
+    Rect runner, name, line, play, playText, badge;
+    float tile;
+    explicit BannerLayout(const Rect& rect)
+        : unit(rect.h / 50), runner{rect.x + 8 * unit, rect.y + 6 * unit, 34 * unit, 34 * unit},
+          name{rect.x + 48 * unit, rect.y + 4 * unit, 170 * unit, 22 * unit},
+          line{rect.x + 48 * unit, rect.y + 24 * unit, 170 * unit, 14 * unit},
+          play{rect.x + rect.w - 92 * unit, rect.y + 8 * unit, 84 * unit, 30 * unit},
+          playText{play.x, play.y, play.w, play.h * 0.9f}, badge{rect.x, rect.y, 16 * unit,
+                                                                 10 * unit},
+          tile(10 * unit * 2) {}
+};
+
+constexpr const char* kBannerLine = "is waiting in Sprintway";
+constexpr Color kBadgeText{0.16f, 0.12f, 0.05f, 1};
 
 // The road's ground running past: tiles that scroll with time.
 void Ground(SDL_Renderer* renderer, const Rect& band, const RoadLook& road, float offset) {
@@ -73,28 +96,64 @@ void Ground(SDL_Renderer* renderer, const Rect& band, const RoadLook& road, floa
 
 void TestAdArt::DrawBanner(SDL_Renderer* renderer, const Rect& rect, int creative, float seconds) {
     const RoadLook& road = Road(creative);
-    const float unit = rect.h / 50; // one density-independent unit
+    const BannerLayout at(rect);
+    const float unit = at.unit; // one density-independent unit
     FillRoundedRect(renderer, rect, 0, road.sky, rect.x + rect.w);
     Ground(renderer, {rect.x, rect.y + rect.h - 10 * unit, rect.w, 10 * unit}, road,
            seconds * 40 * unit);
     const std::string runner =
         "sprites/runner/run" + std::to_string(1 + static_cast<int>(seconds * 8) % 4) + ".svg";
-    Picture(renderer, runner, {rect.x + 8 * unit, rect.y + 6 * unit, 34 * unit, 34 * unit});
+    Picture(renderer, runner, at.runner);
 
-    Text(renderer, bannerText_[0], road.name,
-         {rect.x + 48 * unit, rect.y + 4 * unit, 170 * unit, 22 * unit}, 18 * unit, {1, 1, 1, 1},
-         TextAlign::Left);
-    Text(renderer, bannerText_[1], "is waiting in Sprintway",
-         {rect.x + 48 * unit, rect.y + 24 * unit, 170 * unit, 14 * unit}, 11 * unit, {1, 1, 1, 1},
-         TextAlign::Left);
-    const Rect play{rect.x + rect.w - 92 * unit, rect.y + 8 * unit, 84 * unit, 30 * unit};
-    Picture(renderer, "sprites/ui/button_green.svg", play);
-    Text(renderer, bannerText_[2], "PLAY", {play.x, play.y, play.w, play.h * 0.9f}, 16 * unit,
-         {1, 1, 1, 1});
+    Text(renderer, bannerText_[0], road.name, at.name, 18 * unit, {1, 1, 1, 1}, TextAlign::Left);
+    Text(renderer, bannerText_[1], kBannerLine, at.line, 11 * unit, {1, 1, 1, 1}, TextAlign::Left);
+    Picture(renderer, "sprites/ui/button_green.svg", at.play);
+    Text(renderer, bannerText_[2], "PLAY", at.playText, 16 * unit, {1, 1, 1, 1});
     // The marking every advert carries.
-    const Rect badge{rect.x, rect.y, 16 * unit, 10 * unit};
-    FillRoundedRect(renderer, badge, 2 * unit, {1.0f, 0.78f, 0.1f, 1}, badge.x + badge.w);
-    Text(renderer, bannerText_[3], "Ad", badge, 8 * unit, {0.16f, 0.12f, 0.05f, 1});
+    FillRoundedRect(renderer, at.badge, 2 * unit, {1.0f, 0.78f, 0.1f, 1}, at.badge.x + at.badge.w);
+    Text(renderer, bannerText_[3], "Ad", at.badge, 8 * unit, kBadgeText);
+}
+
+bool TestAdArt::PrepareBanner(SDL_Renderer* renderer, const Rect& rect, int creative, int piece) {
+    const RoadLook& road = Road(creative);
+    const BannerLayout at(rect);
+    auto picture = [&](const std::string& file, const Rect& r) {
+        GetTexture(renderer, file, std::max(1, static_cast<int>(r.w)),
+                   std::max(1, static_cast<int>(r.h)));
+    };
+    switch (piece) {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+        picture("sprites/runner/run" + std::to_string(piece + 1) + ".svg", at.runner);
+        return true;
+    case 4:
+        picture(std::string("sprites/roads/") + road.folder + "/tile.svg",
+                {0, 0, at.tile, 10 * at.unit});
+        return true;
+    case 5:
+        picture("sprites/ui/button_green.svg", at.play);
+        return true;
+    case 6:
+        bannerText_[0].Update(
+            renderer, Style(road.name, at.name, 18 * at.unit, {1, 1, 1, 1}, TextAlign::Left));
+        return true;
+    case 7:
+        bannerText_[1].Update(
+            renderer, Style(kBannerLine, at.line, 11 * at.unit, {1, 1, 1, 1}, TextAlign::Left));
+        return true;
+    case 8:
+        bannerText_[2].Update(
+            renderer, Style("PLAY", at.playText, 16 * at.unit, {1, 1, 1, 1}, TextAlign::Center));
+        return true;
+    case 9:
+        bannerText_[3].Update(renderer,
+                              Style("Ad", at.badge, 8 * at.unit, kBadgeText, TextAlign::Center));
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TestAdArt::DrawRewarded(SDL_Renderer* renderer, Vec2 screen, float played, float length,

@@ -15,6 +15,10 @@ class TestAdArt {
 public:
     // `creative` picks the road the banner shows; `seconds` drives its small animation.
     void DrawBanner(SDL_Renderer* renderer, const Rect& rect, int creative, float seconds);
+    // Makes one more of the pictures and texts a banner will draw, without drawing anything;
+    // false once all of them are made. A banner loads for half a second or so: one piece a frame
+    // while it does, and its first showing finds them all ready.
+    bool PrepareBanner(SDL_Renderer* renderer, const Rect& rect, int creative, int piece);
     void DrawRewarded(SDL_Renderer* renderer, Vec2 screenSize, float played, float length,
                       bool closeHeld);
 

@@ -115,6 +115,9 @@ public:
         });
     }
     bool OnScreen() const { return hasAdvert_ && !hidden_ && !destroyed_; }
+    bool Loading() const { return loading_ && !destroyed_; }
+    // The pieces of its art made while it loads (TestAdArt::PrepareBanner).
+    int& PiecesMade() { return piecesMade_; }
     Rect ScreenRect(Vec2 screen) const { return BannerScreenRect(screen, size_, position_); }
     int Creative() const { return creative_; }
 
@@ -136,6 +139,7 @@ private:
     bool hidden_ = false;
     bool destroyed_ = false;
     int creative_ = 0;
+    int piecesMade_ = 0;
 };
 
 class TestRewarded final : public RewardedAd, public std::enable_shared_from_this<TestRewarded> {
@@ -357,9 +361,17 @@ void TestAdNetwork::Draw(SDL_Renderer* renderer, Vec2 screenSize) {
     // frame for it.
     constexpr float kBannerSteps = 8;
     const float bannerSeconds = std::floor(core.clockSeconds * kBannerSteps) / kBannerSteps;
-    for (auto& weak : core.banners)
-        if (auto b = weak.lock(); b && b->OnScreen())
+    for (auto& weak : core.banners) {
+        auto b = weak.lock();
+        if (!b) continue;
+        if (b->OnScreen())
             core.art.DrawBanner(renderer, b->ScreenRect(screenSize), b->Creative(), bannerSeconds);
+        // Its art is made a piece a frame while it loads, for the creative it is about to get,
+        // so the frame it first shows in does not rasterise it all.
+        else if (b->Loading() && core.art.PrepareBanner(renderer, b->ScreenRect(screenSize),
+                                                        core.creativesServed, b->PiecesMade()))
+            ++b->PiecesMade();
+    }
     if (core.playing)
         core.art.DrawRewarded(renderer, screenSize, core.playedSeconds,
                               core.timings.rewardedSeconds, core.closeHeld);

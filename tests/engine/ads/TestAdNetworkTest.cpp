@@ -1,15 +1,19 @@
 // Our local advertising network: what it serves, when its events arrive, and how its adverts
 // take the touches that land on them.
 #include "engine/ads/TestAdNetwork.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/device/Network.h"
 #include "engine/input/InputState.h"
 #include "tests/support/TestEngine.h"
 
+#include <SDL.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -243,6 +247,52 @@ TEST_F(TestAdNetworkTest, NetworkCanComeBackAtAFrame) {
     test.Frames(10);
     EXPECT_TRUE(engine::NetworkReachable());
     engine::SetNetworkOffUntilFrame(0);
+}
+
+// A banner's pictures and texts are made a piece a frame while it loads: here its picture files
+// are gone by the time it first shows, and its play button still does.
+TEST_F(TestAdNetworkTest, ABannersArtIsMadeWhileItLoads) {
+    namespace fs = std::filesystem;
+    const fs::path game = engine::AssetRoot();
+    const fs::path scratch =
+        fs::temp_directory_path() / ("sprintway-banner-" + std::to_string(::getpid()));
+    for (const char* file :
+         {"sprites/runner/run1.svg", "sprites/runner/run2.svg", "sprites/runner/run3.svg",
+          "sprites/runner/run4.svg", "sprites/roads/desert/tile.svg", "sprites/ui/button_green.svg",
+          "fonts/DejaVuSans-Bold.ttf"}) {
+        fs::create_directories((scratch / file).parent_path());
+        fs::copy_file(game / file, scratch / file, fs::copy_options::overwrite_existing);
+    }
+    engine::SetAssetRoot(scratch.string());
+    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+
+    auto banner = Banner();
+    banner->LoadAd({});
+    for (int frame = 0; frame < 20; ++frame) {
+        test.Frames(1);
+        network->Draw(renderer, kScreen);
+    }
+    ASSERT_TRUE(events.empty()) << "still loading";
+    fs::remove_all(scratch / "sprites");
+    test.Seconds(0.5f);
+    ASSERT_EQ(events, std::vector<std::string>{"loaded"});
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    network->Draw(renderer, kScreen);
+    SDL_RenderFlush(renderer);
+    // The play button's green, left of its text: 3 pixels a unit, the button 84 x 30 units at
+    // 92 units from the banner's right end, its middle 45 units below the banner's top.
+    const auto* row = static_cast<const Uint8*>(screen->pixels) + 999 * screen->pitch;
+    const Uint8* pixel = row + 1200 * 4;
+    EXPECT_GT(pixel[1], pixel[0] + 40) << "green over red";
+    EXPECT_GT(pixel[1], pixel[2] + 40) << "green over blue";
+
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(screen);
+    engine::SetAssetRoot(game.string());
+    fs::remove_all(scratch);
 }
 
 } // namespace
