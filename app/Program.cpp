@@ -177,8 +177,7 @@ int RunProgram(const CommandLine& cl) {
     // The first scene is built before frame 1, so a press scripted for frame 1 finds it.
     engine::SceneManager::PerformPendingLoad();
     if (!engine::SceneManager::LastError().empty()) return Fail(engine::SceneManager::LastError());
-    if (engine.GetRenderer())
-        engine.GetRenderer()->PrepareScene(*engine::SceneManager::ActiveScene());
+    engine.PrepareLoadedScene(*engine::SceneManager::ActiveScene());
     game::InstallKeyboardControls();
     game::InstallGamepadControls();
     engine.SetBackgroundHandler(game::PauseRunOnBackground);

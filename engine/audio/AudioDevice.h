@@ -24,6 +24,9 @@ public:
     virtual void StopAll() = 0;
     // The clip's length in seconds as this device plays it; 0 when it cannot be read.
     virtual double ClipSeconds(const std::string& /*clip*/) { return 0; }
+    // Reads and converts a clip ahead of its first Play (at a scene's load), so that the frame
+    // that starts it does not: a music clip takes a few milliseconds.
+    virtual void Preload(const std::string& /*clip*/) {}
 };
 
 // Opens SDL_mixer when `enabled`; falls back to the silent device by itself (and logs why)

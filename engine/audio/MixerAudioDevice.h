@@ -26,6 +26,7 @@ public:
     void SetVolume(int handle, float volume) override;
     void StopAll() override;
     double ClipSeconds(const std::string& clip) override;
+    void Preload(const std::string& clip) override { Load(clip); }
 
 private:
     MixerAudioDevice() = default;

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/ComponentRegistry.h"
 
@@ -15,6 +16,12 @@ SPRINTWAY_COMPONENT(SoundSource) {
         .Field("playOnStart", &SoundSource::playOnStart)
         .Operation("Play", &SoundSource::Play)
         .Operation("Stop", &SoundSource::Stop);
+}
+
+void SoundSource::PreloadClips(const Scene& scene) {
+    if (!Engine::Exists()) return;
+    for (const SoundSource* source : scene.FindComponents<SoundSource>(true))
+        if (!source->clip.empty()) Engine::Get().Audio().Preload(source->clip);
 }
 
 void SoundSource::Play() {

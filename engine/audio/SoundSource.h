@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class Scene;
+
 class SoundSource : public Component {
 public:
     std::string clip; // asset-relative, e.g. "audio/coin.wav"
@@ -22,6 +24,9 @@ public:
     virtual void Play();
     virtual void Stop();
     virtual bool IsPlaying() const;
+
+    // Has the device read every clip of the scene's sound sources, hidden ones included.
+    static void PreloadClips(const Scene& scene);
 
     void OnStart() override;
     void OnUpdate() override;

@@ -2,6 +2,7 @@
 
 #include "engine/ads/NullAdClient.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -224,8 +225,7 @@ void Engine::RunFrame(float realStep) {
             Fail(SceneManager::LastError());
             SceneManager::ClearError();
         }
-        if (Scene* loaded = SceneManager::ActiveScene(); loaded && renderer_)
-            renderer_->PrepareScene(*loaded);
+        if (Scene* loaded = SceneManager::ActiveScene()) PrepareLoadedScene(*loaded);
         // A good moment to fold the journal in; the store's worker does it while the new
         // scene's first frames run.
         prefs_->FlushInBackground();
@@ -248,6 +248,11 @@ void Engine::RunFrame(float realStep) {
     }
     input_->EndFrame();
     if (afterFrame_) afterFrame_(frame);
+}
+
+void Engine::PrepareLoadedScene(Scene& scene) {
+    if (renderer_) renderer_->PrepareScene(scene);
+    SoundSource::PreloadClips(scene);
 }
 
 void Engine::RunFrames(long frames) {

@@ -29,6 +29,7 @@ class Renderer;
 class AudioDevice;
 class InputState;
 class AdClient;
+class Scene;
 
 struct EngineConfig {
     bool headless = true;
@@ -71,6 +72,9 @@ public:
     void RunFrame(float realStep = 0);
     // Runs frames until QuitRequested() or `frames` frames (negative: no limit).
     void RunFrames(long frames);
+    // Makes ahead what a newly loaded scene will show and play (pictures, texts, sound
+    // clips), while its load frame is still under the loading panel.
+    void PrepareLoadedScene(Scene& scene);
 
     void RequestQuit() { quitRequested_ = true; }
     // Draw this frame even when frames are not drawn by default.

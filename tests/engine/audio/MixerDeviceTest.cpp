@@ -7,12 +7,14 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "tests/engine/audio/ClipFolder.h"
 #include "tests/support/TestEngine.h"
 
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
 #include <set>
@@ -51,6 +53,20 @@ protected:
 TEST_F(Mixer, ClipsOfOtherFormatsAreConvertedAndKeepTheirLength) {
     EXPECT_NEAR(audio->ClipSeconds("audio/half.wav"), 0.5, 0.001) << "22.05 kHz 8-bit mono";
     EXPECT_NEAR(audio->ClipSeconds("audio/quarter.wav"), 0.25, 0.001) << "44.1 kHz 16-bit stereo";
+}
+
+// A scene's clips, a hidden source's too, are read when it is loaded: the frame that first
+// plays one does not read and convert it. Here the file is gone by then, and it still plays.
+TEST_F(Mixer, ASceneLoadReadsItsClipsAhead) {
+    test.Engine().SetAudio(std::move(audio));
+    engine::Scene& scene = test.LoadScene(R"({"objects": [{"name": "Music", "active": false,
+        "components": [{"type": "SoundSource", "clip": "audio/half.wav"}]}]})");
+    test.Engine().PrepareLoadedScene(scene);
+    std::filesystem::remove(engine::AssetRoot() + "/audio/half.wav");
+    scene.Find("Music")->SetActive(true);
+    auto* music = scene.Find("Music")->GetComponent<engine::SoundSource>();
+    music->Play();
+    EXPECT_TRUE(music->IsPlaying());
 }
 
 TEST_F(Mixer, AHandleOnlyEverMeansItsOwnPlaying) {
