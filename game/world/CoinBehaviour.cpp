@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/data/ComponentRegistry.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/GameController.h"
@@ -29,6 +30,10 @@ void CoinBehaviour::OnTriggerEnter(engine::Collider2D& other) {
     upLimit = coinAnimEndPos.y - kRiseBelowIcon;
     isUpMoving = true;
     if (anim) anim->SetEnabled(false);
+    // A coin in flight touches nothing any more; its trigger area would otherwise be carried
+    // along through the physics world at every step of the flight.
+    for (engine::Collider2D* area : Object().GetComponents<engine::Collider2D>())
+        area->SetEnabled(false);
     if (wink && controller && controller->GetSounState()) wink->Play();
     // With nowhere to fly the coin counts at once rather than flying off for ever.
     if (!coinOnCanvas) {

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/device/PrefStore.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/GameController.h"
 #include "game/world/CoinBehaviour.h"
@@ -158,6 +159,21 @@ TEST_F(CoinTest, SecondContactsAndOtherCollidersChangeNothing) {
     EXPECT_FALSE(Wink().IsPlaying());
     EXPECT_EQ(coin->upLimit, limit);
     EXPECT_EQ(At(), at);
+    te.Seconds(5);
+    EXPECT_TRUE(Gone());
+    EXPECT_EQ(engine::Prefs().GetInt("numberOfCoins"), 2);
+}
+
+// A coin on its way to the counter is out of the world: nothing the runner or a ninja looks
+// for finds it, and the road it flies over does not see it pass.
+TEST_F(CoinTest, ACoinInFlightTouchesNothing) {
+    Load({5, 0}, 2);
+    auto* area = coin->GetComponent<engine::Collider2D>();
+    EXPECT_EQ(engine::Physics2D::OverlapCircle({5, 0}, 0.1f, engine::LayerMask{}), area);
+    coin->OnTriggerEnter(*runner);
+    te.Frames(2);
+    const engine::Vec3 at = At();
+    EXPECT_EQ(engine::Physics2D::OverlapCircle({at.x, at.y}, 0.1f, engine::LayerMask{}), nullptr);
     te.Seconds(5);
     EXPECT_TRUE(Gone());
     EXPECT_EQ(engine::Prefs().GetInt("numberOfCoins"), 2);
