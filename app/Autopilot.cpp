@@ -24,9 +24,10 @@ namespace {
 // Ticks between two readings of the course ahead: every tick, so what is known of the course
 // does not depend on where frames fall.
 constexpr long kReadEvery = 1;
-// Jump starts of a window tried each frame: a start is a search of every hold, and a window
-// of 80 starts or so is then known within a quarter of a second, long before the next jump.
-constexpr int kWindowStartsPerFrame = 6;
+// Jump starts of a window tried each frame: a start is a search of every hold (0.1 to 0.2 ms),
+// and a window of 80 starts or so is then known within half a second, usually before the
+// next jump (a later one waits its turn).
+constexpr int kWindowStartsPerFrame = 3;
 
 } // namespace
 
