@@ -102,7 +102,8 @@ void TestAdArt::DrawBanner(SDL_Renderer* renderer, const Rect& rect, int creativ
     Ground(renderer, {rect.x, rect.y + rect.h - 10 * unit, rect.w, 10 * unit}, road,
            seconds * 40 * unit);
     const std::string runner =
-        "sprites/runner/run" + std::to_string(1 + static_cast<int>(seconds * 8) % 4) + ".svg";
+        "sprites/runner/run" +
+        std::to_string(1 + static_cast<int>(seconds * kBannerStepsPerSecond) % 4) + ".svg";
     Picture(renderer, runner, at.runner);
 
     Text(renderer, bannerText_[0], road.name, at.name, 18 * unit, {1, 1, 1, 1}, TextAlign::Left);

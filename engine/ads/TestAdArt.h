@@ -13,6 +13,11 @@ namespace engine {
 
 class TestAdArt {
 public:
+    // The banner's animation moves in steps, and between steps it looks the same, so a menu
+    // that shows one is drawn again only at a step: four a second keep the runner running while
+    // an idle menu costs a software rasteriser a sixth of a core (eight cost more than a quarter).
+    static constexpr float kBannerStepsPerSecond = 4;
+
     // `creative` picks the road the banner shows; `seconds` drives its small animation.
     void DrawBanner(SDL_Renderer* renderer, const Rect& rect, int creative, float seconds);
     // Makes one more of the pictures and texts a banner will draw, without drawing anything;

@@ -356,11 +356,9 @@ float TestAdNetwork::RewardedSecondsLeft() const {
 
 void TestAdNetwork::Draw(SDL_Renderer* renderer, Vec2 screenSize) {
     Core& core = *core_;
-    // The banner's runner steps eight times a second, and its ground moves with it: between
-    // steps the banner looks the same, so a menu that shows one is not drawn again at every
-    // frame for it.
-    constexpr float kBannerSteps = 8;
-    const float bannerSeconds = std::floor(core.clockSeconds * kBannerSteps) / kBannerSteps;
+    // The banner's runner and its ground move together, in steps.
+    constexpr float kSteps = TestAdArt::kBannerStepsPerSecond;
+    const float bannerSeconds = std::floor(core.clockSeconds * kSteps) / kSteps;
     for (auto& weak : core.banners) {
         auto b = weak.lock();
         if (!b) continue;
