@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -62,27 +63,60 @@ void Text(SDL_Renderer* renderer, TextRaster& raster, const std::string& text, c
 
 // Where a banner's parts go, shared by drawing and making them ahead.
 struct BannerLayout {
-    float unit;
-    Rect runner, name, line, play, playText, badge;
-    float tile;
+    float unit; // one density-independent unit
+    Rect runner, name, line, play, playText, badge, ground;
     explicit BannerLayout(const Rect& rect)
         : unit(rect.h / 50), runner{rect.x + 8 * unit, rect.y + 6 * unit, 34 * unit, 34 * unit},
           name{rect.x + 48 * unit, rect.y + 4 * unit, 170 * unit, 22 * unit},
           line{rect.x + 48 * unit, rect.y + 24 * unit, 170 * unit, 14 * unit},
           play{rect.x + rect.w - 92 * unit, rect.y + 8 * unit, 84 * unit, 30 * unit},
-          playText{play.x, play.y, play.w, play.h * 0.9f}, badge{rect.x, rect.y, 16 * unit,
-                                                                 10 * unit},
-          tile(10 * unit * 2) {}
+          playText{play.x, play.y, play.w, play.h * 0.9f},
+          badge{rect.x, rect.y, 16 * unit, 10 * unit}, ground{rect.x, rect.y + rect.h - 10 * unit,
+                                                              rect.w, 10 * unit} {}
 };
 
-constexpr const char* kBannerLine = "is waiting in Sprintway";
 constexpr Color kBadgeText{0.16f, 0.12f, 0.05f, 1};
+
+// The banner's four texts, each with its place: the road's name, the line under it, the
+// button's word and the marking every advert carries.
+struct PlacedText {
+    TextStyle style;
+    Rect rect;
+};
+std::array<PlacedText, 4> BannerTexts(const RoadLook& road, const BannerLayout& at) {
+    constexpr Color white{1, 1, 1, 1};
+    return {
+        {{Style(road.name, at.name, 18 * at.unit, white, TextAlign::Left), at.name},
+         {Style("is waiting in Sprintway", at.line, 11 * at.unit, white, TextAlign::Left), at.line},
+         {Style("PLAY", at.playText, 16 * at.unit, white, TextAlign::Center), at.playText},
+         {Style("Ad", at.badge, 8 * at.unit, kBadgeText, TextAlign::Center), at.badge}}};
+}
+
+void Show(SDL_Renderer* renderer, TextRaster& raster, const PlacedText& text) {
+    raster.Update(renderer, text.style);
+    raster.Draw(renderer, text.rect, 1);
+}
+
+std::string GroundTileFile(const RoadLook& road) {
+    return std::string("sprites/roads/") + road.folder + "/tile.svg";
+}
+
+// The banner runner's picture at a moment: one of the four run pictures a step.
+std::string RunnerPicture(float seconds) {
+    const int step = static_cast<int>(seconds * TestAdArt::kBannerStepsPerSecond);
+    return "sprites/runner/run" + std::to_string(1 + step % 4) + ".svg";
+}
+
+// Tiles of the ground are twice as wide as the band is high.
+float GroundTileWidth(const Rect& band) {
+    return band.h * 2;
+}
 
 // The road's ground running past: tiles that scroll with time.
 void Ground(SDL_Renderer* renderer, const Rect& band, const RoadLook& road, float offset) {
     FillRoundedRect(renderer, band, 0, road.ground, band.x + band.w);
-    const float tile = band.h * 2;
-    const std::string file = std::string("sprites/roads/") + road.folder + "/tile.svg";
+    const float tile = GroundTileWidth(band);
+    const std::string file = GroundTileFile(road);
     SDL_Rect clip{static_cast<int>(band.x), static_cast<int>(band.y),
                   static_cast<int>(std::ceil(band.w)), static_cast<int>(std::ceil(band.h))};
     DrawSetClip(renderer, &clip);
@@ -97,22 +131,17 @@ void Ground(SDL_Renderer* renderer, const Rect& band, const RoadLook& road, floa
 void TestAdArt::DrawBanner(SDL_Renderer* renderer, const Rect& rect, int creative, float seconds) {
     const RoadLook& road = Road(creative);
     const BannerLayout at(rect);
-    const float unit = at.unit; // one density-independent unit
+    const auto texts = BannerTexts(road, at);
     FillRoundedRect(renderer, rect, 0, road.sky, rect.x + rect.w);
-    Ground(renderer, {rect.x, rect.y + rect.h - 10 * unit, rect.w, 10 * unit}, road,
-           seconds * 40 * unit);
-    const std::string runner =
-        "sprites/runner/run" +
-        std::to_string(1 + static_cast<int>(seconds * kBannerStepsPerSecond) % 4) + ".svg";
-    Picture(renderer, runner, at.runner);
-
-    Text(renderer, bannerText_[0], road.name, at.name, 18 * unit, {1, 1, 1, 1}, TextAlign::Left);
-    Text(renderer, bannerText_[1], kBannerLine, at.line, 11 * unit, {1, 1, 1, 1}, TextAlign::Left);
+    Ground(renderer, at.ground, road, seconds * 40 * at.unit);
+    Picture(renderer, RunnerPicture(seconds), at.runner);
+    Show(renderer, bannerText_[0], texts[0]);
+    Show(renderer, bannerText_[1], texts[1]);
     Picture(renderer, "sprites/ui/button_green.svg", at.play);
-    Text(renderer, bannerText_[2], "PLAY", at.playText, 16 * unit, {1, 1, 1, 1});
-    // The marking every advert carries.
-    FillRoundedRect(renderer, at.badge, 2 * unit, {1.0f, 0.78f, 0.1f, 1}, at.badge.x + at.badge.w);
-    Text(renderer, bannerText_[3], "Ad", at.badge, 8 * unit, kBadgeText);
+    Show(renderer, bannerText_[2], texts[2]);
+    FillRoundedRect(renderer, at.badge, 2 * at.unit, {1.0f, 0.78f, 0.1f, 1},
+                    at.badge.x + at.badge.w);
+    Show(renderer, bannerText_[3], texts[3]);
 }
 
 bool TestAdArt::PrepareBanner(SDL_Renderer* renderer, const Rect& rect, int creative, int piece) {
@@ -122,39 +151,20 @@ bool TestAdArt::PrepareBanner(SDL_Renderer* renderer, const Rect& rect, int crea
         GetTexture(renderer, file, std::max(1, static_cast<int>(r.w)),
                    std::max(1, static_cast<int>(r.h)));
     };
-    switch (piece) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-        picture("sprites/runner/run" + std::to_string(piece + 1) + ".svg", at.runner);
-        return true;
-    case 4:
-        picture(std::string("sprites/roads/") + road.folder + "/tile.svg",
-                {0, 0, at.tile, 10 * at.unit});
-        return true;
-    case 5:
+    // The runner's four pictures, the ground's tile, the button, then the texts.
+    constexpr int kRunnerPictures = 4;
+    if (piece < kRunnerPictures) {
+        picture(RunnerPicture(static_cast<float>(piece) / kBannerStepsPerSecond), at.runner);
+    } else if (piece == kRunnerPictures) {
+        picture(GroundTileFile(road), {0, 0, GroundTileWidth(at.ground), at.ground.h});
+    } else if (piece == kRunnerPictures + 1) {
         picture("sprites/ui/button_green.svg", at.play);
-        return true;
-    case 6:
-        bannerText_[0].Update(
-            renderer, Style(road.name, at.name, 18 * at.unit, {1, 1, 1, 1}, TextAlign::Left));
-        return true;
-    case 7:
-        bannerText_[1].Update(
-            renderer, Style(kBannerLine, at.line, 11 * at.unit, {1, 1, 1, 1}, TextAlign::Left));
-        return true;
-    case 8:
-        bannerText_[2].Update(
-            renderer, Style("PLAY", at.playText, 16 * at.unit, {1, 1, 1, 1}, TextAlign::Center));
-        return true;
-    case 9:
-        bannerText_[3].Update(renderer,
-                              Style("Ad", at.badge, 8 * at.unit, kBadgeText, TextAlign::Center));
-        return true;
-    default:
-        return false;
+    } else {
+        const std::size_t text = static_cast<std::size_t>(piece - kRunnerPictures - 2);
+        if (text >= bannerText_.size()) return false;
+        bannerText_[text].Update(renderer, BannerTexts(road, at)[text].style);
     }
+    return true;
 }
 
 void TestAdArt::DrawRewarded(SDL_Renderer* renderer, Vec2 screen, float played, float length,
