@@ -151,6 +151,14 @@ test('the browser build plays on a touch screen and keeps its store', async t =>
         type, touchPoints: points.map((p, i) => ({x: p.x, y: p.y, id: p.id ?? i})),
     });
     const sleep = ms => new Promise(r => setTimeout(r, ms));
+    // One finger's tap on the named button; fails the test when none is under a finger.
+    const tap = async (name, missing) => {
+        const at = await page.evaluate(buttonAt, name);
+        assert.ok(at, missing);
+        await touch('touchStart', [at]);
+        await sleep(80);
+        await touch('touchEnd', []);
+    };
 
     await t.test('loads, shows the splash, then draws the road menu', async () => {
         await page.goto(server.url, {waitUntil: 'load'});
@@ -167,11 +175,7 @@ test('the browser build plays on a touch screen and keeps its store', async t =>
     await t.test('a finger on the grass road starts a run, and sound starts with it', async () => {
         const before = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none');
         assert.notEqual(before, 'running', 'sound ran before the first touch');
-        const road = await page.evaluate(buttonAt, 'GrassRoad');
-        assert.ok(road, 'no grass road button under a finger');
-        await touch('touchStart', [road]);
-        await sleep(80);
-        await touch('touchEnd', []);
+        await tap('GrassRoad', 'no grass road button under a finger');
         await waitFor(page, 'the grass road', name => (window.Module && Module.calledRun ? Module.ccall('SprintwaySceneName', 'string', [], []) : '') === name, 'GrassRoad');
         await waitFor(page, 'the runner', runner);
         const after = await waitFor(page, 'sound', () => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state === 'running');
@@ -232,11 +236,7 @@ test('the browser build plays on a touch screen and keeps its store', async t =>
         await page.evaluate(() => { delete document.visibilityState; });
         // Back on the page, the pause panel's Continue goes on with the run.
         await sleep(300);
-        const resume = await page.evaluate(buttonAt, 'Continue');
-        assert.ok(resume, 'no Continue button under a finger while paused');
-        await touch('touchStart', [resume]);
-        await sleep(80);
-        await touch('touchEnd', []);
+        await tap('Continue', 'no Continue button under a finger while paused');
         await waitFor(page, 'the run going on', () => Module.ccall('SprintwayTimeScale', 'number', [], []) === 1);
     });
 
@@ -246,11 +246,7 @@ test('the browser build plays on a touch screen and keeps its store', async t =>
         await page.evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
         await waitFor(page, 'the pause', () => Module.ccall('SprintwayTimeScale', 'number', [], []) === 0, null, 3000);
         await page.evaluate(() => window.dispatchEvent(new FocusEvent('focus')));
-        const resume = await page.evaluate(buttonAt, 'Continue');
-        assert.ok(resume, 'no Continue button under a finger while paused');
-        await touch('touchStart', [resume]);
-        await sleep(80);
-        await touch('touchEnd', []);
+        await tap('Continue', 'no Continue button under a finger while paused');
         await waitFor(page, 'the run going on', () => Module.ccall('SprintwayTimeScale', 'number', [], []) === 1);
     });
 

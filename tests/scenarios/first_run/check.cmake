@@ -29,14 +29,9 @@ function(expect_in_order step text)
     endforeach()
 endfunction()
 
-function(expect_stored step)
-    scenario_read_store()
-    foreach(expected ${ARGN})
-        if(NOT stored MATCHES "(^|\n)${expected}\n")
-            message(FATAL_ERROR "${what}, ${step}: expected ${expected} in the store:\n${stored}")
-        endif()
-    endforeach()
-endfunction()
+macro(expect_stored step)
+    scenario_expect_stored("${what}, ${step}" ${ARGN})
+endmacro()
 
 # The grass road, left through the pause panel: back in the menu the welcome comes.
 first_run_start("grass road" --autoplay-menu grass --frames 480

@@ -41,6 +41,18 @@ function(scenario_read_store)
     set(stored "${text}" PARENT_SCOPE)
 endfunction()
 
+# Fails unless every "key=value" given stands in the store; `where` starts the message. The
+# store is left in ${stored}.
+function(scenario_expect_stored where)
+    scenario_read_store()
+    foreach(expected ${ARGN})
+        if(NOT stored MATCHES "(^|\n)${expected}\n")
+            message(FATAL_ERROR "${where}: expected ${expected} in the store:\n${stored}")
+        endif()
+    endforeach()
+    set(stored "${stored}" PARENT_SCOPE)
+endfunction()
+
 # The integer stored under key, in ${value}; fails when the key is missing.
 function(scenario_stored_int what key)
     if(NOT stored MATCHES "(^|\n)${key}=(-?[0-9]+)")
