@@ -36,34 +36,20 @@ int32_t SaturatingAdd(int32_t value, int32_t amount) {
 constexpr const char* kRoadTypeKey = "RoadType";
 constexpr const char* kProbQuitKey = "ProbQuit";
 
-// Each road category's place in the record; null for a number that names no road.
-bool* RoadOn(IsRoadOn& on, Roads road) {
+// Each road category's place in a per-road part of the record (its flags or its bests);
+// null for a number that names no road.
+template <class PerRoad> auto ForRoad(PerRoad& values, Roads road) -> decltype(&values.grass) {
     switch (road) {
     case GrassRoad:
-        return &on.grass;
+        return &values.grass;
     case StoneRoad:
-        return &on.stone;
+        return &values.stone;
     case DesertRoad:
-        return &on.desert;
+        return &values.desert;
     case IcedRoad:
-        return &on.iced;
+        return &values.iced;
     case AsphaltRoad:
-        return &on.asphalt;
-    }
-    return nullptr;
-}
-int32_t* RoadRecord(RoadRecords& record, Roads road) {
-    switch (road) {
-    case GrassRoad:
-        return &record.grass;
-    case StoneRoad:
-        return &record.stone;
-    case DesertRoad:
-        return &record.desert;
-    case IcedRoad:
-        return &record.iced;
-    case AsphaltRoad:
-        return &record.asphalt;
+        return &values.asphalt;
     }
     return nullptr;
 }
@@ -76,10 +62,10 @@ struct StoredField {
     RecordSlot (*slot)(PlayerAssets&);
 };
 template <Roads road> RecordSlot RoadOnSlot(PlayerAssets& p) {
-    return RoadOn(p.isRoadOn, road);
+    return ForRoad(p.isRoadOn, road);
 }
 template <Roads road> RecordSlot RoadRecordSlot(PlayerAssets& p) {
-    return RoadRecord(p.record, road);
+    return ForRoad(p.record, road);
 }
 constexpr StoredField kStoredFields[] = {
     {Coins, [](PlayerAssets& p) -> RecordSlot { return &p.coins; }},
@@ -192,26 +178,24 @@ bool GameController::PlayerDecreaseCoins(int value) {
 }
 
 bool GameController::GetIsRoadAvailable(Roads road) const {
-    IsRoadOn on = playerParameters.isRoadOn;
-    const bool* open = RoadOn(on, road);
+    const bool* open = ForRoad(playerParameters.isRoadOn, road);
     return open && *open;
 }
 
 void GameController::SetRoadAvailable(Roads road, bool state) {
-    if (bool* open = RoadOn(playerParameters.isRoadOn, road)) *open = state;
+    if (bool* open = ForRoad(playerParameters.isRoadOn, road)) *open = state;
     SavePlayerParameters();
 }
 
 int GameController::GetRoadBest(Roads road) const {
     if (road == StoneRoad) return 0; // kept in the store, but no run shows it
-    RoadRecords record = playerParameters.record;
-    const int32_t* best = RoadRecord(record, road);
+    const int32_t* best = ForRoad(playerParameters.record, road);
     return best ? *best : 0;
 }
 
 void GameController::SetRoadBest(Roads road, int best) {
     // The stone road's best is kept in the store but never set by a run.
-    if (int32_t* kept = road != StoneRoad ? RoadRecord(playerParameters.record, road) : nullptr)
+    if (int32_t* kept = road != StoneRoad ? ForRoad(playerParameters.record, road) : nullptr)
         *kept = best;
     SavePlayerParameters();
 }
