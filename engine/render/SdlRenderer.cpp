@@ -107,6 +107,11 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const EngineConfig& config, std
     }
     IMG_Init(IMG_INIT_PNG);
 
+    // Sprites are drawn in order, back to front: a depth buffer would only take memory, and on
+    // Mesa's software rasteriser it also stops an opaque picture that covers a whole tile of
+    // the screen from throwing away what was drawn there before it.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     int width = config.width;
     int height = config.height;
     Uint32 windowFlags = SDL_WINDOW_HIDDEN;
