@@ -81,6 +81,7 @@ public:
         if (const char* why = core->LoadFailure(unitId_, false)) return Fail(*core, why);
         loading_ = true;
         loadLeft_ = core->LoadDelay();
+        askedInFrame_ = Time::FrameCount();
     }
     void Show() override { hidden_ = false; }
     void Hide() override { hidden_ = true; }
@@ -116,6 +117,12 @@ public:
     }
     bool OnScreen() const { return hasAdvert_ && !hidden_ && !destroyed_; }
     bool Loading() const { return loading_ && !destroyed_; }
+    // Whether a piece of its art is made in this frame's drawing: while it loads and will get
+    // an advert, but not in the frame it was asked for, which is a scene's first, where every
+    // component starts up.
+    bool MakesArtNow(const TestAdNetwork::Core& core) const {
+        return Loading() && core.mode != TestAdMode::NoFill && Time::FrameCount() > askedInFrame_;
+    }
     // The pieces of its art made while it loads (TestAdArt::PrepareBanner).
     int& PiecesMade() { return piecesMade_; }
     Rect ScreenRect(Vec2 screen) const { return BannerScreenRect(screen, size_, position_); }
@@ -140,6 +147,7 @@ private:
     bool destroyed_ = false;
     int creative_ = 0;
     int piecesMade_ = 0;
+    long askedInFrame_ = 0;
 };
 
 class TestRewarded final : public RewardedAd, public std::enable_shared_from_this<TestRewarded> {
@@ -366,8 +374,9 @@ void TestAdNetwork::Draw(SDL_Renderer* renderer, Vec2 screenSize) {
             core.art.DrawBanner(renderer, b->ScreenRect(screenSize), b->Creative(), bannerSeconds);
         // Its art is made a piece a frame while it loads, for the creative it is about to get,
         // so the frame it first shows in does not rasterise it all.
-        else if (b->Loading() && core.art.PrepareBanner(renderer, b->ScreenRect(screenSize),
-                                                        core.creativesServed, b->PiecesMade()))
+        else if (b->MakesArtNow(core) &&
+                 core.art.PrepareBanner(renderer, b->ScreenRect(screenSize), core.creativesServed,
+                                        b->PiecesMade()))
             ++b->PiecesMade();
     }
     if (core.playing)
