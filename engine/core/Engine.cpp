@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/BuildList.h"
 #include "engine/device/Clock.h"
+#include "engine/device/DateTimeText.h"
 #include "engine/device/PrefStore.h"
 #include "engine/device/StoreRelocation.h"
 #include "engine/input/InputState.h"
@@ -74,6 +75,9 @@ Engine::Engine(EngineConfig config) : config_((Claim(this), std::move(config))) 
         SetAssetRoot(config_.assetRoot);
         prefs_ = PrefStore::Open(config_.prefsPath);
         clock_ = std::make_unique<SystemClock>();
+        // Times are stored in the player's locale, whose data the C++ library reads from the
+        // system's locale files: once, here, rather than in the first frame that stores one.
+        DateTimeLocale();
         audio_ = CreateAudioDevice(config_.audio);
         input_ = std::make_unique<InputState>();
         ads_ = std::make_unique<NullAdClient>();

@@ -40,26 +40,31 @@ struct DateTimeState {
     std::set<std::string> reported;
 };
 
+// The environment's locale, with its name; "C" when none is set or the one named is missing.
+DateTimeState FromEnvironment() {
+    DateTimeState s{std::string("C"), std::locale::classic(), {}};
+    for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (!value || !*value) continue;
+        // The first one set decides, as it does for the C library.
+        if (auto locale = TryLocale(value)) {
+            s.name = std::string(value);
+            s.locale = *locale;
+        }
+        break;
+    }
+    return s;
+}
+
 DateTimeState& State() {
-    static DateTimeState state = [] {
-        DateTimeState s;
-        s.name = DateTimeLocaleFromEnvironment();
-        s.locale = TryLocale(s.name).value_or(std::locale::classic());
-        return s;
-    }();
+    static DateTimeState state = FromEnvironment();
     return state;
 }
 
 } // namespace
 
 std::string DateTimeLocaleFromEnvironment() {
-    for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (!value || !*value) continue;
-        // The first one set decides, as it does for the C library.
-        return TryLocale(value) ? std::string(value) : std::string("C");
-    }
-    return "C";
+    return FromEnvironment().name;
 }
 
 bool SetDateTimeLocale(const std::string& name) {
