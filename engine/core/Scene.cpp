@@ -45,6 +45,7 @@ Scene::~Scene() {
     sequences_.clear();
     repeating_.clear();
     components_.clear();
+    ++componentsVersion_;
     awaitingStart_.clear();
     while (!objects_.empty())
         objects_.pop_back(); // newest first: children before parents
@@ -126,6 +127,7 @@ void Scene::ForEachObject(const std::function<void(SceneObject&)>& visit) const 
 
 void Scene::RegisterComponent(Component& component) {
     components_.push_back(&component);
+    ++componentsVersion_;
     awaitingStart_.push_back(&component);
 }
 
@@ -304,6 +306,7 @@ void Scene::DestroyObject(SceneObject* object) {
         std::erase(roots_, object);
     for (auto& c : object->components_) {
         std::erase(components_, c.get());
+        ++componentsVersion_;
         if (!c->started_) std::erase(awaitingStart_, c.get());
         StopSequences(*c);
         CancelRepeating(*c);

@@ -4,9 +4,12 @@
 // (from data) or by hand in tests; SceneManager swaps them between frames.
 #include "engine/core/SceneObject.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -42,16 +45,15 @@ public:
 
     // Components by type, in creation order; inactive objects included only when asked.
     template <class T> T* FindComponent(bool includeInactive = false) const {
-        for (auto* c : components_)
-            if (auto* t = dynamic_cast<T*>(c))
-                if (includeInactive || t->IsActiveAndEnabled()) return t;
+        for (void* p : OfType<T>())
+            if (auto* t = static_cast<T*>(p); includeInactive || t->IsActiveAndEnabled()) return t;
         return nullptr;
     }
     template <class T> std::vector<T*> FindComponents(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (auto* c : components_)
-            if (auto* t = dynamic_cast<T*>(c))
-                if (includeInactive || t->IsActiveAndEnabled()) out.push_back(t);
+        for (void* p : OfType<T>())
+            if (auto* t = static_cast<T*>(p); includeInactive || t->IsActiveAndEnabled())
+                out.push_back(t);
         return out;
     }
     // Every component of the scene in creation order (removed ones already gone).
@@ -82,6 +84,24 @@ public:
     void OnObjectParentChanged(SceneObject& object, SceneObject* oldParent);
 
 private:
+    // Every component that is a T, in creation order. Asking each component whether it is one
+    // is costly in a menu of thousands, and the drawing alone asks for three types a frame, so
+    // the answer is kept until the scene's components next change.
+    template <class T> const std::vector<void*>& OfType() const {
+        ComponentsOfType& kept = byType_[std::type_index(typeid(T))];
+        if (kept.version != componentsVersion_) {
+            kept.items.clear();
+            for (auto* c : components_)
+                if (auto* t = dynamic_cast<T*>(c)) kept.items.push_back(t);
+            kept.version = componentsVersion_;
+        }
+        return kept.items;
+    }
+    struct ComponentsOfType {
+        std::uint64_t version = 0;
+        std::vector<void*> items; // each a T* of its type
+    };
+
     struct RunningSequence;
     struct Repeating;
     void DestroyObject(SceneObject* object);
@@ -94,6 +114,9 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> roots_;
     std::vector<Component*> components_;
+    // Counts changes to components_; starts above every ComponentsOfType's own count.
+    std::uint64_t componentsVersion_ = 1;
+    mutable std::unordered_map<std::type_index, ComponentsOfType> byType_;
     std::vector<Component*> awaitingStart_; // created, first-frame step not run yet
     std::vector<SceneObject*> pendingRemovals_;
     std::vector<std::unique_ptr<RunningSequence>> sequences_;

@@ -85,6 +85,37 @@ TEST_F(Lifecycle, InstantiatedObjectIsCreatedAtOnceAndStartsNextPass) {
     EXPECT_EQ(events.back(), "p.update");
 }
 
+class LoudRecorder : public Recorder {};
+
+// Finding by type keeps what it found between looks; every added or removed component must
+// still show in the next look, base types included, in creation order.
+TEST_F(Lifecycle, FindingByTypeSeesEveryComponentAddedOrRemovedSinceTheLastLook) {
+    auto& scene = test.LoadScene(R"({"objects": [
+        {"name": "A", "components": [{"type": "Recorder", "label": "a"}]},
+        {"name": "B"}]})");
+    auto labels = [&] {
+        std::vector<std::string> out;
+        for (Recorder* r : scene.FindComponents<Recorder>(true))
+            out.push_back(r->label);
+        return out;
+    };
+    EXPECT_EQ(labels(), std::vector<std::string>{"a"});
+    EXPECT_EQ(scene.FindComponent<LoudRecorder>(true), nullptr);
+
+    auto& loud = scene.Find("B")->AddComponent<LoudRecorder>();
+    loud.label = "loud";
+    EXPECT_EQ(labels(), (std::vector<std::string>{"a", "loud"}));
+    EXPECT_EQ(scene.FindComponent<LoudRecorder>(true), &loud);
+
+    scene.Remove(*scene.Find("A"));
+    test.Frames(1);
+    EXPECT_EQ(labels(), std::vector<std::string>{"loud"});
+    scene.Find("B")->SetActive(false);
+    EXPECT_EQ(scene.FindComponent<Recorder>(), nullptr)
+        << "an inactive one is found only when asked";
+    EXPECT_EQ(scene.FindComponent<Recorder>(true), &loud);
+}
+
 TEST_F(Lifecycle, RemovalWaitsForTheEndOfTheFrameButStopsReactingAtOnce) {
     auto& scene = test.LoadScene(R"({"objects": [{"name": "P", "children": [
         {"name": "K", "components": [{"type": "Recorder", "label": "k"}]}]}]})");
