@@ -104,16 +104,32 @@ bool Fits(const Layout& layout, const TextStyle& style) {
 }
 
 // The largest size up to the asked one whose text fits the box (the smallest size when none).
-int FitSize(const TextStyle& style) {
+// Text grows with its size, so this is where fitting stops. A label whose text changes (a
+// distance counting up) nearly always stops where it did last time: `lastFit` is looked at
+// first, and one size up, which settles most changes in two measurements instead of eight.
+int FitSize(const TextStyle& style, int lastFit) {
     constexpr int smallest = 4;
     if (!style.shrinkToFit || style.boxWidth <= 0 || style.boxHeight <= 0) return style.pixelSize;
-    if (Fits(LayOut(style, style.pixelSize), style)) return style.pixelSize;
-    int lo = smallest, hi = style.pixelSize - 1;
-    if (lo > hi) return smallest;
+    auto fits = [&](int size) { return Fits(LayOut(style, size), style); };
     int best = smallest;
+    int lo = smallest, hi = style.pixelSize;
+    if (lastFit > smallest && lastFit < hi) {
+        if (!fits(lastFit)) {
+            hi = lastFit - 1;
+        } else if (!fits(lastFit + 1)) {
+            return lastFit;
+        } else {
+            best = lastFit + 1;
+            lo = lastFit + 2;
+        }
+    } else if (fits(hi)) {
+        return hi;
+    } else {
+        --hi;
+    }
     while (lo <= hi) {
         int mid = (lo + hi) / 2;
-        if (Fits(LayOut(style, mid), style)) {
+        if (fits(mid)) {
             best = mid;
             lo = mid + 1;
         } else {
@@ -233,7 +249,7 @@ bool TextRaster::Update(SDL_Renderer* renderer, const TextStyle& asked) {
     SDL_Window* window = SDL_RenderGetWindow(renderer);
     windowId_ = window ? SDL_GetWindowID(window) : 0;
     width_ = height_ = 0;
-    fittedSize_ = FitSize(style_);
+    fittedSize_ = FitSize(style_, fittedSize_);
     if (style_.text.empty()) return false;
     SDL_Surface* surface = Rasterise(style_, fittedSize_);
     if (!surface) return true;
