@@ -6,6 +6,7 @@
 #include "engine/data/ObjectTemplate.h"
 #include "engine/input/InputState.h"
 #include "engine/render/DrawWarmUp.h"
+#include "engine/render/RasteriserThreads.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/WorldDraw.h"
 #include "engine/render/WorldPrepare.h"
@@ -89,6 +90,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const EngineConfig& config, std
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, kHeadlessDriver);
     } else {
         SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+        LimitRasteriserThreads();
     }
     // A mouse is not a finger: no made-up touches from clicks.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
