@@ -54,8 +54,7 @@ window.addEventListener('pagehide', sprintwayPageHidden);
         h = Math.round(h * 2560 / w);
         w = 2560;
     }
-    var args = ['--prefs', '/store/prefs.sqlite', '--size', Math.max(w, 16) + 'x' + Math.max(h, 16)];
-    var extra = new URLSearchParams(window.location.search).get('args');
-    if (extra) args = args.concat(extra.split(' ').filter(Boolean));
-    Module.arguments = args;
+    // The page's address is outside input (anyone can send a player a link): nothing in it
+    // reaches the game's command line, whose test flags can set the store and the clock.
+    Module.arguments = ['--prefs', '/store/prefs.sqlite', '--size', Math.max(w, 16) + 'x' + Math.max(h, 16)];
 })();

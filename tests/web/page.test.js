@@ -275,6 +275,19 @@ test('the browser build plays on a touch screen and keeps its store', async t =>
         assert.equal(await page.evaluate(coins), stored);
     });
 
+    await t.test('a link cannot hand the game its test flags', async () => {
+        // Anyone can send a player a link: what it carries after the page's address must not
+        // reach the game's command line, which can set the store and the clock.
+        assert.ok(stored > 0);
+        const hostile = '--set-pref numberOfCoins=777777 --set-pref initialisedId=0 --clock 2068-01-01T00:00:00';
+        await page.goto(server.url + 'index.html?args=' + encodeURIComponent(hostile) + '#args=' +
+            encodeURIComponent(hostile), {waitUntil: 'load'});
+        await waitFor(page, 'the first menu frame', () => window.sprintwayFirstMenuFrameMs, null, 60000);
+        const flags = await page.evaluate(() => Module.arguments.filter(a => a.startsWith('--')));
+        assert.deepEqual(flags, ['--prefs', '--size']);
+        assert.equal(await page.evaluate(coins), stored);
+    });
+
     await t.test('a mouse click on the grass road starts a run too', async () => {
         const road = await page.evaluate(buttonAt, 'GrassRoad');
         assert.ok(road, 'no grass road button under the mouse');
