@@ -24,29 +24,9 @@ echo "$found" >&2
 # Errors fail; warnings are printed for a person to read.
 lintian --fail-on error --tag-display-limit 0 "$deb"
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-command -v debootstrap >/dev/null || DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends debootstrap
-cache=${SPRINTWAY_PACKAGE_ROOT:-${XDG_CACHE_HOME:-$HOME/.cache}/sprintway-package}
-tarball="$cache/bookworm-minbase.tar.gz"
-root=$(mktemp -d /tmp/sprintway-root.XXXXXX)
-# apt fetches as its own user, which must reach the root's folders.
-chmod 755 "$root"
-cleanup() {
-    $sudo umount "$root/proc" 2>/dev/null || true
-    $sudo rm -rf --one-file-system "$root"
-}
-trap cleanup EXIT
-mirror=http://deb.debian.org/debian
-if [ ! -f "$tarball" ]; then
-    mkdir -p "$cache"
-    $sudo debootstrap --variant=minbase --make-tarball="$tarball" bookworm "$root/tarball-work" "$mirror" >/dev/null
-    $sudo rm -rf "$root/tarball-work"
-fi
-$sudo debootstrap --variant=minbase --unpack-tarball="$(realpath "$tarball")" bookworm "$root" "$mirror" >/dev/null
-$sudo mount -t proc proc "$root/proc"
+. scripts/clean-root.sh
+make_clean_root
 $sudo cp "$deb" "$root/tmp/"
-in_root() { $sudo chroot "$root" env -i HOME=/root PATH=/usr/games:/usr/bin:/bin:/usr/sbin:/sbin LANG=C.UTF-8 "$@"; }
 in_root apt-get update -q >/dev/null
 in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "./tmp/$(basename "$deb")" >"$root/tmp/install.log" ||
     { cat "$root/tmp/install.log"; exit 1; }

@@ -3,7 +3,9 @@
 # address and undefined-behaviour checks) and Release (with the tests, as a packager builds
 # it) configurations, each built and run through the whole suite; a minute of fuzzing the
 # scene loader from its corpus; the desktop package, checked with lintian and installed on a
-# throwaway Debian 12; then the browser build, played in headless Chromium.
+# throwaway Debian 12; then the browser build, played in headless Chromium; and the browser
+# build's set-up on a throwaway Debian 12. What it installs: scripts/setup.sh (with --web for
+# the browser build, which scripts/web.sh runs).
 #
 #   scripts/test.sh            # all of it
 #   SPRINTWAY_NO_WEB=1 ...     # without the browser build (no emscripten or Chromium needed)
@@ -26,4 +28,5 @@ scripts/package-test.sh build/release-tests
 if [ -z "${SPRINTWAY_NO_WEB:-}" ]; then
     scripts/web.sh --no-serve
     SPRINTWAY_WEB_DIR=build/web/app node --test tests/web/
+    scripts/web-setup-test.sh
 fi

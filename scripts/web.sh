@@ -4,6 +4,10 @@
 # Debian's emscripten, and the libraries built from Debian's source packages (once; cached
 # outside the clone, see scripts/web-libs.sh).
 #
+# It installs (scripts/setup.sh --web, with sudo when not run as root) the desktop build's
+# packages, emscripten, Tcl, Chromium, node and npm, deb-src lines beside the machine's deb
+# lines, and the browser test's driver from npm; then the libraries' sources with apt-get source.
+#
 #   scripts/web.sh                 # build, then serve on http://<this machine>:8080/
 #   scripts/web.sh --no-serve      # only build (build/web/app/sprintway.html and its files)
 #   scripts/web.sh --port 9000     # another port
