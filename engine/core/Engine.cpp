@@ -223,7 +223,14 @@ void Engine::RunFrame(float realStep) {
         // 5. Removals.
         scene->RunRemovals();
     }
-    // 5. A requested load replaces the scene between frames.
+    // 5. A requested load replaces the scene between frames. The frame that asked for it is
+    // drawn first, with the old scene's loading panel up: a new scene is never drawn before
+    // its components have started, so nothing shows the values a component has not set yet.
+    bool drawnBeforeLoad = false;
+    if (SceneManager::LoadPending()) {
+        DrawIfWanted();
+        drawnBeforeLoad = true;
+    }
     if (SceneManager::PerformPendingLoad()) {
         if (!SceneManager::LastError().empty()) {
             Fail(SceneManager::LastError());
@@ -243,15 +250,18 @@ void Engine::RunFrame(float realStep) {
         prefs_->FlushInBackground();
     else
         prefs_->EndFrame();
-    // 7. Drawing.
-    if (renderer_ && (config_.drawEveryFrame || drawRequested_)) {
-        // An asked-for frame is photographed after it is drawn.
-        if (drawRequested_) renderer_->KeepNextFrame();
-        drawRequested_ = false;
-        if (Scene* drawn = SceneManager::ActiveScene()) renderer_->DrawFrame(*drawn);
-    }
+    // 7. Drawing, unless the load of step 5 has drawn this frame already.
+    if (!drawnBeforeLoad) DrawIfWanted();
     input_->EndFrame();
     if (afterFrame_) afterFrame_(frame);
+}
+
+void Engine::DrawIfWanted() {
+    if (!renderer_ || !(config_.drawEveryFrame || drawRequested_)) return;
+    // An asked-for frame is photographed after it is drawn.
+    if (drawRequested_) renderer_->KeepNextFrame();
+    drawRequested_ = false;
+    if (Scene* drawn = SceneManager::ActiveScene()) renderer_->DrawFrame(*drawn);
 }
 
 void Engine::PrepareLoadedScene(Scene& scene) {

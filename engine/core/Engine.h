@@ -114,6 +114,9 @@ public:
                        std::function<void(long frame)> after);
 
 private:
+    // Step 7 of the frame: draws the active scene when frames are drawn or one was asked for.
+    void DrawIfWanted();
+
     // First, so that it is made before and destroyed after everything that uses it.
     EngineStateSet states_;
     EngineConfig config_;
