@@ -39,6 +39,20 @@ void Market::OnStart() {
         engine::Log::Debug("Market on \"" + Object().Name() + "\" is missing:" + missing);
 }
 
+void Market::OnUpdate() {
+    if (infoMenu && infoMenu->ActiveSelf()) ShowShortfall();
+}
+
+void Market::ShowShortfall() {
+    const int32_t coins = FindController() ? gameController->GetNumberOfCoins() : 0;
+    const int64_t missing = static_cast<int64_t>(refusedPrice) - coins;
+    if (missing <= 0) {
+        SetActive(infoMenu, false);
+        return;
+    }
+    if (missingText) missingText->SetText(std::to_string(missing));
+}
+
 void Market::viewMarket() {
     Object().SetActive(true);
 }
@@ -50,7 +64,9 @@ void Market::closeMarket() {
 void Market::Select(int32_t hearts, int32_t price, int32_t code) {
     const int32_t coins = FindController() ? gameController->GetNumberOfCoins() : 0;
     if (coins < price) {
+        refusedPrice = price;
         SetActive(infoMenu, true);
+        ShowShortfall();
         return;
     }
     selectedProduct = code;
@@ -107,6 +123,7 @@ SPRINTWAY_COMPONENT(Market) {
         .Field("priceText", &Market::priceText, engine::kRequired)
         .Field("unitText", &Market::unitText, engine::kRequired)
         .Field("infoMenu", &Market::infoMenu, engine::kRequired)
+        .Field("missingText", &Market::missingText)
         .Operation("viewMarket", &Market::viewMarket)
         .Operation("closeMarket", &Market::closeMarket)
         .Operation("Heart1ProductSelect", &Market::Heart1ProductSelect)

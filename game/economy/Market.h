@@ -1,6 +1,8 @@
 #pragma once
 // The heart shop: three products of hearts for coins, each confirmed before it is bought.
-// A balance below the price opens the info panel instead of the confirmation.
+// A balance below the price opens the info panel instead of the confirmation; it says how many
+// coins are still missing and closes by itself once the balance covers the price (a rewarded
+// advert watched from it), so the player can choose the hearts again.
 #include "engine/core/Component.h"
 
 #include <cstdint>
@@ -32,8 +34,10 @@ public:
     engine::SceneObject* infoMenu = nullptr;    // scene-set: balance too low
     int32_t selectedProduct = 0;
     GameController* gameController = nullptr; // found on the first frame; not owned
+    engine::TextLabel* missingText = nullptr; // scene-set: in the info panel, the coins missing
 
     void OnStart() override;
+    void OnUpdate() override;
 
     void viewMarket();
     void closeMarket();
@@ -48,6 +52,10 @@ public:
 private:
     bool FindController();
     void Select(int32_t hearts, int32_t price, int32_t code);
+    // Rewrites the info panel's shortfall; closes the panel once nothing is missing.
+    void ShowShortfall();
+
+    int32_t refusedPrice = 0; // the price the info panel is about
 };
 
 } // namespace game

@@ -44,10 +44,21 @@ void UnlockMenuBehaviour::SetThePrice(int value) {
 
 void UnlockMenuBehaviour::Show() {
     FindController();
-    const bool affordable = Coins() >= price;
+    ShowAffordability();
+    SetActive(unlockMenu, true);
+}
+
+void UnlockMenuBehaviour::OnUpdate() {
+    if (unlockMenu && unlockMenu->ActiveSelf()) ShowAffordability();
+}
+
+void UnlockMenuBehaviour::ShowAffordability() {
+    const int32_t coins = Coins();
+    const bool affordable = coins >= price;
     SetActive(okButton, affordable);
     SetActive(buyCoins, !affordable);
-    SetActive(unlockMenu, true);
+    if (missingText && !affordable)
+        missingText->SetText(std::to_string(static_cast<int64_t>(price) - coins));
 }
 
 void UnlockMenuBehaviour::Close() {
@@ -89,6 +100,7 @@ SPRINTWAY_COMPONENT(UnlockMenuBehaviour) {
         .Field("okButton", &UnlockMenuBehaviour::okButton, engine::kRequired)
         .Field("selectedRoad", &UnlockMenuBehaviour::selectedRoad)
         .Field("unlockMenu", &UnlockMenuBehaviour::unlockMenu, engine::kRequired)
+        .Field("missingText", &UnlockMenuBehaviour::missingText)
         .Operation("SetThePrice", &UnlockMenuBehaviour::SetThePrice)
         .Operation("Show", &UnlockMenuBehaviour::Show)
         .Operation("Close", &UnlockMenuBehaviour::Close)

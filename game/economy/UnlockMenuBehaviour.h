@@ -1,6 +1,8 @@
 #pragma once
 // The unlock dialog of the road menu: opens a locked road category for its price in coins.
-// It offers the confirm button only while the balance covers the price.
+// It offers the confirm button only while the balance covers the price; short of it, the
+// notice says how many coins are still missing. The dialog follows the balance while it is
+// open, since coins can arrive meanwhile (a rewarded advert offered beside the notice).
 #include "engine/core/Component.h"
 #include "game/core/Roads.h"
 
@@ -26,12 +28,14 @@ public:
     Roads selectedRoad = GrassRoad;
     engine::SceneObject* unlockMenu = nullptr; // scene-set: root of the dialog
     MasterPopUp* masterpop = nullptr;          // found on the first frame; not owned
+    engine::TextLabel* missingText = nullptr;  // scene-set: the coins still missing, in the notice
 
     static constexpr int32_t asphaltPrice = 25000;
     static constexpr int32_t icedPrice = 50000;
     static constexpr int32_t desertPrice = 75000;
 
     void OnStart() override;
+    void OnUpdate() override;
 
     void SetThePrice(int value);
     void Show();
@@ -43,6 +47,8 @@ public:
 
 private:
     bool FindController();
+    // Confirm button or notice, by the balance now.
+    void ShowAffordability();
     void Offer(Roads road, int32_t roadPrice);
     int32_t Coins() const;
 };
