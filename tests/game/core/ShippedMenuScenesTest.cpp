@@ -6,6 +6,7 @@
 #include "engine/input/InputState.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextLabel.h"
@@ -59,6 +60,31 @@ TEST_F(ShippedMenuScenesTest, TheSplashLeadsToRoadSelectAfterOneSecond) {
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Splash");
     Seconds(0.2f);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "RoadSelect");
+}
+
+TEST_F(ShippedMenuScenesTest, TheSettingsAreATapAwayFromTheMainMenu) {
+    Start("Splash");
+    Seconds(1.2f);
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "RoadSelect");
+    Frames(30);
+    const auto* settings = "SettingsCanvas/Settings";
+    EXPECT_FALSE(At(settings).ActiveSelf());
+    Tap(Centre("MenuCanvas/SettingsButton"));
+    ASSERT_TRUE(At(settings).ActiveInHierarchy()) << "the same panel as the pause menu's";
+
+    // Its language list works here as in a run: the menu's labels follow at once.
+    Tap(Centre("SettingsCanvas/Settings/Box/Language"));
+    auto* languages = At("SettingsCanvas/Settings/Box/Language").GetComponent<engine::Dropdown>();
+    ASSERT_TRUE(languages->IsOpen());
+    const engine::Rect list = languages->ListRect(1080);
+    Tap({list.x + list.w / 2, list.y + languages->optionHeight * 2.5f});
+    EXPECT_EQ(engine::Prefs().GetInt("language"), 2);
+    EXPECT_EQ(At(std::string(kRoads) + "GrassRoad/Info/Caption")
+                  .GetComponent<engine::TextLabel>()
+                  ->GetText(),
+              game::i18n::WordText(game::i18n::DEUTCH, game::i18n::Record));
+    Tap(Centre("SettingsCanvas/Settings/Box/Close"));
+    EXPECT_FALSE(At(settings).ActiveSelf());
 }
 
 TEST_F(ShippedMenuScenesTest, AFirstStartShowsGrassOpenAndTheOtherRoadsLocked) {
