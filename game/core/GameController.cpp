@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/device/PrefStore.h"
+#include "game/i18n/DeviceLanguage.h"
 #include "game/run/Player.h"
 
 #include <algorithm>
@@ -120,7 +121,8 @@ void GameController::InitPlayerSaveParameters() {
         playerParameters.healths = 3;
         playerParameters.audioIsOn = true;
         playerParameters.soundsAreOn = true;
-        playerParameters.language = 0;
+        // A first start speaks the device's language when the game has it.
+        playerParameters.language = i18n::LanguageOfThisDevice();
         SavePlayerParameters();
         // The marker goes last: a record without it is treated as never initialised.
         prefs.SetInt(saveParameterNames[Initilize], playerInitialisedIdentifier);
