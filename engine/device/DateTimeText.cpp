@@ -90,7 +90,11 @@ std::string FormatDateTime(WallTime time) {
     return out.str();
 }
 
-std::optional<WallTime> ParseDateTime(const std::string& text) {
+namespace {
+
+// The calendar fields of a whole text in the locale's pattern; empty when the parser stops
+// short of its end.
+std::optional<std::tm> ParseFields(const std::string& text) {
     if (text.empty()) return std::nullopt;
     std::istringstream in(text);
     in.imbue(State().locale);
@@ -99,6 +103,10 @@ std::optional<WallTime> ParseDateTime(const std::string& text) {
     // The parser stops quietly where the pattern ends, so what is left must be nothing: a
     // "PM" left over means the text is from a 12-hour locale and its hour would be misread.
     if (in.fail() || in.rdbuf()->sgetc() != std::char_traits<char>::eof()) return std::nullopt;
+    return local;
+}
+
+std::optional<WallTime> FromFields(std::tm local, const std::string& text) {
     if (local.tm_year < kFirstYear - 1900 || local.tm_year > kLastYear - 1900) return std::nullopt;
     local.tm_isdst = -1;
     std::time_t seconds = std::mktime(&local);
@@ -108,6 +116,51 @@ std::optional<WallTime> ParseDateTime(const std::string& text) {
     // only a text that this locale writes back unchanged is a plausible date and time.
     if (FormatDateTime(time) != text) return std::nullopt;
     return time;
+}
+
+// Whether the locale writes the year with two digits only (the C locale's "03/05/24").
+bool WritesTwoDigitYears() {
+    std::tm sample{};
+    sample.tm_year = 2024 - 1900;
+    sample.tm_mon = 2;
+    sample.tm_mday = 5;
+    std::ostringstream out;
+    out.imbue(State().locale);
+    out << std::put_time(&sample, "%x");
+    return out.str().find("2024") == std::string::npos;
+}
+
+int YearOf(WallTime time) {
+    std::time_t seconds =
+        std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(time));
+    std::tm local{};
+    if (!localtime_r(&seconds, &local)) return 1970;
+    return local.tm_year + 1900;
+}
+
+} // namespace
+
+std::optional<WallTime> ParseDateTime(const std::string& text) {
+    auto fields = ParseFields(text);
+    if (!fields) return std::nullopt;
+    return FromFields(*fields, text);
+}
+
+std::optional<WallTime> ParseDateTimeNear(const std::string& text, WallTime near) {
+    auto fields = ParseFields(text);
+    if (!fields) return std::nullopt;
+    if (WritesTwoDigitYears()) {
+        // The C library puts "69" in 1969 whatever the date: a due time written in 2069 would
+        // read a hundred years early. The century is the one that puts the year nearest `near`.
+        const int nearYear = YearOf(near);
+        int year = fields->tm_year + 1900;
+        while (year - nearYear > 50)
+            year -= 100;
+        while (nearYear - year >= 50)
+            year += 100;
+        fields->tm_year = year - 1900;
+    }
+    return FromFields(*fields, text);
 }
 
 WallTime ReadDateTimeOrNow(const std::string& text, const Clock& clock) {

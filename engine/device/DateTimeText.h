@@ -15,6 +15,9 @@ std::string FormatDateTime(WallTime time);
 // Reads text written by FormatDateTime. Empty when the text is not a whole, plausible date
 // and time in that locale.
 std::optional<WallTime> ParseDateTime(const std::string& text);
+// The same, but a locale that writes two-digit years ("03/05/69") has them read in the
+// century nearest `near` rather than the C library's fixed 1969 to 2068.
+std::optional<WallTime> ParseDateTimeNear(const std::string& text, WallTime near);
 // The game's reading: an empty or unreadable text means the current time; an unreadable
 // one is logged once.
 WallTime ReadDateTimeOrNow(const std::string& text);

@@ -8,6 +8,7 @@
 #include "engine/device/DateTimeText.h"
 #include "engine/device/Network.h"
 #include "engine/device/PrefStore.h"
+#include "engine/device/StoredTime.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/GameController.h"
 #include "game/ui/MasterPopUp.h"
@@ -16,14 +17,29 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <iterator>
 
 namespace game {
 
 namespace {
 constexpr const char* kMenuScene = "RoadSelect";
 constexpr const char* kRewTakenKey = "rewTaken";
-constexpr const char* kNextTimeKey = "nextTime";
-constexpr const char* kLastTimeKey = "lastTime";
+// A window never ends more than 36 hours ahead: an end further out comes from a clock that was
+// set wrong, and is taken as one window from now.
+constexpr std::chrono::hours kFurthestWindowAhead{36};
+
+// The stored times, each a locale text and its UTC twin: load and save both walk this table.
+enum StoredTimes : int { NextTime, LastTime, NumberOfStoredTimes };
+struct StoredTimeField {
+    StoredTimes which;
+    engine::StoredTimeKeys keys;
+    engine::WallTime AdMobBehaviour::*field;
+};
+constexpr StoredTimeField kStoredTimes[] = {
+    {NextTime, {"nextTime", "nextTimeUtc"}, &AdMobBehaviour::nextTime},
+    {LastTime, {"lastTime", "lastTimeUtc"}, &AdMobBehaviour::lastTime},
+};
+static_assert(std::size(kStoredTimes) == NumberOfStoredTimes, "every stored time has its keys");
 
 // A number as the default number text writes it: "10", "2.5".
 std::string NumberText(double value) {
@@ -254,26 +270,26 @@ void AdMobBehaviour::RecordRewTaken(int i) {
 
 void AdMobBehaviour::Save() {
     auto& prefs = engine::Prefs();
-    prefs.SetString(kNextTimeKey, engine::FormatDateTime(nextTime));
-    prefs.SetString(kLastTimeKey, engine::FormatDateTime(lastTime));
+    for (const StoredTimeField& stored : kStoredTimes)
+        engine::WriteStoredTime(prefs, stored.keys, this->*stored.field);
     prefs.SetInt(kRewTakenKey, rewTaken);
 }
 
 void AdMobBehaviour::Load() {
     auto& prefs = engine::Prefs();
-    nextTime = StringToDate(prefs.GetString(kNextTimeKey));
-    lastTime = StringToDate(prefs.GetString(kLastTimeKey));
+    for (const StoredTimeField& stored : kStoredTimes) {
+        // A window end that cannot be trusted (unreadable, a century away, or too far ahead)
+        // is a whole window from now, so it never hands out a fresh allowance.
+        const std::chrono::hours period(stored.which == NextTime ? restoreDuration : 0);
+        this->*stored.field = engine::ReadStoredTime(prefs, stored.keys,
+                                                     {kFurthestWindowAhead, period}, engine::Now());
+    }
     // A count left below 0 by an older game would pay more than six adverts: it reads as 0.
     rewTaken = std::max(0, prefs.GetInt(kRewTakenKey));
 }
 
 engine::WallTime AdMobBehaviour::AddDuration(engine::WallTime time, int hours) {
     return time + std::chrono::hours(hours);
-}
-
-engine::WallTime AdMobBehaviour::StringToDate(const std::string& text) {
-    // Empty: now. Unreadable (the regional format changed): now as well, logged once.
-    return engine::ReadDateTimeOrNow(text);
 }
 
 SPRINTWAY_COMPONENT(AdMobBehaviour) {

@@ -86,7 +86,6 @@ private:
     void RequestRewardedAd();
     void RecordRewTaken(int i);
     static engine::WallTime AddDuration(engine::WallTime time, int hours);
-    static engine::WallTime StringToDate(const std::string& text);
     // The handlers of one rewarded advert; `full` adds failed to load, opening and failed to
     // show to loaded, user earned reward and closed.
     void RegisterRewardedHandlers(engine::RewardedAd& ad, bool full);

@@ -6,6 +6,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/device/DateTimeText.h"
 #include "engine/device/PrefStore.h"
+#include "engine/device/StoredTime.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/GameController.h"
 #include "game/i18n/LocalizedText.h"
@@ -14,16 +15,31 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <iterator>
 #include <limits>
 
 namespace game {
 
 namespace {
 constexpr const char* kHeartsKey = "numberOfHealths";
-constexpr const char* kNextKey = "nextEnergyTime";
-constexpr const char* kLastKey = "lastAddedTime";
 // Minutes per further missing heart in the time-to-full figure.
 constexpr int kMinutesPerMissingHeart = 20;
+// A heart is never due more than a day ahead: a due time further out comes from a clock that
+// was set wrong, and is taken as one period from now.
+constexpr std::chrono::hours kFurthestDueAhead{24};
+
+// The stored times, each a locale text and its UTC twin: load and save both walk this table.
+enum StoredTimes : int { NextEnergyTime, LastAddedTime, NumberOfStoredTimes };
+struct StoredTimeField {
+    StoredTimes which;
+    engine::StoredTimeKeys keys;
+    engine::WallTime LifeManager::*field;
+};
+constexpr StoredTimeField kStoredTimes[] = {
+    {NextEnergyTime, {"nextEnergyTime", "nextEnergyTimeUtc"}, &LifeManager::nextEnergyTime},
+    {LastAddedTime, {"lastAddedTime", "lastAddedTimeUtc"}, &LifeManager::lastAddedTime},
+};
+static_assert(std::size(kStoredTimes) == NumberOfStoredTimes, "every stored time has its keys");
 } // namespace
 
 int32_t LifeManager::StoredHearts() const {
@@ -46,15 +62,18 @@ void LifeManager::OnStart() {
 }
 
 engine::WallTime LifeManager::StringToDate(const std::string& key) {
-    const std::string text = engine::Prefs().GetString(key);
-    const engine::WallTime now = engine::Now();
-    if (text.empty() || engine::ParseDateTime(text)) return engine::ReadDateTimeOrNow(text);
-    // A text that cannot be read (the device's locale changed since it was written) is logged
-    // once and taken as now. For the due time "now" would hand out a heart on the next frame,
-    // so the heart it stood for is due a whole period from now instead: a bad text never
-    // grants a heart.
-    engine::ReadDateTimeOrNow(text);
-    return key == kNextKey ? AddDuration(now, restoreDuration) : now;
+    for (const StoredTimeField& stored : kStoredTimes) {
+        if (key != stored.keys.text) continue;
+        // A due time that cannot be trusted (unreadable, a century away, or more than a day
+        // ahead) is a whole period from now: a bad stored time never grants a heart. The time
+        // of the last addition is then simply now.
+        const std::chrono::seconds period = stored.which == NextEnergyTime
+                                                ? std::chrono::minutes(restoreDuration)
+                                                : std::chrono::minutes(0);
+        return engine::ReadStoredTime(engine::Prefs(), stored.keys, {kFurthestDueAhead, period},
+                                      engine::Now());
+    }
+    return engine::Now();
 }
 
 void LifeManager::Load() {
@@ -71,15 +90,15 @@ void LifeManager::Load() {
         }
     }
     totalLife = StoredHearts();
-    nextEnergyTime = StringToDate(kNextKey);
-    lastAddedTime = StringToDate(kLastKey);
+    for (const StoredTimeField& stored : kStoredTimes)
+        this->*stored.field = StringToDate(stored.keys.text);
 }
 
 void LifeManager::Save() {
     auto& prefs = engine::Prefs();
     prefs.SetInt(kHeartsKey, totalLife);
-    prefs.SetString(kNextKey, engine::FormatDateTime(nextEnergyTime));
-    prefs.SetString(kLastKey, engine::FormatDateTime(lastAddedTime));
+    for (const StoredTimeField& stored : kStoredTimes)
+        engine::WriteStoredTime(prefs, stored.keys, this->*stored.field);
 }
 
 engine::WallTime LifeManager::AddDuration(engine::WallTime time, int duration) {

@@ -1,6 +1,7 @@
 #pragma once
 // Hearts refill on the wall clock, one every 20 minutes up to 10, also while the game is
-// closed: the due time of the next heart is stored as a date-time text. Lives in the main
+// closed: the due time of the next heart is stored as a date-time text, with its UTC twin
+// beside it so that a change of locale or time zone loses nothing. Lives in the main
 // menu: takes a heart for a level start, adds every heart that fell due, shows the countdown
 // to the next one and, on request, the minutes until the stock is full.
 #include "engine/core/Component.h"

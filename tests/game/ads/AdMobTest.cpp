@@ -11,6 +11,7 @@
 #include "game/core/GameController.h"
 #include "tests/engine/device/TempFolder.h"
 #include "tests/game/ui/ScreensScene.h"
+#include "tests/support/DateTimeSurroundings.h"
 #include "tests/support/TestEngine.h"
 
 #include <algorithm>
@@ -60,9 +61,12 @@ protected:
         prefs.SetInt("notGraduated", 1);
         if (s.rewTaken) prefs.SetInt("rewTaken", s.rewTaken);
         const auto now = test.Clock().Now();
+        // Times given are stored as a store from before the UTC twins holds them: the text alone.
         if (s.nextTime) prefs.SetString("nextTime", engine::FormatDateTime(now + *s.nextTime));
         if (!s.rawNextTime.empty()) prefs.SetString("nextTime", s.rawNextTime);
+        if (s.nextTime || !s.rawNextTime.empty()) prefs.DeleteKey("nextTimeUtc");
         if (s.lastTime) prefs.SetString("lastTime", engine::FormatDateTime(now + *s.lastTime));
+        if (s.lastTime) prefs.DeleteKey("lastTimeUtc");
         test.LoadScene(screens_test::SceneWith(kMenu), scene, 1);
         ads = test.Scene().FindComponent<game::AdMobBehaviour>(true);
         test.Frames(1);
@@ -141,22 +145,126 @@ TEST_F(AdMobTest, TheStoredWindowMovesOnWhenTheMenuOpens) {
     }
 }
 
-TEST_F(AdMobTest, MissingOrUnreadableTimesReadAsNow) {
-    for (const Stored& s : {Stored{}, Stored{.rawNextTime = "tomorrow-ish"}}) {
-        SCOPED_TRACE(s.rawNextTime);
+TEST_F(AdMobTest, MissingTimesReadAsNow) {
+    Open({});
+    test.Frames(2);
+    EXPECT_EQ(ads->nextTime, test.Clock().Now()) << "the window starts at the first opening";
+    test.Clock().Advance(1s);
+    test.Frames(1);
+    EXPECT_EQ(ads->nextTime, test.Clock().Now() - 1s + 18h);
+    EXPECT_EQ(RewTaken(), 0);
+}
+
+// The window survives what a player's device may change between two runs: each case uses up
+// the allowance with five hours of the window left, changes the device and opens the menu
+// again; the cool-down must run on, neither given back nor started again.
+TEST_F(AdMobTest, TheWindowSurvivesALocaleOrZoneChangeBetweenRuns) {
+    struct Case {
+        const char* locale;
+        const char* zone;
+        const char* nextLocale;
+        const char* nextZone;
+    };
+    for (Case c :
+         {Case{"en_US.UTF-8", "UTC0", "tr_TR.UTF-8", "UTC0"},
+          Case{"tr_TR.UTF-8", "UTC0", "de_DE.UTF-8", "UTC0"},
+          Case{"de_DE.UTF-8", "UTC0", "C", "UTC0"}, Case{"C", "UTC0", "en_US.UTF-8", "UTC0"},
+          Case{"en_US.UTF-8", "<-11>11", "en_US.UTF-8", "<+14>-14"},
+          Case{"tr_TR.UTF-8", "<+14>-14", "tr_TR.UTF-8", "<-11>11"}}) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.zone + " -> " + c.nextLocale + " " +
+                     c.nextZone);
+        testing_support::DateTimeSurroundings device;
+        if (!device.UseLocale(c.locale) || !device.UseLocale(c.nextLocale))
+            GTEST_SKIP() << "a locale is not installed (scripts/setup.sh)";
+        device.UseLocale(c.locale);
+        device.UseZone(c.zone);
+        const auto end = test.Clock().Now() + 5h;
+        Open({.rewTaken = 6, .nextTime = 5h, .lastTime = -13h});
+        device.UseLocale(c.nextLocale);
+        device.UseZone(c.nextZone);
+        test.Clock().Advance(1h);
+        Open({});
+        test.Frames(2);
+        EXPECT_EQ(RewTaken(), 6);
+        EXPECT_EQ(ads->nextTime, end);
+        ads->ButtonReward();
+        EXPECT_TRUE(Active("RewTimer"));
+        EXPECT_EQ(Timer(), "4:00:00");
+    }
+}
+
+// A store written by the C locale, whose texts carry two-digit years, read across 2069: the
+// C library reads "69" as 1969, a century too early, which would give the allowance back on
+// every start.
+TEST_F(AdMobTest, TwoDigitYearsAround2069KeepTheirCentury) {
+    testing_support::DateTimeSurroundings device;
+    ASSERT_TRUE(device.UseLocale("C"));
+    for (auto now : {testing_support::LocalTime(2068, 12, 31, 20, 0, 0),
+                     testing_support::LocalTime(2069, 3, 5, 12, 0, 0)}) {
+        SCOPED_TRACE(engine::FormatDateTime(now));
+        test.Clock().Set(now);
+        // A store from before the twins: the texts alone.
+        test.Engine().Prefs().DeleteKey("nextTimeUtc");
+        test.Engine().Prefs().DeleteKey("lastTimeUtc");
+        Open({.rewTaken = 6, .nextTime = 10h, .lastTime = -8h});
+        EXPECT_EQ(RewTaken(), 6);
+        EXPECT_EQ(ads->nextTime, now + 10h);
+        // The next run reads what this one wrote.
+        test.Clock().Advance(9h);
+        Open({});
+        EXPECT_EQ(RewTaken(), 6);
+        test.Clock().Advance(2h);
+        test.Frames(1);
+        EXPECT_EQ(RewTaken(), 0);
+    }
+}
+
+// Stored window ends that no clock of this game wrote: none gives the allowance back. Years
+// ahead (a clock once set wrong, then corrected) the wait is one window from now, not years;
+// a clock set back by some hours keeps its long countdown.
+TEST_F(AdMobTest, AnUntrustedWindowEndGivesNoAllowanceAndLocksNothingForYears) {
+    testing_support::DateTimeSurroundings device;
+    if (!device.UseLocale("en_US.UTF-8")) GTEST_SKIP() << "en_US is not installed";
+    struct Case {
+        const char* name;
+        Stored stored;
+        std::chrono::seconds expectedAhead;
+        const char* timer;
+    };
+    const Case cases[] = {
+        {"unreadable", {.rewTaken = 6, .rawNextTime = "tomorrow-ish"}, 18h, "18:00:00"},
+        {"more than a century ago",
+         {.rewTaken = 6, .rawNextTime = "03/05/1901 12:00:00 PM"},
+         18h,
+         "18:00:00"},
+        {"five years ahead",
+         {.rewTaken = 6, .nextTime = std::chrono::hours(5 * 8766)},
+         18h,
+         "18:00:00"},
+        {"a clock set back by twelve hours", {.rewTaken = 6, .nextTime = 30h}, 30h, "30:00:00"},
+        {"just under 36 hours ahead",
+         {.rewTaken = 6, .nextTime = 35h + 59min},
+         35h + 59min,
+         "35:59:00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test.Engine().Prefs().DeleteKey("nextTimeUtc");
         engine::Log::StartCapture();
-        Open(s);
+        Open(c.stored);
         test.Frames(2);
         const auto lines = engine::Log::StopCapture();
-        const auto unreadable = std::count_if(lines.begin(), lines.end(), [](auto& l) {
-            return l.find("Unreadable date-time") != std::string::npos;
-        });
-        EXPECT_EQ(unreadable, s.rawNextTime.empty() ? 0 : 1);
-        EXPECT_EQ(ads->nextTime, test.Clock().Now()) << "the window starts at the first opening";
-        test.Clock().Advance(1s);
-        test.Frames(1);
-        EXPECT_EQ(ads->nextTime, test.Clock().Now() - 1s + 18h);
-        EXPECT_EQ(RewTaken(), 0);
+        EXPECT_EQ(RewTaken(), 6);
+        EXPECT_EQ(ads->nextTime, test.Clock().Now() + c.expectedAhead);
+        ads->ButtonReward();
+        EXPECT_EQ(Timer(), c.timer);
+        const bool trusted = c.stored.nextTime == c.expectedAhead;
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& line) {
+                                    return line.find("nextTime") != std::string::npos;
+                                }),
+                  trusted ? 0 : 1)
+            << testing::PrintToString(lines);
     }
 }
 

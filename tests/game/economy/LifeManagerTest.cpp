@@ -9,10 +9,14 @@
 #include "game/i18n/LocalizedText.h"
 #include "game/ui/LevelManager.h"
 #include "tests/game/economy/MenuScene.h"
+#include "tests/support/DateTimeSurroundings.h"
 #include "tests/support/Found.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -46,8 +50,15 @@ protected:
         engine::SceneManager::UnloadAll();
         menu_test::Seed(prefs(), {.hearts = hearts, .asphaltOpen = true});
         prefs().SetInt("Ticket", 0);
-        if (times.next) prefs().SetString("nextEnergyTime", engine::FormatDateTime(*times.next));
-        if (times.last) prefs().SetString("lastAddedTime", engine::FormatDateTime(*times.last));
+        // Times given are stored as a store from before the UTC twins holds them: the text alone.
+        if (times.next) {
+            prefs().SetString("nextEnergyTime", engine::FormatDateTime(*times.next));
+            prefs().DeleteKey("nextEnergyTimeUtc");
+        }
+        if (times.last) {
+            prefs().SetString("lastAddedTime", engine::FormatDateTime(*times.last));
+            prefs().DeleteKey("lastAddedTimeUtc");
+        }
         test.LoadScene(menu_test::MenuScene(), "RoadSelect", 4);
         test.Frames(1);
     }
@@ -230,6 +241,109 @@ TEST_F(LifeManagerTest, AClockSetBackShowsTheLongerWaitInMinutesAndGivesNothingE
     test.Clock().Set(t0 + 10min + 1s);
     test.Frames(1);
     EXPECT_EQ(Hearts(), 6);
+}
+
+// The stored due time survives what a player's device may change between two runs: each case
+// stores a heart due in 15 minutes with 9 hearts in one run, changes the device, and starts
+// the menu again; the heart must still be 15 minutes away, not given and not pushed back.
+TEST_F(LifeManagerTest, TheDueTimeSurvivesALocaleOrZoneChangeBetweenRuns) {
+    struct Case {
+        const char* locale;
+        const char* zone;
+        const char* nextLocale;
+        const char* nextZone;
+    };
+    for (Case c :
+         {Case{"en_US.UTF-8", "UTC0", "tr_TR.UTF-8", "UTC0"},
+          Case{"tr_TR.UTF-8", "UTC0", "de_DE.UTF-8", "UTC0"},
+          Case{"de_DE.UTF-8", "UTC0", "C", "UTC0"}, Case{"C", "UTC0", "en_US.UTF-8", "UTC0"},
+          Case{"en_US.UTF-8", "<-11>11", "en_US.UTF-8", "<+14>-14"},
+          Case{"de_DE.UTF-8", "<+14>-14", "de_DE.UTF-8", "<-11>11"}}) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.zone + " -> " + c.nextLocale + " " +
+                     c.nextZone);
+        testing_support::DateTimeSurroundings device;
+        if (!device.UseLocale(c.locale) || !device.UseLocale(c.nextLocale))
+            GTEST_SKIP() << "a locale is not installed (scripts/setup.sh)";
+        device.UseLocale(c.locale);
+        device.UseZone(c.zone);
+        test.Clock().Set(t0);
+        Enter(9, {.next = t0 + 15min, .last = t0 - 5min});
+        device.UseLocale(c.nextLocale);
+        device.UseZone(c.nextZone);
+        Advance(1min);
+        Enter(9);
+        EXPECT_EQ(Hearts(), 9);
+        EXPECT_EQ(life().nextEnergyTime, t0 + 15min);
+        EXPECT_EQ(TimerText(), "14:00");
+    }
+}
+
+// A store written by the C locale, whose texts carry two-digit years, read across 2069: the
+// C library reads "69" as 1969, a century too early, which would fill the hearts at once.
+TEST_F(LifeManagerTest, TwoDigitYearsAround2069KeepTheirCentury) {
+    testing_support::DateTimeSurroundings device;
+    ASSERT_TRUE(device.UseLocale("C"));
+    for (WallTime now : {testing_support::LocalTime(2068, 12, 31, 23, 50, 0),
+                         testing_support::LocalTime(2069, 3, 5, 12, 0, 0),
+                         testing_support::LocalTime(2070, 1, 1, 0, 0, 0)}) {
+        SCOPED_TRACE(engine::FormatDateTime(now));
+        test.Clock().Set(now);
+        // A store from before the twins: the text alone.
+        prefs().DeleteKey("nextEnergyTimeUtc");
+        prefs().DeleteKey("lastAddedTimeUtc");
+        Enter(4, {.next = now + 15min, .last = now - 5min});
+        EXPECT_EQ(Hearts(), 4);
+        EXPECT_EQ(life().nextEnergyTime, now + 15min);
+        // The next run reads what this one wrote.
+        Advance(14min);
+        Enter(4);
+        EXPECT_EQ(Hearts(), 4);
+        Advance(2min);
+        test.Frames(1);
+        EXPECT_EQ(Hearts(), 5);
+    }
+}
+
+// Stored due times that no clock of this game wrote: none gives a heart. Years ahead (a clock
+// once set wrong, then corrected) the wait is one period from now, not years; a clock set
+// back a few hours keeps its long countdown.
+TEST_F(LifeManagerTest, AnUntrustedDueTimeGivesNoHeartAndLocksNothingForYears) {
+    testing_support::DateTimeSurroundings device;
+    if (!device.UseLocale("en_US.UTF-8")) GTEST_SKIP() << "en_US is not installed";
+    struct Case {
+        const char* name;
+        std::string nextText;
+        std::optional<std::chrono::seconds> nextAhead;
+        std::chrono::seconds expectedAhead;
+        const char* timer;
+    };
+    for (const Case& c :
+         {Case{"unreadable", "next week", std::nullopt, 20min, "20:00"},
+          Case{"more than a century ago", "03/05/1901 12:00:00 PM", std::nullopt, 20min, "20:00"},
+          Case{"five years ahead", "", std::chrono::hours(5 * 8766), 20min, "20:00"},
+          Case{"a clock set back by three hours", "", 3h, 3h, "180:00"},
+          Case{"just under a day ahead", "", 23h + 59min, 23h + 59min, "1439:00"}}) {
+        SCOPED_TRACE(c.name);
+        test.Clock().Set(t0);
+        prefs().DeleteKey("nextEnergyTimeUtc");
+        if (!c.nextText.empty()) prefs().SetString("nextEnergyTime", c.nextText);
+        engine::Log::StartCapture();
+        std::optional<WallTime> next;
+        if (c.nextAhead) next = t0 + *c.nextAhead;
+        Enter(6, {.next = next, .last = t0 - 1h});
+        test.Frames(2);
+        const auto lines = engine::Log::StopCapture();
+        EXPECT_EQ(Hearts(), 6);
+        EXPECT_EQ(life().nextEnergyTime, t0 + c.expectedAhead);
+        EXPECT_EQ(TimerText(), c.timer);
+        const bool trusted = c.expectedAhead == c.nextAhead;
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& line) {
+                                    return line.find("nextEnergyTime") != std::string::npos;
+                                }),
+                  trusted ? 0 : 1)
+            << testing::PrintToString(lines);
+    }
 }
 
 } // namespace
