@@ -19,3 +19,13 @@ add_test(NAME scenario.adverts_network_modes
         -P ${CMAKE_CURRENT_LIST_DIR}/adverts/network_modes.cmake)
 set_tests_properties(scenario.adverts_network_modes PROPERTIES
     ENVIRONMENT "${SPRINTWAY_TEST_ENV}")
+
+# The cool-down's window as a player who travels meets it: watched in one locale and zone, it
+# still runs in another locale and 25 hours of zones away, and ends when it should.
+add_test(NAME scenario.adverts_window_survives_locale_and_zone
+    COMMAND ${CMAKE_COMMAND}
+        -DSPRINTWAY=$<TARGET_FILE:sprintway>
+        -DWORK=${CMAKE_CURRENT_BINARY_DIR}/adverts_window_survives
+        -P ${CMAKE_CURRENT_LIST_DIR}/adverts/window_survives_locale_and_zone.cmake)
+set_tests_properties(scenario.adverts_window_survives_locale_and_zone PROPERTIES
+    ENVIRONMENT "${SPRINTWAY_TEST_ENV}")
