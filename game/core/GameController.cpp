@@ -36,6 +36,11 @@ int32_t SaturatingAdd(int32_t value, int32_t amount) {
 
 constexpr const char* kRoadTypeKey = "RoadType";
 constexpr const char* kProbQuitKey = "ProbQuit";
+// Hearts promised and not yet given: the graduation owes its ten from the moment the road is
+// paid for until the last one is given over the following seconds.
+constexpr const char* kHealthsOwedKey = "healthsOwed";
+// The graduation's ten are the only hearts ever owed; a larger count is a damaged store.
+constexpr int kMostHealthsOwed = 10;
 
 // Each road category's place in a per-road part of the record (its flags or its bests);
 // null for a number that names no road.
@@ -99,6 +104,7 @@ GameController::GameController()
 
 void GameController::OnCreate() {
     InitPlayerSaveParameters();
+    GiveOwedHealth();
 }
 
 void GameController::OnStart() {
@@ -162,6 +168,38 @@ void GameController::PlayerAddHealth(int health) {
     if (health <= 0) return;
     playerParameters.healths = SaturatingAdd(playerParameters.healths, health);
     SavePlayerParameters();
+}
+
+void GameController::PlayerOweHealth(int health) {
+    if (health <= 0) return;
+    auto& prefs = engine::Prefs();
+    const int owed = std::clamp(prefs.GetInt(kHealthsOwedKey), 0, kMostHealthsOwed);
+    prefs.SetInt(kHealthsOwedKey, std::min(kMostHealthsOwed, owed + health));
+}
+
+void GameController::PlayerAddOwedHealth(int health) {
+    if (health <= 0) return;
+    auto& prefs = engine::Prefs();
+    const int owed = std::clamp(prefs.GetInt(kHealthsOwedKey), 0, kMostHealthsOwed);
+    PlayerAddHealth(health);
+    // Given and struck off in the same frame, so the store keeps both or neither.
+    if (owed > health)
+        prefs.SetInt(kHealthsOwedKey, owed - health);
+    else
+        prefs.DeleteKey(kHealthsOwedKey);
+}
+
+void GameController::GiveOwedHealth() {
+    auto& prefs = engine::Prefs();
+    if (!prefs.HasKey(kHealthsOwedKey)) return;
+    const int owed = std::clamp(prefs.GetInt(kHealthsOwedKey), 0, kMostHealthsOwed);
+    if (owed > 0) {
+        // The game stopped while it was giving them (killed, or the scene left).
+        engine::Log::Debug("Hearts owed from an interrupted graduation: " + std::to_string(owed) +
+                           " given");
+        PlayerAddHealth(owed);
+    }
+    prefs.DeleteKey(kHealthsOwedKey);
 }
 
 bool GameController::PlayerDecreaseHealth() {

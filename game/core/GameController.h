@@ -55,6 +55,12 @@ public:
     void PlayerAddCoins(int coins);
     void PlayerAddHealth(int health);
     bool PlayerDecreaseHealth();
+    // Hearts promised now and given over the coming seconds (the graduation's ten): the count
+    // owed is stored at once, so a game stopped before they are all given gives the rest at
+    // its next start.
+    void PlayerOweHealth(int health);
+    // Gives hearts that were owed and strikes them off in the same frame.
+    void PlayerAddOwedHealth(int health);
     bool PlayerDecreaseCoins(int value);
     bool GetIsRoadAvailable(Roads road) const;
     void SetRoadAvailable(Roads road, bool state);
@@ -101,6 +107,8 @@ private:
     void InitPlayerSaveParameters();
     void GetSavedPlayerParameters();
     void SavePlayerParameters();
+    // At creation: hearts still owed from a graduation that was cut short are given at once.
+    void GiveOwedHealth();
     engine::Sequence RestartScene();
 
     PlayerAssets playerParameters;

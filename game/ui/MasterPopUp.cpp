@@ -16,6 +16,7 @@ constexpr const char* kGraduatedKey = "notGraduated";
 // "fTime": the grass road has been entered and the welcome is still due.
 constexpr int kWelcomeDue = 1;
 constexpr int kWelcomeShown = 2;
+constexpr int kGraduationHearts = 10;
 
 void SetActive(engine::SceneObject* object, bool active) {
     if (object) object->SetActive(active);
@@ -57,7 +58,10 @@ void MasterPopUp::GraduateCall() {
     if (prefs.GetInt(kGraduatedKey) != 0) return;
     StartSequence(GraduateSequence());
     // Before the sequence's first wait: a graduation cut short by leaving is not replayed.
+    // Its ten hearts are owed from the same frame, so a game stopped before they are all
+    // given hands out the rest at its next start.
     prefs.SetInt(kGraduatedKey, 1);
+    if (controller) controller->PlayerOweHealth(kGraduationHearts);
 }
 
 engine::Sequence MasterPopUp::GraduateSequence() {
@@ -69,9 +73,9 @@ engine::Sequence MasterPopUp::GraduateSequence() {
     SetActive(heartAnim, true);
     // Ten hearts, two a pass, each saved as it is given; no upper bound applies.
     for (int i = 1; i < 6; ++i) {
-        if (controller) controller->PlayerAddHealth(1);
+        if (controller) controller->PlayerAddOwedHealth(1);
         co_await engine::WaitSeconds{heartSeconds};
-        if (controller) controller->PlayerAddHealth(1);
+        if (controller) controller->PlayerAddOwedHealth(1);
         co_await engine::WaitSeconds{heartSeconds};
     }
     SetActive(heartAnim, false);

@@ -293,4 +293,29 @@ TEST_F(ProgressRecordTest, EverySceneReadsTheRecordAgain) {
     EXPECT_FALSE(second.GetSounState());
 }
 
+// Hearts a graduation still owed when the game stopped come at the next start, once; a count
+// no graduation could have left (below zero, above its ten) gives nothing or at most ten.
+TEST_F(ProgressRecordTest, HeartsStillOwedAreGivenOnceAtTheNextStart) {
+    struct Case {
+        int owed;
+        int heartsAfter;
+    };
+    for (Case c : {Case{7, 10}, Case{0, 3}, Case{-4, 3}, Case{2000000000, 13}}) {
+        SCOPED_TRACE(c.owed);
+        StoreInitialised({{"numberOfHealths", 3}});
+        engine::Prefs().SetInt("healthsOwed", c.owed);
+        EXPECT_EQ(Load().GetNumberOfHealths(), c.heartsAfter);
+        EXPECT_EQ(engine::Prefs().GetInt("numberOfHealths"), c.heartsAfter);
+        EXPECT_FALSE(engine::Prefs().HasKey("healthsOwed"));
+        EXPECT_EQ(Load().GetNumberOfHealths(), c.heartsAfter) << "given once";
+    }
+    // Owed hearts are struck off as they are given.
+    StoreInitialised({{"numberOfHealths", 3}});
+    auto& controller = Load();
+    controller.PlayerOweHealth(10);
+    controller.PlayerAddOwedHealth(1);
+    EXPECT_EQ(engine::Prefs().GetInt("healthsOwed"), 9);
+    EXPECT_EQ(engine::Prefs().GetInt("numberOfHealths"), 4);
+}
+
 } // namespace

@@ -12,12 +12,23 @@
 #include "tests/support/KillSeries.h"
 #include "tests/support/TestEngine.h"
 
+#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <thread>
 #include <unistd.h>
 
 namespace {
+
+// The menu's pop-up manager, which plays the graduation after the first road is bought.
+constexpr const char* kGraduationPopUps = R"({"name": "PopUps", "components": [{"type":
+    "MasterPopUp", "lineAnim": "Canvas/LineAnim", "heartAnim": "Canvas/HeartAnim",
+    "emergymanager": "Canvas/Timer", "oclock": "Canvas/Clock", "bigExp": "Canvas/Welcome",
+    "popUpGraduate": "Canvas/Graduate", "eventSystem": "Canvas/Events"}]},
+    {"name": "LineAnim", "active": false}, {"name": "HeartAnim", "active": false},
+    {"name": "Timer"}, {"name": "Clock"}, {"name": "Welcome", "active": false},
+    {"name": "Graduate", "active": false}, {"name": "Events"})";
 
 class CoinSpending : public ::testing::Test {
 protected:
@@ -132,14 +143,7 @@ TEST_F(CoinSpending, OnlyTheFirstRoadBoughtGraduatesThePlayer) {
     engine::SceneManager::UnloadAll();
     menu_test::Seed(prefs(), {.coins = 80000, .hearts = 2});
     prefs().SetInt("notGraduated", 0);
-    test->LoadScene(menu_test::MenuScene(R"({"name": "PopUps", "components": [{"type":
-        "MasterPopUp", "lineAnim": "Canvas/LineAnim", "heartAnim": "Canvas/HeartAnim",
-        "emergymanager": "Canvas/Timer", "oclock": "Canvas/Clock", "bigExp": "Canvas/Welcome",
-        "popUpGraduate": "Canvas/Graduate", "eventSystem": "Canvas/Events"}]},
-        {"name": "LineAnim", "active": false}, {"name": "HeartAnim", "active": false},
-        {"name": "Timer"}, {"name": "Clock"}, {"name": "Welcome", "active": false},
-        {"name": "Graduate", "active": false}, {"name": "Events"})"),
-                    "RoadSelect", 4);
+    test->LoadScene(menu_test::MenuScene(kGraduationPopUps), "RoadSelect", 4);
     test->Frames(1);
     unlock().UnlockAsphaltRoad();
     unlock().OkOnClick();
@@ -243,6 +247,78 @@ TEST(UnlockKilled, LeavesTheRoadClosedWithItsCoinsOrOpenWithTheCoinsTaken) {
         });
     std::cout << "unlock kills: " << kills << ", " << before << " before the unlock, " << after
               << " with road and coins, " << kills - before - after << " torn\n";
+}
+
+// The child's side of a kill in the graduation: 30000 coins and 3 hearts on disk, the asphalt
+// road confirmed (the graduation starts in that frame), then frames of 1/60 s at eight times a
+// phone's pace, so that the 9.5 s of the graduation pass in about 1.2 s, until the kill.
+void GraduateAndPlayOn(const std::string& path, int report) {
+    testing_support::TestEngine te(path);
+    menu_test::Seed(te.Engine().Prefs(), {.coins = 30000, .hearts = 3});
+    te.LoadScene(menu_test::MenuScene(kGraduationPopUps), "RoadSelect", 4);
+    te.Frames(1);
+    te.Engine().Prefs().Flush();
+    auto* unlock = te.Scene().Find("Canvas/Unlock")->GetComponent<game::UnlockMenuBehaviour>();
+    unlock->UnlockAsphaltRoad();
+    unlock->OkOnClick();
+    const char confirmed = te.Engine().Prefs().GetInt("notGraduated") == 1 ? 1 : 0;
+    if (write(report, &confirmed, 1) != 1) _exit(3);
+    auto next = std::chrono::steady_clock::now();
+    for (;;) {
+        next += std::chrono::microseconds(16667 / 8);
+        std::this_thread::sleep_until(next);
+        te.Frames(1);
+    }
+}
+
+TEST(GraduationKilled, HeartsNotYetGivenAreGivenAtTheNextStart) {
+    // SPRINTWAY_GRADUATION_KILLS=60 runs a fuller series; the suite runs a lighter one. Kills
+    // land over the 10.5 s of game time after the confirm: the unlock's commit, the line
+    // animation, each of the ten hearts and the pop-up after them.
+    int beforeConfirm = 0, noHeartYet = 0, amongHearts = 0, allGiven = 0, lost = 0;
+    const int kills = testing_support::RunKillSeries(
+        {.sizeVariable = "SPRINTWAY_GRADUATION_KILLS", .windowSeconds = 10.5 / 8},
+        GraduateAndPlayOn, [&](const testing_support::KilledRound& killed) {
+            int road = 0, coins = 0, hearts = 0, owed = 0, graduated = 0;
+            {
+                auto store = engine::PrefStore::Open(
+                    killed.store, engine::PrefStoreOptions{engine::PrefDiskWrites::MainThread});
+                road = store->GetInt("asphaltRoadState");
+                coins = store->GetInt("numberOfCoins");
+                hearts = store->GetInt("numberOfHealths");
+                owed = store->GetInt("healthsOwed");
+                graduated = store->GetInt("notGraduated");
+            }
+            const std::string where = "round " + std::to_string(killed.round) + ", killed " +
+                                      std::to_string(killed.secondsAfterWord) +
+                                      " s after the confirm: road " + std::to_string(road) +
+                                      ", coins " + std::to_string(coins) + ", hearts " +
+                                      std::to_string(hearts) + ", owed " + std::to_string(owed);
+            if (road == 0) {
+                ++beforeConfirm;
+                EXPECT_TRUE(coins == 30000 && hearts == 3 && owed == 0 && graduated == 0) << where;
+                return;
+            }
+            EXPECT_TRUE(coins == 5000 && graduated == 1 && hearts + owed == 13) << where;
+            if (hearts == 3)
+                ++noHeartYet;
+            else if (hearts < 13)
+                ++amongHearts;
+            else
+                ++allGiven;
+            // The next start of the menu gives what was still owed.
+            testing_support::TestEngine again(killed.store);
+            again.LoadScene(menu_test::MenuScene(kGraduationPopUps), "RoadSelect", 4);
+            again.Frames(1);
+            const int after = again.Engine().Prefs().GetInt("numberOfHealths");
+            EXPECT_EQ(after, 13) << where;
+            EXPECT_FALSE(again.Engine().Prefs().HasKey("healthsOwed")) << where;
+            lost += 13 - after;
+        });
+    std::cout << "graduation kills: " << kills << ", " << beforeConfirm
+              << " before the unlock's commit, " << noHeartYet << " before the first heart, "
+              << amongHearts << " among the hearts, " << allGiven << " after the tenth; " << lost
+              << " hearts lost after the next start\n";
 }
 
 } // namespace

@@ -83,6 +83,7 @@ TEST_F(MasterPopUpTest, GraduationGivesTenHeartsOneByOneWithTouchesBlocked) {
     Open(2, 0, 3);
     popUps->GraduateCall();
     EXPECT_EQ(Stored("notGraduated"), 1) << "written before the first wait";
+    EXPECT_EQ(Stored("healthsOwed"), 10) << "owed from the same frame";
     EXPECT_TRUE(Active("LineAnim"));
     EXPECT_FALSE(Active("Events"));
 
@@ -109,6 +110,7 @@ TEST_F(MasterPopUpTest, GraduationGivesTenHeartsOneByOneWithTouchesBlocked) {
     for (std::size_t i = 0; i < givenAt.size(); ++i)
         EXPECT_NEAR(givenAt[i], 4.5 + 0.5 * static_cast<double>(i), 1.5 * test.kStep) << i;
     EXPECT_EQ(controller->GetNumberOfHealths(), 13) << "no upper bound applies";
+    EXPECT_FALSE(test.Engine().Prefs().HasKey("healthsOwed")) << "nothing left owed";
     EXPECT_TRUE(Active("Graduate"));
     EXPECT_TRUE(Active("Events"));
     EXPECT_TRUE(Active("Timer"));
@@ -125,15 +127,21 @@ TEST_F(MasterPopUpTest, GraduationGivesTenHeartsOneByOneWithTouchesBlocked) {
     EXPECT_TRUE(Active("Events"));
 }
 
-TEST_F(MasterPopUpTest, GraduationCutShortByLeavingIsNotReplayed) {
+// The road was paid for: the hearts not given before the menu was left (or the game stopped)
+// come at the next start, without playing the graduation again.
+TEST_F(MasterPopUpTest, GraduationCutShortIsNotReplayedButItsHeartsAreGivenAtTheNextStart) {
     Open(2, 0, 3);
     popUps->GraduateCall();
     test.Seconds(5.2f); // two hearts given
     EXPECT_EQ(Stored("numberOfHealths"), 5);
+    EXPECT_EQ(Stored("healthsOwed"), 8);
     Open(2, Stored("notGraduated"), Stored("numberOfHealths"));
+    EXPECT_EQ(Stored("numberOfHealths"), 13);
+    EXPECT_FALSE(test.Engine().Prefs().HasKey("healthsOwed"));
+    EXPECT_FALSE(Active("LineAnim"));
     popUps->GraduateCall();
     test.Seconds(10);
-    EXPECT_EQ(Stored("numberOfHealths"), 5);
+    EXPECT_EQ(Stored("numberOfHealths"), 13);
     EXPECT_TRUE(Active("Timer"));
 }
 
