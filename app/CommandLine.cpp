@@ -55,6 +55,19 @@ bool ParsePress(const std::string& text, ScriptedPress& out) {
     return !out.component.empty() && !out.operation.empty();
 }
 
+// The years a headless run's clock may start in: four digits from 1970, the first year of
+// the UTC count the stored times keep, to 2999 (checked before the text is turned into a
+// time, so a year the C library would carry into another never gets that far).
+bool ClockYearInRange(const std::string& text) {
+    if (text.size() < 4) return false;
+    int year = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        year = year * 10 + (text[i] - '0');
+    }
+    return year >= 1970 && year <= 2999;
+}
+
 bool IsMenuGoal(const std::string& goal) {
     for (const char* road : {"grass", "desert", "iced", "asphalt"})
         if (goal == road || (goal == std::string("unlock:") + road && goal != "unlock:grass"))
@@ -188,8 +201,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                             "unlock:ROAD, buy:1|3|5 or ads:N");
             cl.autoplay = true;
         } else if (flag == "--clock") {
-            if (!value(cl.clock) || !engine::ParseLocalTimestamp(cl.clock))
-                return fail("--clock needs a local time YYYY-MM-DDTHH:MM:SS");
+            if (!value(cl.clock) || !ClockYearInRange(cl.clock) ||
+                !engine::ParseLocalTimestamp(cl.clock))
+                return fail("--clock needs a local time YYYY-MM-DDTHH:MM:SS in the years 1970 "
+                            "to 2999");
         } else if (flag == "--set-pref") {
             const auto eq = value(v) ? v.find('=') : std::string::npos;
             if (eq == std::string::npos || eq == 0) return fail("--set-pref needs KEY=VALUE");

@@ -18,11 +18,11 @@ namespace {
 constexpr const char* kPattern = "%x %X";
 // Texts already reported as unreadable; a bound keeps a stream of odd texts from growing it.
 constexpr size_t kMaxRemembered = 64;
-// The years a stored due time can plausibly fall in. The clock counts nanoseconds in 64 bits
-// (about 1678 to 2262), so a year near either end, read from a damaged or hand-edited store,
-// would overflow the conversion: such a text is refused before any arithmetic.
+// The years a stored due time can plausibly fall in: the clock's own years (1970 to 2999)
+// with room on both sides. A year far outside, read from a damaged or hand-edited store, is
+// refused before any arithmetic could overflow.
 constexpr int kFirstYear = 1900;
-constexpr int kLastYear = 2200;
+constexpr int kLastYear = 3000;
 
 std::optional<std::locale> TryLocale(const std::string& name) {
     try {
@@ -80,8 +80,7 @@ std::string DateTimeLocale() {
 }
 
 std::string FormatDateTime(WallTime time) {
-    std::time_t seconds =
-        std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(time));
+    std::time_t seconds = ToTimeT(time);
     std::tm local{};
     if (!localtime_r(&seconds, &local)) return {};
     std::ostringstream out;
@@ -111,7 +110,7 @@ std::optional<WallTime> FromFields(std::tm local, const std::string& text) {
     local.tm_isdst = -1;
     std::time_t seconds = std::mktime(&local);
     if (seconds == static_cast<std::time_t>(-1)) return std::nullopt;
-    WallTime time = std::chrono::system_clock::from_time_t(seconds);
+    WallTime time = FromTimeT(seconds);
     // The parser also takes a text cut short or a 31 February (which mktime moves into March):
     // only a text that this locale writes back unchanged is a plausible date and time.
     if (FormatDateTime(time) != text) return std::nullopt;
@@ -131,8 +130,7 @@ bool WritesTwoDigitYears() {
 }
 
 int YearOf(WallTime time) {
-    std::time_t seconds =
-        std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(time));
+    std::time_t seconds = ToTimeT(time);
     std::tm local{};
     if (!localtime_r(&seconds, &local)) return 1970;
     return local.tm_year + 1900;

@@ -37,7 +37,7 @@ std::optional<WallTime> ParseLocalTimestamp(const std::string& text) {
         tm.tm_mon != asked.tm_mon || tm.tm_mday != asked.tm_mday || tm.tm_min != asked.tm_min ||
         tm.tm_sec != asked.tm_sec)
         return std::nullopt;
-    return std::chrono::system_clock::from_time_t(t);
+    return FromTimeT(t);
 }
 
 } // namespace engine

@@ -64,7 +64,7 @@ TEST(MenuFlags, TheSteppedClockStartsAtTheLocalTimeAndMovesOnlyForward) {
         clock.Advance(1.0 / 60.0);
     clock.Advance(-5);
     EXPECT_NEAR(std::chrono::duration<double>(clock.Now() - *start).count(), 1.0, 1e-9);
-    const std::time_t t = std::chrono::system_clock::to_time_t(*start);
+    const std::time_t t = engine::ToTimeT(*start);
     std::tm local{};
     localtime_r(&t, &local);
     EXPECT_EQ(local.tm_hour, 10) << "local time, not UTC";

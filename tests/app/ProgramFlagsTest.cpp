@@ -3,7 +3,11 @@
 #include "app/CommandLine.h"
 #include "app/FrameStats.h"
 
+#include "engine/device/SteppedClock.h"
+
 #include <gtest/gtest.h>
+
+#include <ctime>
 
 namespace {
 
@@ -86,6 +90,15 @@ TEST(ProgramFlags, BadFlagsSayWhatIsWrong) {
         {{"--screenshot", "shot.png"}, "--screenshot needs FILE@FRAME"},
         {{"--size", "1920"}, "--size needs WxH"},
         {{"--size", "99999x10"}, "--size needs WxH"},
+        // Years outside the clock's range, which the clock would otherwise carry into other
+        // years (9999 into 2016, 0001 into 1754).
+        {{"--clock", "-1-03-05T14:00:00"}, "--clock needs a local time"},
+        {{"--clock", "27-03-05T14:00:00"}, "--clock needs a local time"},
+        {{"--clock", "0001-03-05T14:00:00"}, "in the years 1970 to 2999"},
+        {{"--clock", "1969-12-31T23:59:59"}, "in the years 1970 to 2999"},
+        {{"--clock", "3000-01-01T00:00:00"}, "in the years 1970 to 2999"},
+        {{"--clock", "9999-12-31T23:59:59"}, "in the years 1970 to 2999"},
+        {{"--clock", "2026-02-30T14:00:00"}, "--clock needs a local time"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -113,6 +126,25 @@ TEST(FrameStatsLine, LeavesOutTheLoadingFrameAndReportsNearestRankPercentiles) {
     EXPECT_NE(line.find("max_frame_cpu_us=4500 "), std::string::npos) << line;
     EXPECT_NE(line.find("slowest_frame=102 "), std::string::npos) << line;
     EXPECT_NE(line.find("frames_over_4ms=2"), std::string::npos) << line;
+}
+
+// The clock takes every year from 1970 to 2999 as it is written, to the second: none wraps
+// round into another (2300 once started the clock in 2015).
+TEST(ProgramFlags, TheClockStartsInAnyYearFrom1970To2999) {
+    for (const char* start : {"1970-01-02T00:00:00", "2038-01-19T03:14:08", "2069-03-05T14:00:00",
+                              "2300-03-05T14:00:00", "2999-12-31T23:59:59"}) {
+        SCOPED_TRACE(start);
+        auto cl = Parse({"--clock", start});
+        ASSERT_TRUE(cl);
+        const auto time = engine::ParseLocalTimestamp(cl->clock);
+        ASSERT_TRUE(time);
+        const std::time_t seconds = engine::ToTimeT(*time);
+        std::tm local{};
+        ASSERT_TRUE(localtime_r(&seconds, &local));
+        char written[32];
+        std::strftime(written, sizeof written, "%Y-%m-%dT%H:%M:%S", &local);
+        EXPECT_STREQ(written, start);
+    }
 }
 
 } // namespace

@@ -59,7 +59,7 @@ WallTime Local(int year, int month, int day, int hour, int minute, int second) {
     fields.tm_min = minute;
     fields.tm_sec = second;
     fields.tm_isdst = -1;
-    return std::chrono::system_clock::from_time_t(std::mktime(&fields));
+    return engine::FromTimeT(std::mktime(&fields));
 }
 
 // Every test runs in a fixed time zone and puts the date-time locale back afterwards.
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
         Unreadable{"de_DE.UTF-8", "31.12.9999 23:59:59"},
         Unreadable{"de_DE.UTF-8", "01.01.0001 00:00:00"},
         Unreadable{"en_US.UTF-8", "12/31/9999 11:59:59 PM"},
-        Unreadable{"tr_TR.UTF-8", "01-01-2263 00:00:00"}));
+        Unreadable{"tr_TR.UTF-8", "01-01-3001 00:00:00"}));
 
 TEST_F(DateTimeText, ReadingOrNowTakesTheClockForEmptyAndUnreadableTextsAndLogsEachOnce) {
     UseLocale("de_DE.UTF-8");

@@ -8,6 +8,8 @@ set(cases
     "--headless,--scene,Nowhere|no scene named \"Nowhere\""
     "--headless,--scene,99|no scene with build index 99"
     "--headless,--size,10x10|--size needs WxH"
+    "--headless,--clock,3000-01-01T00:00:00|--clock needs a local time YYYY-MM-DDTHH:MM:SS in the years 1970 to 2999"
+    "--headless,--clock,0001-01-01T00:00:00|--clock needs a local time YYYY-MM-DDTHH:MM:SS in the years 1970 to 2999"
     "--headless,--press,0:Game.GameController.PauseGame|--press needs FRAME:OBJECT.COMPONENT.OPERATION"
     "--headless,--scene,GrassRoad,--frames,5,--press,3:Nobody.Player.Die|press at frame 3: no object \"Nobody\""
     "--headless,--scene,GrassRoad,--frames,5,--press,3:Runner.Player.Fly|Player has no operation \"Fly\""
