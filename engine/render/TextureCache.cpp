@@ -4,6 +4,7 @@
 #include "engine/core/EngineState.h"
 #include "engine/core/Log.h"
 #include "engine/render/DrawCommands.h"
+#include "engine/render/PictureSize.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -75,11 +76,24 @@ SDL_Surface* CropTo(SDL_Surface* surface, int width, int height) {
     return cropped;
 }
 
-// Decodes with SDL_image from bytes already read through the asset root.
+// Why a picture that is not an SVG is not decoded, from its header alone; empty when it may
+// be. Only PNGs are: their size can be read before decoding, where SDL_image's other formats
+// would each need a reader of their own, and the game draws none of them.
+std::string RasterRefusal(const std::string& bytes) {
+    long long width = 0, height = 0;
+    if (!PngStatedSize(bytes, &width, &height)) return "not a PNG or SVG picture";
+    std::string tooLarge = PictureSizeRefusal(width, height);
+    return tooLarge.empty() ? tooLarge : "too large: " + tooLarge;
+}
+
+// Decodes with SDL_image from bytes already read through the asset root. An SVG is
+// rasterised in a box no taller than the limits allow at that width, whatever proportions it
+// states or its drawing has; within them the box's height changes nothing.
 SDL_Surface* Decode(const std::string& bytes, bool svg, int svgWidth, float svgAspect) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return nullptr;
-    SDL_Surface* surface = svg ? IMG_LoadSizedSVG_RW(rw, svgWidth, 0) : IMG_Load_RW(rw, 0);
+    SDL_Surface* surface = svg ? IMG_LoadSizedSVG_RW(rw, svgWidth, SvgRasterHeightLimit(svgWidth))
+                               : IMG_Load_RW(rw, 0);
     SDL_RWclose(rw);
     if (svg && surface) {
         int height = std::max(1, static_cast<int>(std::lround(svgWidth / svgAspect)));
@@ -265,6 +279,10 @@ SDL_Texture* GetTexture(SDL_Renderer* renderer, const std::string& file, int pix
         Fail(file, "missing or unreadable");
         return nullptr;
     }
+    if (std::string why = svg ? std::string() : RasterRefusal(*bytes); !why.empty()) {
+        Fail(file, why);
+        return nullptr;
+    }
     SDL_Surface* surface = Decode(*bytes, svg, rasterWidth, aspect);
     if (!surface) {
         Fail(file, std::string("cannot decode: ") + IMG_GetError());
@@ -303,6 +321,9 @@ SDL_Texture* MakeSizedTexture(SDL_Renderer* renderer, const std::string& file, i
         rasterWidth =
             std::max(pixelWidth, static_cast<int>(std::ceil(pixelHeight * aspect - 0.5f)));
         rasterWidth = std::min(rasterWidth, kMaxRasterSize);
+    } else if (std::string why = RasterRefusal(*bytes); !why.empty()) {
+        Fail(file, why);
+        return nullptr;
     }
     SDL_Surface* surface =
         StretchTo(Decode(*bytes, svg, rasterWidth, aspect), pixelWidth, pixelHeight);
