@@ -27,10 +27,8 @@
 
 #include <SDL.h>
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -95,18 +93,6 @@ int Fail(const std::string& message) {
     return 2;
 }
 
-// A log asked for and not written is a run whose evidence is lost: say so before running.
-bool CanAppendTo(const std::string& path, std::string* why) {
-    errno = 0;
-    std::FILE* file = std::fopen(path.c_str(), "a");
-    if (!file) {
-        *why = std::strerror(errno);
-        return false;
-    }
-    std::fclose(file);
-    return true;
-}
-
 } // namespace
 
 int RunProgram(const CommandLine& cl) {
@@ -117,7 +103,9 @@ int RunProgram(const CommandLine& cl) {
     if (cl.printPrefs) return PrintPrefs(cl);
     if (cl.logFile != "-" && !cl.logFile.empty()) {
         std::string why;
-        if (!CanAppendTo(cl.logFile, &why))
+        // A log asked for and not written is a run whose evidence is lost: say so before
+        // running.
+        if (!engine::Log::CanWriteFile(cl.logFile, &why))
             return Fail("cannot write the log to " + cl.logFile + ": " + why);
     }
 
@@ -141,8 +129,8 @@ int RunProgram(const CommandLine& cl) {
     // The log belongs to the engine, like everything engine-wide: it is set up once it exists.
     if (cl.logFile == "-")
         engine::Log::SetConsole(true);
-    else if (!cl.logFile.empty())
-        engine::Log::SetFile(cl.logFile);
+    else if (std::string why; !cl.logFile.empty() && !engine::Log::SetFile(cl.logFile, &why))
+        return Fail("cannot write the log to " + cl.logFile + ": " + why);
     // Our own advert network; a phone build hands the advertising SDK's client over here.
     engine.SetAds(std::make_unique<engine::TestAdNetwork>(*engine::ParseTestAdMode(cl.ads)));
     engine::SetNetworkReachableForTests(cl.network);

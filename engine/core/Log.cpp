@@ -2,14 +2,32 @@
 
 #include "engine/core/EngineState.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iostream>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
+
+// The log's file, closed with the engine that wrote it.
+struct LogFile {
+    int fd = -1;
+    std::string path;
+    LogFile() = default;
+    LogFile(const LogFile&) = delete;
+    LogFile& operator=(const LogFile&) = delete;
+    ~LogFile() { Close(); }
+    void Close() {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+    }
+};
+
 struct LogState {
-    std::ofstream file;
+    LogFile file;
     bool capturing = false;
     bool quiet = false;
 #ifdef NDEBUG
@@ -22,9 +40,45 @@ struct LogState {
 LogState& State() {
     return EngineState<LogState>();
 }
-} // namespace
 
-namespace {
+// Opens the file to append to, refusing anything but a regular file (-1, saying why). It is
+// looked at before it is opened, since opening a FIFO for writing waits for a reader, and again
+// once open, in case it was swapped in between; the opening itself does not wait (O_NONBLOCK).
+int OpenRegularFile(const std::string& path, std::string* why) {
+    auto refuse = [why](std::string reason) {
+        if (why) *why = std::move(reason);
+        return -1;
+    };
+    struct stat seen {};
+    if (::stat(path.c_str(), &seen) == 0) {
+        if (S_ISDIR(seen.st_mode)) return refuse(std::strerror(EISDIR));
+        if (!S_ISREG(seen.st_mode)) return refuse("not a regular file");
+    }
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) return refuse(std::strerror(errno));
+    if (::fstat(fd, &seen) != 0 || !S_ISREG(seen.st_mode)) {
+        ::close(fd);
+        return refuse("not a regular file");
+    }
+    // Writes to a regular file never wait anyway; a blocking descriptor keeps them whole.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+bool WriteAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(fd, text.data(), text.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            if (written == 0) errno = EIO;
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
 void Write(std::string_view line, bool toConsole) {
     auto& s = State();
     if (s.capturing) s.captured.emplace_back(line);
@@ -32,11 +86,18 @@ void Write(std::string_view line, bool toConsole) {
         std::fwrite(line.data(), 1, line.size(), stderr);
         std::fputc('\n', stderr);
     }
-    if (s.file.is_open()) {
-        s.file << line << '\n';
-        s.file.flush();
-    }
+    if (s.file.fd < 0) return;
+    std::string text{line};
+    text += '\n';
+    if (WriteAll(s.file.fd, text)) return;
+    // A full disk or a failing card: the lines after this one would be lost silently, or land
+    // torn. Say so once, where a developer looking for the log will see it.
+    const std::string reason = std::strerror(errno);
+    std::fprintf(stderr, "sprintway: the log stops: cannot write to %s: %s\n", s.file.path.c_str(),
+                 reason.c_str());
+    s.file.Close();
 }
+
 } // namespace
 
 void Log::Debug(std::string_view line) {
@@ -47,10 +108,20 @@ void Log::Notice(std::string_view line) {
     Write(line, true);
 }
 
-void Log::SetFile(const std::string& path) {
+bool Log::SetFile(const std::string& path, std::string* why) {
     auto& s = State();
-    if (s.file.is_open()) s.file.close();
-    if (!path.empty()) s.file.open(path, std::ios::app);
+    s.file.Close();
+    s.file.path = path;
+    if (path.empty()) return true;
+    s.file.fd = OpenRegularFile(path, why);
+    return s.file.fd >= 0;
+}
+
+bool Log::CanWriteFile(const std::string& path, std::string* why) {
+    const int fd = OpenRegularFile(path, why);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
 }
 
 void Log::StartCapture() {

@@ -2,6 +2,12 @@
 # must print. Every case runs headless or fails before a window could open.
 file(MAKE_DIRECTORY ${WORK})
 set(prefs ${WORK}/p.sqlite)
+# A FIFO as the log used to hang the program in its opening, waiting for a reader.
+file(REMOVE ${WORK}/fifo)
+execute_process(COMMAND mkfifo ${WORK}/fifo RESULT_VARIABLE made)
+if(NOT made EQUAL 0)
+    message(FATAL_ERROR "cannot make a FIFO in ${WORK}")
+endif()
 set(cases
     "--headless,--bogus|unknown flag --bogus"
     "--headless,--frames|--frames needs a whole number"
@@ -18,6 +24,8 @@ set(cases
     "--headless,--assets,${BROKEN},--scene,Missing,--frames,3|scenes/missing.json: cannot read"
     "--headless,--frames,1,--log,${WORK}/no/such/folder/log.txt|cannot write the log to ${WORK}/no/such/folder/log.txt"
     "--headless,--frames,1,--log,${WORK}|cannot write the log to ${WORK}: Is a directory"
+    "--headless,--frames,1,--log,${WORK}/fifo|cannot write the log to ${WORK}/fifo: not a regular file"
+    "--headless,--frames,1,--log,/dev/full|cannot write the log to /dev/full: not a regular file"
 )
 foreach(case IN LISTS cases)
     string(REPLACE "|" ";" parts "${case}")
