@@ -100,12 +100,23 @@ class CourseError(Exception):
 def read_json(relative):
     path = os.path.join(ASSETS, relative)
     try:
-        with open(path, encoding="utf-8") as f:
-            return json.load(f)
+        with open(path, "rb") as f:
+            return json.loads(f.read().decode("utf-8"))
     except OSError as e:
         raise CourseError(f"{relative}: cannot read it ({e.strerror})")
     except json.JSONDecodeError as e:
         raise CourseError(f"{relative}: line {e.lineno} column {e.colno}: {e.msg}")
+    except UnicodeDecodeError as e:
+        line, column, byte = not_utf8(e)
+        raise CourseError(f"{relative}: line {line} column {column}: not UTF-8 text ({byte})")
+
+
+def not_utf8(error):
+    """Where a file stops being UTF-8 text: its line, column and the byte found there."""
+    data = error.object
+    line = data.count(b"\n", 0, error.start) + 1
+    column = error.start - (data.rfind(b"\n", 0, error.start) + 1) + 1
+    return line, column, f"byte 0x{data[error.start]:02x}"
 
 
 def layout(value, indent=0, lead=0, last=True):
@@ -150,14 +161,30 @@ class Course:
 def parse_course(path, level):
     name = os.path.relpath(path, REPO)
     course = Course(name, level)
-    with open(path, encoding="utf-8") as f:
-        lines = f.read().splitlines()
+    try:
+        with open(path, "rb") as f:
+            data = f.read()
+    except OSError as e:
+        raise CourseError(f"{name}: cannot read it ({e.strerror})")
+    try:
+        # An editor's byte order mark is not part of the first line's first word.
+        lines = data.decode("utf-8-sig").splitlines()
+    except UnicodeDecodeError as e:
+        line, column, byte = not_utf8(e)
+        raise CourseError(f"{name}:{line}: not UTF-8 text ({byte} at column {column}); "
+                          "save the course as UTF-8")
+    said = {}  # the line each once-only setting was given on
     for number_, raw in enumerate(lines, 1):
         text = raw.split("#", 1)[0].strip()
         if not text:
             continue
         where = f"{name}:{number_}"
         words = text.split()
+        if words[0] in ("look", "finish"):
+            if words[0] in said:
+                raise CourseError(f"{where}: a second {words[0]} line; the first is line "
+                                  f"{said[words[0]]}")
+            said[words[0]] = number_
         if words[0] == "look":
             if len(words) != 2 or words[1] not in LOOKS:
                 raise CourseError(f"{where}: look takes one of {', '.join(LOOKS)}")

@@ -3,6 +3,8 @@
 refused with a message naming its line or what is missing, and the good one passes. The road
 sets go through the same checks (tools/make_category_roads.py)."""
 
+import contextlib
+import io
 import os
 import sys
 import tempfile
@@ -21,8 +23,8 @@ finish 200
 
 
 def course_from(text):
-    with tempfile.NamedTemporaryFile("w", suffix=".course", delete=False) as f:
-        f.write(text)
+    with tempfile.NamedTemporaryFile("wb", suffix=".course", delete=False) as f:
+        f.write(text if isinstance(text, bytes) else text.encode("utf-8"))
     try:
         return levels.parse_course(f.name, 1)
     finally:
@@ -70,6 +72,40 @@ class CourseChecks(unittest.TestCase):
                     problems_of(GOOD + extra)
                 self.assertIn(message, str(caught.exception))
 
+    def test_a_course_that_is_not_utf8_or_says_a_thing_twice_is_a_course_error(self):
+        cases = [
+            (GOOD.encode() + b"70 coins # caf\xe9\n", ":7: not UTF-8 text (byte 0xe9 at column 15)"),
+            (b"look grass\n\xff\xfe finish 200\n", ":2: not UTF-8 text (byte 0xff at column 1)"),
+            (GOOD + "look desert\n", ":7: a second look line; the first is line 1"),
+            (GOOD + "finish 300\n", ":7: a second finish line; the first is line 2"),
+            ("# finish 100\n" + GOOD + "  finish  250 # longer\n",
+             ":8: a second finish line; the first is line 3"),
+        ]
+        for text, message in cases:
+            with self.subTest(text=text):
+                with self.assertRaises(levels.CourseError) as caught:
+                    problems_of(text)
+                self.assertIn(message, str(caught.exception))
+        # Only settings are once-only: parts and ui templates may repeat, and an editor's
+        # byte order mark is not a word.
+        self.assertEqual(problems_of("\ufeff" + GOOD + "70 coins\n70.5 coins y=1\n"), [])
+
+    def test_the_builder_reports_a_course_error_in_one_line(self):
+        err = io.StringIO()
+        kept = levels.COURSES
+        with tempfile.TemporaryDirectory() as folder:
+            with open(os.path.join(folder, "level_01.course"), "wb") as f:
+                f.write(GOOD.encode() + b"look \xe7im\n")
+            levels.COURSES = folder
+            try:
+                with contextlib.redirect_stderr(err):
+                    status = levels.main(["make_levels.py", "--check"])
+            finally:
+                levels.COURSES = kept
+        self.assertEqual(status, 1)
+        lines = err.getvalue().splitlines()
+        self.assertEqual(len(lines), 1, lines)
+        self.assertRegex(lines[0], r"^make_levels: \S*level_01\.course:7: not UTF-8 text")
 
 if __name__ == "__main__":
     unittest.main()
