@@ -2,10 +2,11 @@
 # What CI runs on a clean clone: the formatting check; the sanitizer (a debug build with
 # address and undefined-behaviour checks) and Release (with the tests, as a packager builds
 # it) configurations, each built and run through the whole suite; a minute of fuzzing the
-# scene loader from its corpus; the desktop package, checked with lintian and installed on a
-# throwaway Debian 12; then the browser build, played in headless Chromium; and the browser
-# build's set-up on a throwaway Debian 12. What it installs: scripts/setup.sh (with --web for
-# the browser build, which scripts/web.sh runs).
+# scene loader and the store's reading, from their corpus and the game's own data; the
+# desktop package, checked with lintian and installed on a throwaway Debian 12; then the
+# browser build, played in headless Chromium; and the browser build's set-up on a throwaway
+# Debian 12. What it installs: scripts/setup.sh (with --web for the browser build, which
+# scripts/web.sh runs).
 #
 #   scripts/test.sh            # all of it
 #   SPRINTWAY_NO_WEB=1 ...     # without the browser build (no emscripten or Chromium needed)
