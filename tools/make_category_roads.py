@@ -83,6 +83,7 @@ RUNNER = "templates/run/runner.json"
 CAMERA = "templates/run/main_camera.json"
 MUSIC = "templates/ui/music.json"
 SPIKES = "templates/world/parts/spikes.json"
+FIRST_RUN_HINT = "templates/run/first_run_hint.json"
 
 # Where the sun or moon hangs, relative to the main camera: high enough to clear every
 # panel's hills and clouds, right of the middle so the HUD's counters stay clear of it.
@@ -261,6 +262,8 @@ def scene(category, grass_scene):
         return variants.get(text, text) if key == "template" else text
 
     value = walk_strings(value, change)
+    # The first run's hint is set for the grass road's first obstacle, and taught there.
+    value["objects"] = [o for o in value["objects"] if o.get("template") != FIRST_RUN_HINT]
     # The road's own sets carry their ground; only the start has tiles of its own.
     objects = [o for o in value["objects"] if o.get("name") not in ("RoadStart", "Road")]
     if len(objects) != len(value["objects"]) - 2:

@@ -89,6 +89,7 @@ constexpr StoredField kStoredFields[] = {
     {AudioState, [](PlayerAssets& p) -> RecordSlot { return &p.audioIsOn; }},
     {SoundState, [](PlayerAssets& p) -> RecordSlot { return &p.soundsAreOn; }},
     {Language, [](PlayerAssets& p) -> RecordSlot { return &p.language; }},
+    {FirstRunHintShown, [](PlayerAssets& p) -> RecordSlot { return &p.firstRunHintShown; }},
 };
 static_assert(std::size(kStoredFields) == NumberOfSavedParameters - 1,
               "every key but the first-run marker is a field of the record");
@@ -96,11 +97,12 @@ static_assert(std::size(kStoredFields) == NumberOfSavedParameters - 1,
 } // namespace
 
 GameController::GameController()
-    : saveParameterNames{
-          "initialisedId",     "numberOfCoins",   "numberOfHealths",  "grassRoadState",
-          "stoneRoadState",    "desertRoadState", "icedRoadState",    "asphaltRoadState",
-          "grassRoadRecord",   "stoneRoadRecord", "desertRoadRecord", "icedRoadRecord",
-          "asphaltRoadRecord", "audioState",      "soundState",       "language"} {}
+    : saveParameterNames{"initialisedId",     "numberOfCoins",    "numberOfHealths",
+                         "grassRoadState",    "stoneRoadState",   "desertRoadState",
+                         "icedRoadState",     "asphaltRoadState", "grassRoadRecord",
+                         "stoneRoadRecord",   "desertRoadRecord", "icedRoadRecord",
+                         "asphaltRoadRecord", "audioState",       "soundState",
+                         "language",          "firstRunHint"} {}
 
 void GameController::OnCreate() {
     InitPlayerSaveParameters();
@@ -252,6 +254,11 @@ void GameController::SetSoundState(bool isOn) {
 
 void GameController::SetLanguage(int lang) {
     playerParameters.language = lang;
+    SavePlayerParameters();
+}
+
+void GameController::SetFirstRunHintShown() {
+    playerParameters.firstRunHintShown = true;
     SavePlayerParameters();
 }
 

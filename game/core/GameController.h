@@ -36,7 +36,8 @@ enum SavedParameters : int {
     AudioState = 13,
     SoundState = 14,
     Language = 15,
-    NumberOfSavedParameters = 16
+    FirstRunHintShown = 16,
+    NumberOfSavedParameters = 17
 };
 
 class GameController : public engine::Component {
@@ -78,6 +79,9 @@ public:
     void SetSoundState(bool isOn);
     int GetLanguage() const { return playerParameters.language; }
     void SetLanguage(int lang);
+    // Whether the first grass run has taught the jump (its hint is shown once).
+    bool GetFirstRunHintShown() const { return playerParameters.firstRunHintShown; }
+    void SetFirstRunHintShown();
 
     // Scene flow.
     void LoadScene(const std::string& sceneName);

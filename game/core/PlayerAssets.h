@@ -31,6 +31,8 @@ struct PlayerAssets {
     bool audioIsOn = false;
     bool soundsAreOn = false;
     int32_t language = 0; // index into the interface language list
+    // The first grass run has shown its jump hint; a store from before the hint reads false.
+    bool firstRunHintShown = false;
 };
 
 } // namespace game

@@ -92,6 +92,7 @@ public:
     float Turbo() const { return turbo; }
     bool TurboShowing() const { return isTurboOn && turbo > 0 && !inStopMode && !inDieMode; }
     bool OnGround() const { return onGround; }
+    bool JumpButtonHeld() const { return isJumpButtonDown; }
     bool InStopMode() const { return inStopMode; }
     float StartPos() const { return startPos; }
     float VelocityInXDir() const { return velocityInXDir; }

@@ -26,6 +26,24 @@ def highlight():
     return document(300, 300, out, defs)
 
 
+def tap_hand():
+    """A hand with its forefinger pointing up at what to tap, tap rings round the fingertip,
+    120 x 160; its fingertip sits at the top centre."""
+    finger = ("M52,30 Q52,18 62,18 Q72,18 72,30 L72,78 Q74,70 84,70 Q94,70 94,82 L94,88 "
+              "Q96,80 105,82 Q114,84 113,96 L112,122 Q110,148 84,154 L56,154 Q36,150 30,132 "
+              "L16,104 Q12,94 20,90 Q28,86 36,96 L52,114 Z")
+    out = path("M38,12 Q62,-8 86,12", stroke=WHITE, stroke_width=6, stroke_linecap="round",
+               opacity=0.9)
+    out += path("M28,24 Q62,-20 96,24", stroke=WHITE, stroke_width=4, stroke_linecap="round",
+                opacity=0.6)
+    out += path(finger, NAVY, stroke=NAVY, stroke_width=12, stroke_linejoin="round")
+    out += path(finger, WHITE, stroke="#c9cbd6", stroke_width=3, stroke_linejoin="round")
+    out += path("M72,84 L72,100 M94,92 L94,104", stroke="#c9cbd6", stroke_width=4,
+                stroke_linecap="round")
+    out += rect(56, 24, 12, 10, "#ffd6e0", rx=5)
+    return document(120, 160, out)
+
+
 def advice_sign():
     """A signpost beside the road with a jump arc on its board, 1.2 x 2 m."""
     out = rect(52, 90, 16, 110, "#8d5524", stroke=NAVY, stroke_width=4)
@@ -60,6 +78,7 @@ def guidance_sprites():
     return {
         "ui/tutorial_pointer.svg": pointer(),
         "ui/tutorial_highlight.svg": highlight(),
+        "ui/tap_hand.svg": tap_hand(),
         "ui/light_line.svg": light_line(),
         "ui/icon_clock.svg": icon_clock(),
         "items/advice_sign.svg": advice_sign(),

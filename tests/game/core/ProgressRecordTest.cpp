@@ -18,9 +18,10 @@ using nlohmann::json;
 namespace {
 
 const char* const kRecordKeys[] = {
-    "numberOfCoins",  "numberOfHealths",   "grassRoadState",  "stoneRoadState",  "desertRoadState",
-    "icedRoadState",  "asphaltRoadState",  "grassRoadRecord", "stoneRoadRecord", "desertRoadRecord",
-    "icedRoadRecord", "asphaltRoadRecord", "audioState",      "soundState",      "language"};
+    "numberOfCoins",   "numberOfHealths",  "grassRoadState",   "stoneRoadState",
+    "desertRoadState", "icedRoadState",    "asphaltRoadState", "grassRoadRecord",
+    "stoneRoadRecord", "desertRoadRecord", "icedRoadRecord",   "asphaltRoadRecord",
+    "audioState",      "soundState",       "language",         "firstRunHint"};
 
 // A store in memory that notes every key written, in order.
 class WriteOrderStore : public engine::PrefStore {
