@@ -3,13 +3,22 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/data/ComponentRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "game/run/Player.h"
 
 #include <algorithm>
 
 namespace game {
 
+float CameraBehaviour::ViewHalfWidth() const {
+    const engine::Vec2 screen = engine::Canvas::ScreenSize();
+    if (!view || screen.x <= 0 || screen.y <= 0) return cameraOffset + dyingRunnerMargin;
+    return view->ViewWidth(screen) / 2;
+}
+
 void CameraBehaviour::OnStart() {
+    view = GetComponent<engine::Camera>();
     normalPosition = GetTransform().Position().y;
     lowPosition = normalPosition - cameraLowGap;
     saveIsPositionLow = isCameraStateLow;
@@ -24,7 +33,13 @@ void CameraBehaviour::OnUpdate() {
         // forth by the part of a step the drawing lags behind.
         const engine::Vec3 p = transform.Position();
         float x = target->GetTransform().DrawnPosition().x + cameraOffset;
-        if (targetPlayer && targetPlayer->inDieMode) x = std::max(x, p.x);
+        if (targetPlayer && targetPlayer->inDieMode) {
+            // The road holds still under the thrown-back runner, until the runner would roll
+            // out of the picture: then the camera backs up just enough to keep it in view, so
+            // the player sees what happened up to the game-over screen.
+            const float runnerX = x - cameraOffset;
+            x = std::max(x, std::min(p.x, runnerX + ViewHalfWidth() - dyingRunnerMargin));
+        }
         transform.SetPosition({x, p.y, p.z});
     }
     const engine::Vec3 p = transform.Position();
@@ -53,6 +68,7 @@ SPRINTWAY_COMPONENT(CameraBehaviour) {
         .Field("isCameraStateLow", &C::isCameraStateLow)
         .Field("cameraLowGap", &C::cameraLowGap)
         .Field("verticalMoveSpeed", &C::verticalMoveSpeed)
+        .Field("dyingRunnerMargin", &C::dyingRunnerMargin)
         .Operation("SetCameraSateLow", &C::SetCameraSateLow)
         .Operation("SetCameraStateNormal", &C::SetCameraStateNormal)
         .Operation("SavePosition", &C::SavePosition)

@@ -1,8 +1,10 @@
 // A hit reads as a hit: the dying picture for the whole death, a flash and a shake that die
-// away, and a camera that holds the road still while the runner is thrown back along it.
+// away, and a camera that holds the road still while the runner is thrown back along it (backing up
+// only to keep the runner in the picture).
 #include "engine/core/SceneObject.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiImage.h"
 #include "game/run/RunnerHitReaction.h"
 #include "tests/game/run/RunWorld.h"
@@ -104,14 +106,19 @@ TEST_F(HitReactionTest, APauseInTheMiddleOfTheHitHoldsItsFlash) {
     EXPECT_FALSE(Flash().ActiveSelf());
 }
 
-TEST_F(HitReactionTest, TheCameraNeverScrollsBackWithTheKnockBack) {
+TEST_F(HitReactionTest, TheCameraBacksUpOnlyToKeepTheThrownBackRunnerInView) {
     RunUntilHit();
     float lastX = CameraX();
     const float runnerAtHit = RunnerX();
     float leastRunnerX = runnerAtHit;
+    const float halfView =
+        CameraRig().GetComponent<engine::Camera>()->ViewWidth(engine::Canvas::ScreenSize()) / 2;
     while (Runner().inDieMode) {
         Frames(1);
-        EXPECT_GE(CameraX(), lastX);
+        // Still, or just far enough back to keep the runner off the left edge.
+        const float keepsInView =
+            Runner().GetTransform().DrawnPosition().x + halfView - CameraRig().dyingRunnerMargin;
+        EXPECT_GE(CameraX(), std::min(lastX, keepsInView) - 1e-4f);
         lastX = CameraX();
         leastRunnerX = std::min(leastRunnerX, RunnerX());
     }
