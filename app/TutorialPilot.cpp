@@ -6,6 +6,8 @@
 #include "engine/input/InputState.h"
 #include "game/ui/UserManualBehaviour.h"
 
+#include <iterator>
+
 namespace {
 // A finger of its own, apart from the runner's jump and turbo fingers.
 constexpr long kFinger = 41;
@@ -13,8 +15,11 @@ constexpr long kFinger = 41;
 
 void TutorialPilot::BeforeFrame(engine::Scene& scene, engine::InputState& input,
                                 engine::Vec2 screenSize) {
-    // Above the pages' boxes, on the panel itself, which takes the tap anywhere.
-    const engine::Vec2 at{screenSize.x * 0.5f, screenSize.y * 0.1f};
+    // A different place for each page, on the pages' pictures and boxes as well as on the
+    // dark panel between them: the panel takes the tap anywhere.
+    static constexpr engine::Vec2 kSpots[] = {{0.5f, 0.5f}, {0.3f, 0.55f}, {0.85f, 0.2f}};
+    const engine::Vec2 spot = kSpots[taps_ % std::size(kSpots)];
+    const engine::Vec2 at{screenSize.x * spot.x, screenSize.y * spot.y};
     if (fingerDown_) {
         input.PointerUp(kFinger, at);
         fingerDown_ = false;

@@ -1,7 +1,7 @@
 #pragma once
 // The autopilot's finger for the in-level tutorial: while the tutorial panel is open it taps
-// the panel, one page at a time, with a pause on each page long enough to read (and to
-// photograph), through the same pointer events a finger makes.
+// the panel, one page at a time and each time somewhere else, with a pause on each page long enough
+// to read (and to photograph), through the same pointer events a finger makes.
 #include "engine/core/Math.h"
 
 namespace engine {
