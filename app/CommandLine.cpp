@@ -124,6 +124,8 @@ const char* UsageText() {
            "                             the first scene (repeatable)\n"
            "  --screenshot FILE@FRAME    write a PNG of that frame (repeatable)\n"
            "  --size WxH                 window or offscreen size (default 1920x1080)\n"
+           "  --fullscreen               open the window full screen (F11 or Alt+Enter switch;\n"
+           "                             the last choice is kept)\n"
            "  --print-prefs              print every stored key=value, sorted, and exit\n"
            "  --stats                    print frame figures at exit\n"
            "  --assets DIR               asset folder\n"
@@ -159,6 +161,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             cl.printPrefs = true;
         } else if (flag == "--stats") {
             cl.stats = true;
+        } else if (flag == "--fullscreen") {
+            cl.fullScreen = true;
         } else if (flag == "--help" || flag == "-h") {
             cl.help = true;
         } else if (flag == "--scene") {

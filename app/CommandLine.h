@@ -49,6 +49,7 @@ struct CommandLine {
     std::vector<long> backFrames; // frames in which the back key (Escape) is held
     int width = 1920;
     int height = 1080;
+    bool fullScreen = false; // the window opens full screen
     bool printPrefs = false;
     bool stats = false;
     bool autoplay = false;

@@ -5,6 +5,7 @@
 #include "app/Autopilot.h"
 #include "app/FrameLoop.h"
 #include "app/FrameStats.h"
+#include "app/FullScreenChoice.h"
 #include "app/MenuPilot.h"
 #include "app/PopUpPilot.h"
 #include "app/TutorialPilot.h"
@@ -20,6 +21,7 @@
 #include "engine/device/SteppedClock.h"
 #include "engine/input/InputState.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SdlRenderer.h"
 #include "game/core/GameController.h"
 #include "game/run/GamepadControls.h"
 #include "game/run/KeyboardControls.h"
@@ -139,8 +141,12 @@ int RunProgram(const CommandLine& cl) {
     std::string error;
     if (!engine.LoadBuildList(&error)) return Fail(error);
     if (!cl.headless || !cl.screenshots.empty()) {
-        auto renderer = engine::CreateSdlRenderer(config, &error);
+        config.fullScreen = !cl.headless && OpensFullScreen(cl.fullScreen, engine.Prefs());
+        auto renderer = engine::SdlRenderer::Create(config, &error);
         if (!renderer) return Fail("cannot draw: " + error);
+        renderer->onFullScreenChanged = [](bool on) {
+            RememberFullScreen(engine::Engine::Get().Prefs(), on);
+        };
         engine.SetRenderer(std::move(renderer));
     }
     // A clock of our own, for runs that must meet the same wall-clock times on every machine.

@@ -40,6 +40,7 @@ struct EngineConfig {
     std::string prefsPath;
     int width = 1920;
     int height = 1080;
+    bool fullScreen = false; // a window opens covering the display (ignored headless)
     bool audio = false;
     // Headless runs draw only frames asked for with RequestDraw (screenshots).
     bool drawEveryFrame = true;

@@ -8,6 +8,7 @@
 #include "engine/render/DrawWarmUp.h"
 #include "engine/render/RasteriserThreads.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/WindowSize.h"
 #include "engine/render/WorldDraw.h"
 #include "engine/render/WorldPrepare.h"
 #include "engine/ui/UiDraw.h"
@@ -31,14 +32,22 @@ int DriverIndex(const char* name) {
     return -1;
 }
 
-// The window keeps the configured shape and shrinks to fit a smaller display.
+// The window opens at the configured size when the display's usable area holds it, else at
+// the largest size of the same shape that fits there.
 void FitToDisplay(int* width, int* height) {
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
-    // Leave room for the title bar and the edges of the desktop.
-    float scale = std::min({1.0f, 0.95f * usable.w / *width, 0.9f * usable.h / *height});
-    *width = std::max(1, static_cast<int>(*width * scale));
-    *height = std::max(1, static_cast<int>(*height * scale));
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return;
+    const PixelSize size = WindowSizeFor({*width, *height}, {usable.w, usable.h});
+    *width = size.width;
+    *height = size.height;
+}
+
+// F11, or Alt with Enter, as desktop games and players' hands have it.
+bool IsFullScreenToggle(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
+    const SDL_Keycode key = event.key.keysym.sym;
+    if (key == SDLK_F11) return true;
+    return (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT);
 }
 
 // Events after which the screen may no longer show the last frame drawn.
@@ -120,6 +129,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const EngineConfig& config, std
     if (!config.headless) {
         FitToDisplay(&width, &height);
         windowFlags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        // The desktop's own mode: no change of video mode, and leaving it is instant.
+        if (config.fullScreen) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
     self->window_ = SDL_CreateWindow("Sprintway", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      width, height, windowFlags);
@@ -178,6 +189,21 @@ std::string SdlRenderer::DriverName() const {
     SDL_RendererInfo info;
     if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) return {};
     return info.name;
+}
+
+bool SdlRenderer::FullScreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+                          SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void SdlRenderer::SetFullScreen(bool on) {
+    if (!window_ || headless_ || on == FullScreen()) return;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Debug(Error("Cannot change full screen"));
+        return;
+    }
+    forceRedraw_ = true;
+    if (onFullScreenChanged) onFullScreenChanged(on);
 }
 
 Vec2 SdlRenderer::ScreenSize() const {
@@ -328,6 +354,10 @@ bool SdlRenderer::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (LosesPicture(event)) forceRedraw_ = true;
+        if (!headless_ && IsFullScreenToggle(event)) {
+            SetFullScreen(!FullScreen());
+            continue;
+        }
         if (!events_.Handle(event, Input(), ScreenSize(), windowSize)) keepRunning = false;
     }
     return keepRunning;

@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlEventTranslator.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -47,6 +48,12 @@ public:
     void ForceRedraw() { forceRedraw_ = true; }
     bool SaveScreenshot(const std::string& file, std::string* error) override;
     bool PumpEvents() override;
+
+    // The window covers the whole display (the desktop's mode); F11 and Alt+Enter switch it.
+    bool FullScreen() const;
+    void SetFullScreen(bool on);
+    // Told each time the window goes into or out of full screen, so the choice can be kept.
+    std::function<void(bool)> onFullScreenChanged;
 
     SDL_Renderer* Native() const { return renderer_; }
     SDL_Window* Window() const { return window_; }

@@ -36,9 +36,10 @@ TEST(ProgramFlags, EveryFlagReachesItsSetting) {
                      "2340x1080",
                      "--print-prefs",
                      "--stats",
+                     "--fullscreen",
                      "--autoplay"});
     ASSERT_TRUE(cl);
-    EXPECT_TRUE(cl->headless && cl->printPrefs && cl->stats && cl->autoplay);
+    EXPECT_TRUE(cl->headless && cl->printPrefs && cl->stats && cl->autoplay && cl->fullScreen);
     EXPECT_EQ(cl->scene, "GrassRoad");
     EXPECT_EQ(cl->frames, 3600);
     EXPECT_FLOAT_EQ(*cl->dt, 0.02f);
