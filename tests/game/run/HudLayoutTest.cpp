@@ -1,6 +1,7 @@
 // The run's buttons never cover the runner or the lane it is about to run through, on every
 // phone and tablet shape from 4:3 to 21:9, and stay big enough for a thumb.
 #include "engine/core/SceneManager.h"
+#include "engine/device/PrefStore.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -46,6 +47,9 @@ std::string Describe(const Rect& r) {
 class HudLayoutTest : public runtest::RunWorldTest {
 protected:
     void Load(const std::string& scene) {
+        // Level 1's tutorial covers the whole screen on purpose, and opens within the jump
+        // measured below: it is taken as seen, so the run's own buttons are what is measured.
+        engine::Prefs().SetInt("UserManual", 1);
         engine::SceneManager::LoadScene(scene);
         Frames(30);
         ASSERT_EQ(engine::SceneManager::ActiveSceneName(), scene)
