@@ -5,8 +5,8 @@
 namespace engine {
 
 BufferedPrefStore::BufferedPrefStore(std::map<std::string, PrefValue> values,
-                                     std::unique_ptr<PrefWriter> writer)
-    : values_(std::move(values)), writer_(std::move(writer)) {
+                                     std::unique_ptr<PrefWriter> writer, bool fileWanted)
+    : values_(std::move(values)), writer_(std::move(writer)), fileWanted_(fileWanted) {
     // A file opened only for reading says so at once, not at the first change.
     LogProblems();
 }
@@ -81,7 +81,16 @@ void BufferedPrefStore::HandOver() {
         if (now != inFile) batch.emplace(key, std::move(now));
     }
     fileValues_.clear();
-    if (writer_ && !batch.empty()) writer_->Submit(std::move(batch));
+    if (batch.empty()) return;
+    if (writer_)
+        writer_->Submit(std::move(batch));
+    else
+        changedWithoutFile_ = fileWanted_;
+}
+
+bool BufferedPrefStore::HasUnwrittenChanges() const {
+    if (!writer_) return changedWithoutFile_ || (fileWanted_ && !fileValues_.empty());
+    return writer_->HoldsUnwritten();
 }
 
 void BufferedPrefStore::EndFrame() {

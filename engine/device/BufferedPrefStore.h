@@ -16,8 +16,10 @@ namespace engine {
 
 class BufferedPrefStore final : public PrefStore {
 public:
-    // `writer` may be null: the store then lives in memory only.
-    BufferedPrefStore(std::map<std::string, PrefValue> values, std::unique_ptr<PrefWriter> writer);
+    // `writer` may be null: the store then lives in memory only, on purpose (no file was asked
+    // for) or because the file asked for cannot be used (`fileWanted`: changes are lost).
+    BufferedPrefStore(std::map<std::string, PrefValue> values, std::unique_ptr<PrefWriter> writer,
+                      bool fileWanted = false);
     ~BufferedPrefStore() override;
 
     int GetInt(const std::string& key) const override;
@@ -31,6 +33,7 @@ public:
     void Flush() override;
     void FlushInBackground() override;
     long CommittedTransactions() const override { return writer_ ? writer_->Commits() : 0; }
+    bool HasUnwrittenChanges() const override;
 
 private:
     const PrefValue* Find(const std::string& key) const;
@@ -43,6 +46,9 @@ private:
     // key is not in the file). A key set back to that value is not written.
     std::map<std::string, std::optional<PrefValue>> fileValues_;
     std::unique_ptr<PrefWriter> writer_;
+    const bool fileWanted_;
+    // A change was made that no file will ever hold.
+    bool changedWithoutFile_ = false;
 };
 
 } // namespace engine

@@ -21,6 +21,7 @@ public:
     void FlushInBackground() override { Flush(); }
     std::vector<std::string> TakeProblems() override;
     long Commits() const override { return file_->Commits(); }
+    bool HoldsUnwritten() const override { return health_.Failing() && !pending_.empty(); }
 
 private:
     void WritePending();

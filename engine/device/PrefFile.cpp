@@ -297,21 +297,40 @@ Probe ProbeFile(const std::string& path, OpenWay way = OpenWay::Normal) {
     }
     sqlite3_extended_result_codes(probe.db, 1);
     sqlite3_busy_timeout(probe.db, kBusyTimeoutMs);
-    if (way == OpenWay::Exclusive && !Exec(probe, "PRAGMA locking_mode = EXCLUSIVE")) return probe;
+    // A writer keeps the journal's index in its own memory rather than in a "-shm" file of
+    // 32 KB beside the store: on a nearly full disk that file alone would leave no room for
+    // the journal. It has to be asked before the file is first read.
+    const bool writes = way == OpenWay::Normal || way == OpenWay::Writing;
+    if ((writes || way == OpenWay::Exclusive) && !Exec(probe, "PRAGMA locking_mode = EXCLUSIVE"))
+        return probe;
 
     bool fresh = false;
     if (!PassesQuickCheck(probe) || !HasOurSchema(probe, &fresh)) return probe;
-    const bool writes = way == OpenWay::Normal || way == OpenWay::Writing;
     if (fresh && way != OpenWay::Normal) {
         // Nothing of ours to read, and no right to make it ours here.
         probe.verdict = Verdict::Unavailable;
         probe.reason = "the file holds no preferences";
         return probe;
     }
-    if (fresh && !CreateSchema(probe)) return probe;
-    if (writes && !SetJournal(probe)) return probe;
+    if (fresh) {
+        // Small pages: a frame's commit adds a page or two of 1 KB to the journal instead of
+        // 4 KB, so a disk with a few KB left still takes it. Set before anything is written,
+        // and the journal mode too, so that the first tables go through the journal as well.
+        if (!Exec(probe, "PRAGMA page_size = 1024") || !SetJournal(probe) || !CreateSchema(probe))
+            return probe;
+    } else if (writes && !SetJournal(probe)) {
+        return probe;
+    }
     if (way != OpenWay::Writing) LoadValues(probe, path);
     return probe;
+}
+
+bool IsMissingOrEmptyFile(const std::string& path) {
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(path, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return true;
+    return std::filesystem::is_regular_file(status) && std::filesystem::file_size(path, ec) == 0 &&
+           !ec;
 }
 
 bool HoldsSomething(const std::string& path) {
@@ -408,6 +427,13 @@ PrefFile::Opened PrefFile::Open(const std::string& path) {
                     file->readOnlyReason_ = "its values are read, but " + probe.reason;
                     return {std::move(file), std::move(readOnly.values)};
                 }
+            } else if (IsMissingOrEmptyFile(path)) {
+                // A first start on a full disk or in a read-only folder: the file is made by the
+                // first write the disk takes, with everything changed until then.
+                std::unique_ptr<PrefFile> file(new PrefFile(path, nullptr));
+                file->readOnlyReason_ = "it cannot be made: " + probe.reason;
+                file->makeOnWrite_ = true;
+                return {std::move(file), std::move(recovered)};
             }
             Log::Debug("Preference file " + path + " cannot be used (" + probe.reason +
                        "); preferences stay in memory only");
@@ -462,7 +488,7 @@ void PrefFile::CloseConnection() {
 }
 
 bool PrefFile::OpenForWriting(std::string* error) {
-    Probe probe = ProbeFile(path_, OpenWay::Writing);
+    Probe probe = ProbeFile(path_, makeOnWrite_ ? OpenWay::Normal : OpenWay::Writing);
     if (probe.verdict != Verdict::Usable) {
         sqlite3_close_v2(probe.db);
         if (error) *error = probe.reason;
@@ -476,6 +502,7 @@ bool PrefFile::OpenForWriting(std::string* error) {
     }
     journalPages_ = 1;
     readOnlyReason_.clear();
+    makeOnWrite_ = false;
     return true;
 }
 
@@ -505,6 +532,7 @@ void PrefFile::Fail(std::string* error, const char* what) {
 
 bool PrefFile::Step(sqlite3_stmt* statement, std::string* error) {
     int rc = sqlite3_step(statement);
+    lastRc_ = rc;
     bool ok = rc == SQLITE_DONE || rc == SQLITE_ROW;
     if (!ok && error) *error = Describe(db_, rc);
     sqlite3_reset(statement);
@@ -515,6 +543,17 @@ bool PrefFile::Step(sqlite3_stmt* statement, std::string* error) {
 bool PrefFile::Write(const PrefBatch& batch, std::string* error) {
     if (batch.empty()) return true;
     if (!db_ && !OpenForWriting(error)) return false;
+    if (WriteOnce(batch, error)) return true;
+    // A full disk: the journal's pages since the last fold are the only room we can give back.
+    // Folded into the file (whose pages are rewritten in place) and cut to nothing, they leave
+    // space for this batch.
+    if ((lastRc_ & 0xff) != SQLITE_FULL || journalPages_ == 0) return false;
+    std::string foldError;
+    if (!Checkpoint(&foldError)) return false;
+    return WriteOnce(batch, error);
+}
+
+bool PrefFile::WriteOnce(const PrefBatch& batch, std::string* error) {
     if (!Step(begin_, error)) return false;
     bool ok = true;
     for (const auto& [key, value] : batch) {
@@ -535,8 +574,10 @@ bool PrefFile::Write(const PrefBatch& batch, std::string* error) {
     }
     if (ok) ok = Step(commit_, error);
     if (!ok) {
+        const int failed = lastRc_;
         // A failed statement or commit can leave the transaction open; none of the batch stays.
         if (!sqlite3_get_autocommit(db_)) Step(rollback_, nullptr);
+        lastRc_ = failed;
         return false;
     }
     commits_.fetch_add(1, std::memory_order_relaxed);

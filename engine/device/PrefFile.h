@@ -1,7 +1,10 @@
 #pragma once
 // The store's SQLite file: one table of keys with an integer or a text each, WAL journal,
 // synchronous NORMAL and no automatic checkpoint (a checkpoint stalls the commit that
-// triggers it, so we fold the journal in ourselves where no frame waits).
+// triggers it, so we fold the journal in ourselves where no frame waits). The game holds the
+// file alone while it runs (exclusive locking: the journal's index lives in memory, not in a
+// "-shm" file), and a new file has pages of 1 KB, so that a disk with a few KB left still
+// takes a frame's commit; when it is full, the journal is folded in and cut back first.
 #include "engine/device/PrefBatch.h"
 #include "engine/device/PrefValue.h"
 
@@ -55,6 +58,7 @@ private:
     void CloseConnection();
     void TakeRecovered(const std::map<std::string, PrefValue>& recovered,
                        std::map<std::string, PrefValue>& values);
+    bool WriteOnce(const PrefBatch& batch, std::string* error);
     bool Step(sqlite3_stmt* statement, std::string* error);
     void Fail(std::string* error, const char* what);
 
@@ -72,6 +76,11 @@ private:
     // checkpoint always runs.
     int journalPages_ = 1;
     int checkpointPages_ = 1000;
+    // The file is not there yet (a full disk or a read-only folder at the first start): the
+    // first write makes it.
+    bool makeOnWrite_ = false;
+    // What the last statement stepped gave: tells a full disk from other failures.
+    int lastRc_ = 0;
     std::atomic<long> commits_{0};
 };
 

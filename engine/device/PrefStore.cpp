@@ -35,7 +35,8 @@ std::unique_ptr<PrefStore> PrefStore::Open(const std::string& path, PrefStoreOpt
     PrefFile::Opened opened = PrefFile::Open(path);
     std::unique_ptr<PrefWriter> writer;
     if (opened.file) writer = MakeWriter(std::move(opened.file), options.diskWrites);
-    return std::make_unique<BufferedPrefStore>(std::move(opened.values), std::move(writer));
+    return std::make_unique<BufferedPrefStore>(std::move(opened.values), std::move(writer),
+                                               /*fileWanted=*/true);
 }
 
 PrefStore& Prefs() {

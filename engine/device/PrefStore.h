@@ -52,6 +52,11 @@ public:
     // Transactions committed to the file so far (after Flush: all of them). For diagnostics,
     // tests and benchmarks; a store without a file says 0.
     virtual long CommittedTransactions() const { return 0; }
+
+    // Whether changes the game made are known not to be in the file: the disk refused them
+    // (they are kept and tried again) or there is no file to take them. After Flush, whether
+    // quitting now would lose something. A store kept in memory on purpose never says so.
+    virtual bool HasUnwrittenChanges() const { return false; }
 };
 
 // The engine's store, for game code.

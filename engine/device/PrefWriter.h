@@ -26,6 +26,9 @@ public:
     virtual std::vector<std::string> TakeProblems() = 0;
     // Transactions committed so far; safe to ask from the main thread at any time.
     virtual long Commits() const = 0;
+    // Whether the last attempt to write failed and its changes are kept for the next one; after
+    // Flush, whether anything submitted is still not in the file. Main thread, at any time.
+    virtual bool HoldsUnwritten() const = 0;
 };
 
 } // namespace engine

@@ -111,13 +111,15 @@ void ThreadedPrefWriter::Run() {
         lock.lock();
 
         if (written) {
-            health_.Succeeded();
+            // A flush with nothing to write proves nothing about the disk.
+            if (!batch.empty()) health_.Succeeded();
         } else {
             FoldEarlier(queued_, std::move(batch));
             health_.Failed(file_->Path(), writeError);
             retryAfter_ = std::chrono::steady_clock::now() + kRetryPause;
         }
         if (!checkpointed) health_.Failed(file_->Path(), checkpointError);
+        unwritten_.store(!queued_.empty() && !written, std::memory_order_release);
         if (health_.HasProblems()) hasProblems_.store(true, std::memory_order_release);
         if (flushing) {
             flushDone_ = ticket;

@@ -28,6 +28,7 @@ public:
     void FlushInBackground() override;
     std::vector<std::string> TakeProblems() override;
     long Commits() const override { return file_->Commits(); }
+    bool HoldsUnwritten() const override { return unwritten_.load(std::memory_order_acquire); }
 
 private:
     explicit ThreadedPrefWriter(std::unique_ptr<PrefFile> file);
@@ -52,6 +53,8 @@ private:
     std::chrono::steady_clock::time_point retryAfter_{};
     // Lets the main thread skip the lock on frames with nothing to report.
     std::atomic<bool> hasProblems_{false};
+    // Set by the worker when a batch failed and went back to wait, cleared when one is written.
+    std::atomic<bool> unwritten_{false};
     std::thread thread_;
 };
 

@@ -28,6 +28,7 @@ public:
     void FlushInBackground() override { ++out_.backgroundFlushes; }
     std::vector<std::string> TakeProblems() override { return {}; }
     long Commits() const override { return static_cast<long>(out_.batches.size()); }
+    bool HoldsUnwritten() const override { return false; }
 
 private:
     Recorded& out_;

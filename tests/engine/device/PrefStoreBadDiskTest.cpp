@@ -5,6 +5,7 @@
 // and reach the file once the disk takes them.
 #include "engine/core/Log.h"
 #include "engine/device/PrefStore.h"
+#include "tests/engine/device/OwnMountSpace.h"
 #include "tests/engine/device/RefusingDisk.h"
 #include "tests/engine/device/TempFolder.h"
 
@@ -24,49 +25,8 @@ namespace {
 
 using engine::PrefDiskWrites;
 
-// Runs `body` in a child process with a mount space of its own and returns what it reports
-// (empty: all well). Nothing when this machine does not let a test have its own mounts.
-std::optional<std::string> InOwnMountSpace(const std::function<std::string()>& body) {
-    int ends[2];
-    if (pipe(ends) != 0) return "no pipe";
-    const pid_t child = fork();
-    if (child < 0) return "no fork";
-    if (child == 0) {
-        close(ends[0]);
-        alarm(60);
-        std::string report = "\x01"; // cannot have a mount space of its own
-        if (unshare(CLONE_NEWNS) == 0 &&
-            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0)
-            report = body();
-        if (write(ends[1], report.data(), report.size()) < 0) _exit(3);
-        _exit(0);
-    }
-    close(ends[1]);
-    std::string report;
-    char buffer[4096];
-    ssize_t got = 0;
-    while ((got = read(ends[0], buffer, sizeof buffer)) > 0)
-        report.append(buffer, static_cast<size_t>(got));
-    close(ends[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return "the child ended with status " + std::to_string(status) + ": " + report;
-    if (report == "\x01") return std::nullopt;
-    return report;
-}
-
-// Collects what went wrong inside the child, where gtest's checks do not reach the parent.
-class Findings {
-public:
-    void Expect(bool ok, const std::string& what) {
-        if (!ok) out_ << what << '\n';
-    }
-    std::string Text() const { return out_.str(); }
-
-private:
-    std::ostringstream out_;
-};
+using device_tests::Findings;
+using device_tests::InOwnMountSpace;
 
 int CountHaving(const std::vector<std::string>& lines, const std::string& part) {
     int count = 0;

@@ -104,6 +104,8 @@ TEST_P(PrefStoreFile, FrameEndsCommitOnlyWhenSomethingChangedAndThenOnce) {
     else
         EXPECT_TRUE(frames >= 1 && frames <= 3) << frames;
 
+    // The file is the game's alone while it runs: another program looks once it has closed.
+    store.reset();
     FileProbe probe(path);
     EXPECT_EQ(probe.QueryInt("SELECT int_value FROM prefs WHERE key = 'numberOfHealths'"), 6);
     EXPECT_EQ(probe.QueryInt("SELECT int_value FROM prefs WHERE key = 'numberOfCoins'"), 3);
@@ -119,30 +121,45 @@ TEST_P(PrefStoreFile, FlushLeavesNoJournalBehind) {
     std::error_code ec;
     auto journal = std::filesystem::file_size(path + "-wal", ec);
     EXPECT_TRUE(ec || journal == 0) << journal << " bytes left in the journal";
+    store.reset();
     FileProbe probe(path);
     EXPECT_EQ(probe.QueryInt("SELECT int_value FROM prefs WHERE key = 'distance'"), 49);
 }
 
-TEST_P(PrefStoreFile, ChangesWaitInMemoryWhileTheFileIsLockedAndReachItAfterwards) {
+TEST_P(PrefStoreFile, WhileTheGameRunsNoOtherProgramGetsIntoTheFile) {
     auto store = Open();
     store->SetInt("numberOfCoins", 1);
     store->Flush();
-
     FileProbe otherProgram(path);
-    ASSERT_TRUE(otherProgram.Exec("BEGIN IMMEDIATE"));
+    EXPECT_FALSE(otherProgram.Exec("BEGIN IMMEDIATE"));
+    EXPECT_EQ(otherProgram.QueryInt("SELECT int_value FROM prefs WHERE key = 'numberOfCoins'"), -1);
+}
+
+TEST_P(PrefStoreFile, ChangesWaitInMemoryWhileAnotherProgramHoldsTheFileAndReachItAfterwards) {
+    Open()->SetInt("numberOfCoins", 1);
+
+    // Another program in the middle of a write when the game starts: the game reads what the
+    // file holds, and its changes wait until the other program has let go of the file.
+    auto otherProgram = std::make_unique<FileProbe>(path);
+    ASSERT_TRUE(otherProgram->Exec("BEGIN IMMEDIATE"));
     engine::Log::StartCapture();
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("numberOfCoins"), 1);
     store->SetInt("numberOfCoins", 2);
     store->EndFrame();
     store->Flush();
     auto whileLocked = engine::Log::StopCapture();
     EXPECT_EQ(store->GetInt("numberOfCoins"), 2);
     EXPECT_TRUE(LogHas(whileLocked, "cannot be written")) << testing::PrintToString(whileLocked);
+    EXPECT_TRUE(store->HasUnwrittenChanges());
 
-    ASSERT_TRUE(otherProgram.Exec("COMMIT"));
+    ASSERT_TRUE(otherProgram->Exec("COMMIT"));
+    otherProgram.reset();
     engine::Log::StartCapture();
     store->Flush();
     auto afterwards = engine::Log::StopCapture();
     EXPECT_TRUE(LogHas(afterwards, "written again")) << testing::PrintToString(afterwards);
+    EXPECT_FALSE(store->HasUnwrittenChanges());
     store.reset();
     EXPECT_EQ(Open()->GetInt("numberOfCoins"), 2);
 }
