@@ -26,6 +26,7 @@
 #include "game/run/GamepadControls.h"
 #include "game/run/KeyboardControls.h"
 #include "game/run/PauseRunOnBackground.h"
+#include "game/ui/UnsavedProgressNotice.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -90,6 +91,9 @@ bool StartScene(const std::string& scene, std::string* error) {
     return true;
 }
 
+// The run went as asked, but what it earned is not in the store file.
+constexpr int kExitUnsaved = 3;
+
 int Fail(const std::string& message) {
     std::cerr << "sprintway: " << message << '\n';
     return 2;
@@ -121,7 +125,8 @@ int RunProgram(const CommandLine& cl) {
     config.fixedStep = cl.dt ? *cl.dt : (cl.headless && !cl.jitter ? 1.0f / 60.0f : 0.0f);
     config.assetRoot =
         cl.assets.empty() ? FindAssetRoot(ProgramFolder(), config.assetRoot) : cl.assets;
-    config.prefsPath = cl.prefs.empty() ? engine::DefaultPrefsPath() : cl.prefs;
+    // The store is opened once the log is set up, so that what opening it finds reaches the log.
+    const std::string prefsPath = cl.prefs.empty() ? engine::DefaultPrefsPath() : cl.prefs;
     config.width = cl.width;
     config.height = cl.height;
     config.audio = !cl.headless;
@@ -133,6 +138,7 @@ int RunProgram(const CommandLine& cl) {
         engine::Log::SetConsole(true);
     else if (std::string why; !cl.logFile.empty() && !engine::Log::SetFile(cl.logFile, &why))
         return Fail("cannot write the log to " + cl.logFile + ": " + why);
+    engine.SetPrefs(engine::PrefStore::Open(prefsPath));
     // Our own advert network; a phone build hands the advertising SDK's client over here.
     engine.SetAds(std::make_unique<engine::TestAdNetwork>(*engine::ParseTestAdMode(cl.ads)));
     engine::SetNetworkReachableForTests(cl.network);
@@ -186,6 +192,7 @@ int RunProgram(const CommandLine& cl) {
     else if (!cl.autoplayMenu.empty())
         menuPilot.emplace(cl.autoplayMenu);
     std::string pressError;
+    game::UnsavedProgressWarning unsavedWarning;
     engine.SetFrameHooks(
         [&](long frame) {
             for (const auto& press : cl.presses)
@@ -224,6 +231,8 @@ int RunProgram(const CommandLine& cl) {
         },
         [&](long frame) {
             if (steppedClock) steppedClock->Advance(engine::Time::UnscaledDeltaTime());
+            unsavedWarning.AfterFrame(engine.Prefs().HasUnwrittenChanges(),
+                                      engine::Time::UnscaledDeltaTime());
             for (const auto& shot : cl.screenshots) {
                 if (shot.frame != frame) continue;
                 std::string shotError;
@@ -238,5 +247,12 @@ int RunProgram(const CommandLine& cl) {
     RunFrameLoop(engine, cl, stats);
     if (engine.ExitCode() != 0) return Fail(engine.FailureMessage());
     if (cl.stats) std::cout << stats.Line() << std::endl;
+    // A last try to write: quitting with the progress in memory only must not look like success.
+    engine.Prefs().Flush();
+    if (engine.Prefs().HasUnwrittenChanges()) {
+        std::cerr << "sprintway: the progress of this run could not be saved to " << prefsPath
+                  << '\n';
+        return kExitUnsaved;
+    }
     return 0;
 }

@@ -1,0 +1,25 @@
+#pragma once
+// Texts the game shows beyond the fixed words of the screens (Word.h), in the same five
+// languages. They live apart so that the word table stays exactly as players know it.
+#include "game/i18n/Language.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace game::i18n {
+
+enum ownWord : int32_t {
+    ProgressNotSaved = 0, // the disk refuses the store's writes
+};
+
+inline constexpr int32_t NumberOfOwnWords = 1;
+
+using OwnWordTable = std::array<std::string_view, NumberOfLanguages * NumberOfOwnWords>;
+
+extern const OwnWordTable ownWordTable;
+
+// Any language outside the five falls back to the first, as the labels do.
+std::string_view OwnWordText(int32_t lang, ownWord w);
+
+} // namespace game::i18n
