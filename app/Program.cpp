@@ -39,8 +39,17 @@
 
 namespace {
 
+// The run went as asked, but what it earned is not in the store file.
+constexpr int kExitUnsaved = 3;
+
+int Fail(const std::string& message) {
+    std::cerr << "sprintway: " << message << '\n';
+    return 2;
+}
+
 int PrintPrefs(const CommandLine& cl) {
     auto store = engine::PrefStore::Open(cl.prefs.empty() ? engine::DefaultPrefsPath() : cl.prefs);
+    if (!store->Refusal().empty()) return Fail(store->Refusal());
     for (auto& [key, value] : store->Entries())
         std::cout << key << '=' << value << '\n';
     return 0;
@@ -91,14 +100,6 @@ bool StartScene(const std::string& scene, std::string* error) {
     return true;
 }
 
-// The run went as asked, but what it earned is not in the store file.
-constexpr int kExitUnsaved = 3;
-
-int Fail(const std::string& message) {
-    std::cerr << "sprintway: " << message << '\n';
-    return 2;
-}
-
 } // namespace
 
 int RunProgram(const CommandLine& cl) {
@@ -139,6 +140,9 @@ int RunProgram(const CommandLine& cl) {
     else if (std::string why; !cl.logFile.empty() && !engine::Log::SetFile(cl.logFile, &why))
         return Fail("cannot write the log to " + cl.logFile + ": " + why);
     engine.SetPrefs(engine::PrefStore::Open(prefsPath));
+    // Two copies of the game on one store would each write their own stale record over the
+    // other's: the second one stops before it changes anything.
+    if (!engine.Prefs().Refusal().empty()) return Fail(engine.Prefs().Refusal());
     // Our own advert network; a phone build hands the advertising SDK's client over here.
     engine.SetAds(std::make_unique<engine::TestAdNetwork>(*engine::ParseTestAdMode(cl.ads)));
     engine::SetNetworkReachableForTests(cl.network);

@@ -34,6 +34,9 @@ public:
     void FlushInBackground() override;
     long CommittedTransactions() const override { return writer_ ? writer_->Commits() : 0; }
     bool HasUnwrittenChanges() const override;
+    std::string Refusal() const override { return refusal_; }
+    // Another copy of the game has the file: this store writes nothing, and says why.
+    void Refuse(std::string why) { refusal_ = std::move(why); }
 
 private:
     const PrefValue* Find(const std::string& key) const;
@@ -49,6 +52,7 @@ private:
     const bool fileWanted_;
     // A change was made that no file will ever hold.
     bool changedWithoutFile_ = false;
+    std::string refusal_;
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/device/DamagedFile.h"
 #include "engine/device/OrphanJournal.h"
 #include "engine/device/PrintableText.h"
+#include "engine/device/StoreLock.h"
 
 #include <sqlite3.h>
 
@@ -387,6 +388,34 @@ int CountJournalPages(void* self, sqlite3*, const char*, int pages) {
 
 PrefFile::Opened PrefFile::Open(const std::string& path) {
     CreateFolderFor(path);
+    StoreLock::Outcome outcome = StoreLock::Outcome::Unavailable;
+    std::string why;
+    std::unique_ptr<StoreLock> lock = StoreLock::Take(path, &outcome, &why);
+    if (outcome == StoreLock::Outcome::HeldElsewhere) {
+        Opened refused;
+        refused.refusal = "another copy of the game is using the preference file " + path;
+        return refused;
+    }
+    if (!lock) {
+        // Without the lock nothing is written (a second copy could be writing): the values are
+        // read, and each write first tries for the lock again.
+        std::unique_ptr<PrefFile> file(new PrefFile(path, nullptr));
+        file->readOnlyReason_ = "it cannot be locked for writing: " + why;
+        std::map<std::string, PrefValue> values;
+        if (HoldsSomething(path)) {
+            Probe readOnly = ProbeReadOnly(path);
+            if (readOnly.verdict == Verdict::Usable) values = std::move(readOnly.values);
+        } else {
+            file->makeOnWrite_ = true;
+        }
+        return {std::move(file), std::move(values), {}};
+    }
+    Opened opened = OpenLocked(path);
+    if (opened.file) opened.file->lock_ = std::move(lock);
+    return opened;
+}
+
+PrefFile::Opened PrefFile::OpenLocked(const std::string& path) {
     std::map<std::string, PrefValue> recovered;
     if (HasOrphanJournal(path)) {
         std::string error;
@@ -411,10 +440,10 @@ PrefFile::Opened PrefFile::Open(const std::string& path) {
             if (!file->Prepare(&error)) {
                 Log::Debug("Preference file " + path + " cannot be used (" + error +
                            "); preferences stay in memory only");
-                return {nullptr, std::move(recovered)};
+                return {nullptr, std::move(recovered), {}};
             }
             if (!recovered.empty()) file->TakeRecovered(recovered, probe.values);
-            return {std::move(file), std::move(probe.values)};
+            return {std::move(file), std::move(probe.values), {}};
         }
         sqlite3_close_v2(probe.db);
         if (probe.verdict == Verdict::Unavailable) {
@@ -425,7 +454,7 @@ PrefFile::Opened PrefFile::Open(const std::string& path) {
                 if (readOnly.verdict == Verdict::Usable) {
                     std::unique_ptr<PrefFile> file(new PrefFile(path, nullptr));
                     file->readOnlyReason_ = "its values are read, but " + probe.reason;
-                    return {std::move(file), std::move(readOnly.values)};
+                    return {std::move(file), std::move(readOnly.values), {}};
                 }
             } else if (IsMissingOrEmptyFile(path)) {
                 // A first start on a full disk or in a read-only folder: the file is made by the
@@ -433,11 +462,11 @@ PrefFile::Opened PrefFile::Open(const std::string& path) {
                 std::unique_ptr<PrefFile> file(new PrefFile(path, nullptr));
                 file->readOnlyReason_ = "it cannot be made: " + probe.reason;
                 file->makeOnWrite_ = true;
-                return {std::move(file), std::move(recovered)};
+                return {std::move(file), std::move(recovered), {}};
             }
             Log::Debug("Preference file " + path + " cannot be used (" + probe.reason +
                        "); preferences stay in memory only");
-            return {nullptr, std::move(recovered)};
+            return {nullptr, std::move(recovered), {}};
         }
         std::string error;
         auto aside = MoveDamagedFileAside(path, &error);
@@ -488,6 +517,11 @@ void PrefFile::CloseConnection() {
 }
 
 bool PrefFile::OpenForWriting(std::string* error) {
+    if (!lock_) {
+        StoreLock::Outcome outcome = StoreLock::Outcome::Unavailable;
+        lock_ = StoreLock::Take(path_, &outcome, error);
+        if (!lock_) return false;
+    }
     Probe probe = ProbeFile(path_, makeOnWrite_ ? OpenWay::Normal : OpenWay::Writing);
     if (probe.verdict != Verdict::Usable) {
         sqlite3_close_v2(probe.db);

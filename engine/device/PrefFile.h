@@ -7,6 +7,7 @@
 // takes a frame's commit; when it is full, the journal is folded in and cut back first.
 #include "engine/device/PrefBatch.h"
 #include "engine/device/PrefValue.h"
+#include "engine/device/StoreLock.h"
 
 #include <atomic>
 #include <map>
@@ -24,13 +25,17 @@ public:
         // Null when the file cannot be used at all: the store then keeps to memory.
         std::unique_ptr<PrefFile> file;
         std::map<std::string, PrefValue> values;
+        // Why the file was not opened at all because another copy of the game has it (then
+        // `file` is null and `values` empty); empty otherwise.
+        std::string refusal;
     };
 
     // Opens or creates the file and reads every key. A damaged or foreign file is moved aside
     // to "<path>.damaged-<n>" and a fresh one takes its place; so is a journal found without
     // its file, after what it holds is recovered into the fresh one. A sound file that can be
     // read but not written (a read-only folder, a full disk) is read, and its first write
-    // tries again to open it for writing. Logs what it had to do.
+    // tries again to open it for writing. Only one store at a time opens a file (StoreLock.h):
+    // the second is refused. Logs what it had to do.
     static Opened Open(const std::string& path);
 
     ~PrefFile();
@@ -53,6 +58,7 @@ public:
 
 private:
     PrefFile(std::string path, sqlite3* db);
+    static Opened OpenLocked(const std::string& path);
     bool Prepare(std::string* error);
     bool OpenForWriting(std::string* error);
     void CloseConnection();
@@ -64,6 +70,8 @@ private:
 
     std::string path_;
     std::string readOnlyReason_;
+    // Held for as long as the file is ours; null only until a write manages to take it.
+    std::unique_ptr<StoreLock> lock_;
     // Null while the file is read only: the first write opens it.
     sqlite3* db_ = nullptr;
     sqlite3_stmt* begin_ = nullptr;

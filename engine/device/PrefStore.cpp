@@ -33,6 +33,12 @@ std::unique_ptr<PrefStore> PrefStore::Open(const std::string& path, PrefStoreOpt
     if (path.empty())
         return std::make_unique<BufferedPrefStore>(std::map<std::string, PrefValue>{}, nullptr);
     PrefFile::Opened opened = PrefFile::Open(path);
+    if (!opened.refusal.empty()) {
+        auto refused =
+            std::make_unique<BufferedPrefStore>(std::map<std::string, PrefValue>{}, nullptr);
+        refused->Refuse(std::move(opened.refusal));
+        return refused;
+    }
     std::unique_ptr<PrefWriter> writer;
     if (opened.file) writer = MakeWriter(std::move(opened.file), options.diskWrites);
     return std::make_unique<BufferedPrefStore>(std::move(opened.values), std::move(writer),

@@ -24,7 +24,8 @@ public:
     // Opens (or creates) the store file. An empty path keeps the store in memory only.
     // A damaged or foreign file is moved aside (never deleted), logged, and the store
     // starts empty. A file that cannot be used at all (a folder, no permission, held by
-    // another program) is left untouched; the store then keeps to memory and logs why.
+    // another program) is left untouched; the store then keeps to memory and logs why. A file
+    // another copy of the game has open is not touched at all: see Refusal().
     static std::unique_ptr<PrefStore> Open(const std::string& path);
     static std::unique_ptr<PrefStore> Open(const std::string& path, PrefStoreOptions options);
     virtual ~PrefStore() = default;
@@ -57,6 +58,10 @@ public:
     // (they are kept and tried again) or there is no file to take them. After Flush, whether
     // quitting now would lose something. A store kept in memory on purpose never says so.
     virtual bool HasUnwrittenChanges() const { return false; }
+
+    // Set when another copy of the game already has the file open: this store then keeps to
+    // memory and writes nothing, and the program should say so and stop rather than play on.
+    virtual std::string Refusal() const { return {}; }
 };
 
 // The engine's store, for game code.

@@ -1,6 +1,7 @@
 #include "engine/device/StoreRelocation.h"
 
 #include "engine/core/Log.h"
+#include "engine/device/StoreLock.h"
 
 #include <filesystem>
 #include <system_error>
@@ -47,6 +48,8 @@ StoreRelocation RelocateStore(const std::string& oldFile, const std::string& new
         }
         moved.push_back(suffix);
     }
+    // The old place's lock file guarded nothing but the store that has gone.
+    fs::remove(StoreLock::FileFor(oldFile), ec);
     Log::Debug("Moved the store from " + oldFile + " to " + newFile);
     return StoreRelocation::Moved;
 }
