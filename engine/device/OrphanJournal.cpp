@@ -1,9 +1,8 @@
 #include "engine/device/OrphanJournal.h"
 
-#include "engine/device/DamagedFile.h"
-
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -53,7 +52,38 @@ bool MakeStub(const std::string& stub, int pageSize, const std::string& schema,
     return rc == SQLITE_OK;
 }
 
+void (*stepHook)(const char*) = nullptr;
+
+bool Exists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
+bool FreeWithCompanions(const std::string& name) {
+    return !Exists(name) && !Exists(name + "-wal") && !Exists(name + "-shm");
+}
+
+// The n of "<file>.orphan-<n>" in `name`, or 0 when it is not such a name.
+int OrphanNumber(const std::string& name, const std::string& file) {
+    const std::string prefix = file + ".orphan-";
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return 0;
+    int n = 0;
+    for (size_t i = prefix.size(); i < name.size(); ++i) {
+        if (name[i] < '0' || name[i] > '9' || n > 100000) return 0;
+        n = n * 10 + (name[i] - '0');
+    }
+    return n;
+}
+
 } // namespace
+
+void SetOrphanRecoveryStepHook(void (*hook)(const char* step)) {
+    stepHook = hook;
+}
+
+void OrphanRecoveryStep(const char* step) {
+    if (stepHook) stepHook(step);
+}
 
 bool HasOrphanJournal(const std::string& path) {
     std::error_code ec;
@@ -64,22 +94,76 @@ bool HasOrphanJournal(const std::string& path) {
 
 std::optional<std::string> SetOrphanJournalAside(const std::string& path, const std::string& schema,
                                                  std::string* error) {
-    const std::string stub = path + ".journal-stub";
+    std::string aside;
+    for (int n = 1;; ++n) {
+        aside = path + ".orphan-" + std::to_string(n);
+        if (FreeWithCompanions(aside)) break;
+    }
     std::error_code ec;
-    fs::remove(stub, ec);
-    if (!MakeStub(stub, JournalPageSize(path + "-wal"), schema, error)) {
-        fs::remove(stub, ec);
+    if (!MakeStub(aside, JournalPageSize(path + "-wal"), schema, error)) {
+        fs::remove(aside, ec);
         return std::nullopt;
     }
-    // The stub takes the missing file's place for a moment, so the three travel aside together
-    // under one free name.
-    fs::rename(stub, path, ec);
+    OrphanRecoveryStep("stub made");
+    // The index belongs to the journal's old place and is made again from the journal.
+    fs::remove(path + "-shm", ec);
+    // One rename puts the journal beside its file: until then the next start finds it where it
+    // was, after it finds it set aside.
+    fs::rename(path + "-wal", aside + "-wal", ec);
     if (ec) {
-        if (error) *error = "cannot place " + stub + ": " + ec.message();
-        fs::remove(stub, ec);
+        if (error) *error = "cannot move " + path + "-wal beside " + aside + ": " + ec.message();
+        fs::remove(aside, ec);
         return std::nullopt;
     }
-    return MoveDamagedFileAside(path, error);
+    OrphanRecoveryStep("journal set aside");
+    return aside;
+}
+
+std::vector<std::string> OrphanJournalsToRecover(const std::string& path) {
+    const fs::path target(path);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string file = target.filename().string();
+    std::vector<std::pair<int, std::string>> found;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const int n = OrphanNumber(it->path().filename().string(), file);
+        if (n == 0) continue;
+        const std::string orphan = (folder / it->path().filename()).string();
+        if (Exists(orphan + "-wal")) {
+            found.emplace_back(n, orphan);
+        } else {
+            std::error_code ignored;
+            fs::remove(orphan, ignored);
+        }
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> orphans;
+    for (auto& [n, orphan] : found)
+        orphans.push_back(std::move(orphan));
+    return orphans;
+}
+
+std::optional<std::string> RetireOrphanJournal(const std::string& orphan, const std::string& path,
+                                               std::string* error) {
+    std::string retired;
+    for (int n = 1;; ++n) {
+        retired = path + ".damaged-" + std::to_string(n);
+        if (FreeWithCompanions(retired)) break;
+    }
+    std::error_code ec;
+    fs::rename(orphan, retired, ec);
+    if (ec) {
+        if (error) *error = "cannot rename " + orphan + " to " + retired + ": " + ec.message();
+        return std::nullopt;
+    }
+    OrphanRecoveryStep("file retired");
+    for (const char* suffix : {"-wal", "-shm"}) {
+        if (!Exists(orphan + suffix)) continue;
+        fs::rename(orphan + suffix, retired + suffix, ec);
+        if (ec && error) *error = "cannot rename " + orphan + suffix + ": " + ec.message();
+    }
+    OrphanRecoveryStep("journal retired");
+    return retired;
 }
 
 } // namespace engine

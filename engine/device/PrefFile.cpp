@@ -417,6 +417,14 @@ PrefFile::Opened PrefFile::Open(const std::string& path) {
 
 PrefFile::Opened PrefFile::OpenLocked(const std::string& path) {
     std::map<std::string, PrefValue> recovered;
+    // Journals an earlier start set aside and was killed before it had written their keys.
+    std::vector<std::string> orphans = OrphanJournalsToRecover(path);
+    for (const std::string& orphan : orphans) {
+        for (auto& [key, value] : RecoverFromJournal(orphan))
+            recovered.insert_or_assign(key, std::move(value));
+        Log::Debug("Preference file " + path + ": recovering the keys of " + orphan +
+                   "-wal, set aside by an earlier start");
+    }
     if (HasOrphanJournal(path)) {
         std::string error;
         auto aside = SetOrphanJournalAside(path, SchemaSql(), &error);
@@ -426,11 +434,15 @@ PrefFile::Opened PrefFile::OpenLocked(const std::string& path) {
                        error + "); preferences stay in memory only");
             return {};
         }
-        recovered = RecoverFromJournal(*aside);
+        auto fromJournal = RecoverFromJournal(*aside);
         Log::Debug("Preference file " + path + " is missing beside its journal; moved it to " +
-                   *aside + "-wal and recovered " + std::to_string(recovered.size()) +
+                   *aside + "-wal and recovered " + std::to_string(fromJournal.size()) +
                    " keys from it");
+        for (auto& [key, value] : fromJournal)
+            recovered.insert_or_assign(key, std::move(value));
+        orphans.push_back(*aside);
     }
+    OrphanRecoveryStep("keys read");
     // A second round only if the first file was damaged and set aside.
     for (int round = 0; round < 2; ++round) {
         Probe probe = ProbeFile(path);
@@ -442,7 +454,15 @@ PrefFile::Opened PrefFile::OpenLocked(const std::string& path) {
                            "); preferences stay in memory only");
                 return {nullptr, std::move(recovered), {}};
             }
-            if (!recovered.empty()) file->TakeRecovered(recovered, probe.values);
+            if (!orphans.empty() && file->TakeRecovered(recovered, probe.values)) {
+                OrphanRecoveryStep("keys committed");
+                // Only now may the journals look like any damaged file: their keys are safe.
+                for (const std::string& orphan : orphans) {
+                    std::string retireError;
+                    if (!RetireOrphanJournal(orphan, path, &retireError))
+                        Log::Debug("Preference file " + path + ": " + retireError);
+                }
+            }
             return {std::move(file), std::move(probe.values), {}};
         }
         sqlite3_close_v2(probe.db);
@@ -484,19 +504,23 @@ PrefFile::Opened PrefFile::OpenLocked(const std::string& path) {
     return {};
 }
 
-void PrefFile::TakeRecovered(const std::map<std::string, PrefValue>& recovered,
+bool PrefFile::TakeRecovered(const std::map<std::string, PrefValue>& recovered,
                              std::map<std::string, PrefValue>& values) {
     PrefBatch batch;
     for (const auto& [key, value] : recovered)
         batch.emplace(key, value);
     std::string error;
-    if (!Write(batch, &error)) {
+    // Folded into the file as well, so that the journals set aside are the only copy of nothing.
+    if (!Write(batch, &error) || !Checkpoint(&error)) {
         Log::Debug("Preference file " + path_ + ": the recovered keys cannot be written (" + error +
-                   ")");
-        return;
+                   "); they are recovered again at the next start");
+        for (const auto& [key, value] : recovered)
+            values.insert_or_assign(key, value);
+        return false;
     }
     for (const auto& [key, value] : recovered)
         values.insert_or_assign(key, value);
+    return true;
 }
 
 PrefFile::PrefFile(std::string path, sqlite3* db) : path_(std::move(path)), db_(db) {

@@ -62,7 +62,8 @@ private:
     bool Prepare(std::string* error);
     bool OpenForWriting(std::string* error);
     void CloseConnection();
-    void TakeRecovered(const std::map<std::string, PrefValue>& recovered,
+    // Commits keys recovered from journals set aside; true once they are in the file.
+    bool TakeRecovered(const std::map<std::string, PrefValue>& recovered,
                        std::map<std::string, PrefValue>& values);
     bool WriteOnce(const PrefBatch& batch, std::string* error);
     bool Step(sqlite3_stmt* statement, std::string* error);
