@@ -326,6 +326,25 @@ Probe ProbeFile(const std::string& path, OpenWay way = OpenWay::Normal) {
     return probe;
 }
 
+// What the path is when it is there and not a file (through links), or "" for a file or nothing.
+std::string NotAFile(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    switch (fs::status(path, ec).type()) {
+    case fs::file_type::directory:
+        return "a folder";
+    case fs::file_type::fifo:
+        return "a pipe";
+    case fs::file_type::socket:
+        return "a socket";
+    case fs::file_type::character:
+    case fs::file_type::block:
+        return "a device";
+    default:
+        return "";
+    }
+}
+
 bool IsMissingOrEmptyFile(const std::string& path) {
     std::error_code ec;
     const auto status = std::filesystem::symlink_status(path, ec);
@@ -387,6 +406,15 @@ int CountJournalPages(void* self, sqlite3*, const char*, int pages) {
 } // namespace
 
 PrefFile::Opened PrefFile::Open(const std::string& path) {
+    // Checked before anything opens it: reading a pipe waits for a writer that never comes,
+    // and a folder or a device is nothing the store could ever be written to.
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::string kind = NotAFile(path + suffix);
+        if (kind.empty()) continue;
+        Opened refused;
+        refused.refusal = "the preference file " + path + suffix + " is " + kind + ", not a file";
+        return refused;
+    }
     CreateFolderFor(path);
     StoreLock::Outcome outcome = StoreLock::Outcome::Unavailable;
     std::string why;

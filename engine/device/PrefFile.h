@@ -25,8 +25,8 @@ public:
         // Null when the file cannot be used at all: the store then keeps to memory.
         std::unique_ptr<PrefFile> file;
         std::map<std::string, PrefValue> values;
-        // Why the file was not opened at all because another copy of the game has it (then
-        // `file` is null and `values` empty); empty otherwise.
+        // Why the file was not opened at all: another copy of the game has it, or the path is
+        // not a file (a folder, a pipe, a device). Then `file` is null and `values` empty.
         std::string refusal;
     };
 

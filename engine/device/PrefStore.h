@@ -23,9 +23,9 @@ class PrefStore {
 public:
     // Opens (or creates) the store file. An empty path keeps the store in memory only.
     // A damaged or foreign file is moved aside (never deleted), logged, and the store
-    // starts empty. A file that cannot be used at all (a folder, no permission, held by
-    // another program) is left untouched; the store then keeps to memory and logs why. A file
-    // another copy of the game has open is not touched at all: see Refusal().
+    // starts empty. A file that cannot be used at all (no permission, held by another
+    // program) is left untouched; the store then keeps to memory and logs why. A file another
+    // copy of the game has open, or a path that is not a file, is not opened: see Refusal().
     static std::unique_ptr<PrefStore> Open(const std::string& path);
     static std::unique_ptr<PrefStore> Open(const std::string& path, PrefStoreOptions options);
     virtual ~PrefStore() = default;
@@ -59,8 +59,9 @@ public:
     // quitting now would lose something. A store kept in memory on purpose never says so.
     virtual bool HasUnwrittenChanges() const { return false; }
 
-    // Set when another copy of the game already has the file open: this store then keeps to
-    // memory and writes nothing, and the program should say so and stop rather than play on.
+    // Set when another copy of the game already has the file open, or the path names no file
+    // (a folder, a pipe, a device): this store then keeps to memory and writes nothing, and the
+    // program should say so and stop rather than play on.
     virtual std::string Refusal() const { return {}; }
 };
 

@@ -8,6 +8,8 @@
 
 #include <climits>
 #include <filesystem>
+#include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -186,24 +188,70 @@ INSTANTIATE_TEST_SUITE_P(Forms, PrefStoreFile,
                              return info.param == PrefDiskWrites::Worker ? "Worker" : "MainThread";
                          });
 
-TEST(PrefStoreWithoutFile, AnUnusablePathKeepsTheStoreInMemoryAndTouchesNothing) {
+struct NotAFile {
+    const char* name;
+    // Makes the thing at `path` (in a fresh folder); returns the path to open.
+    std::function<std::string(const std::string& path)> make;
+    const char* said;
+};
+
+void PrintTo(const NotAFile& notAFile, std::ostream* out) {
+    *out << notAFile.name;
+}
+
+const NotAFile kNotFiles[] = {
+    {"Folder",
+     [](const std::string& path) {
+         std::filesystem::create_directory(path);
+         return path;
+     },
+     "is a folder, not a file"},
+    {"Pipe",
+     [](const std::string& path) { return mkfifo(path.c_str(), 0600) == 0 ? path : std::string(); },
+     "is a pipe, not a file"},
+    {"LinkToAPipe",
+     [](const std::string& path) {
+         if (mkfifo((path + ".pipe").c_str(), 0600) != 0) return std::string();
+         std::filesystem::create_symlink(path + ".pipe", path);
+         return path;
+     },
+     "is a pipe, not a file"},
+    {"PipeAsTheJournal",
+     [](const std::string& path) {
+         return mkfifo((path + "-wal").c_str(), 0600) == 0 ? path : std::string();
+     },
+     "prefs.sqlite-wal is a pipe, not a file"},
+    {"Device", [](const std::string&) { return std::string("/dev/null"); },
+     "is a device, not a file"},
+};
+
+class PrefStoreOnANonFile : public testing::TestWithParam<NotAFile> {};
+
+// Refused before anything opens it: reading a pipe would wait for ever, and nothing written to
+// a folder or a device could be read back.
+TEST_P(PrefStoreOnANonFile, IsRefusedInOneLineAtOnceAndNothingIsTouched) {
     TempFolder folder;
     ASSERT_TRUE(folder.Ok());
-    // A folder where the file should be: not damaged, just not ours to replace.
-    const std::string path = folder.File("prefs.sqlite");
-    std::filesystem::create_directory(path);
+    const std::string path = GetParam().make(folder.File("prefs.sqlite"));
+    ASSERT_FALSE(path.empty());
     engine::Log::StartCapture();
     auto store = engine::PrefStore::Open(path);
     auto lines = engine::Log::StopCapture();
     ASSERT_TRUE(store);
-    EXPECT_TRUE(LogHas(lines, "memory only")) << testing::PrintToString(lines);
+    EXPECT_NE(store->Refusal().find(GetParam().said), std::string::npos) << store->Refusal();
+    EXPECT_EQ(store->Refusal().find('\n'), std::string::npos);
+    EXPECT_TRUE(lines.empty()) << testing::PrintToString(lines);
     store->SetInt("numberOfCoins", 9);
-    store->EndFrame();
     store->Flush();
     EXPECT_EQ(store->GetInt("numberOfCoins"), 9);
-    EXPECT_TRUE(std::filesystem::is_directory(path));
+    EXPECT_FALSE(store->HasUnwrittenChanges()) << "refused at the start, not lost on the way";
+    store.reset();
     EXPECT_FALSE(std::filesystem::exists(path + ".damaged-1"));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("prefs.sqlite.lock")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, PrefStoreOnANonFile, testing::ValuesIn(kNotFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrefStoreWithoutFile, AnEmptyPathIsAStoreInMemory) {
     auto store = engine::PrefStore::Open("");

@@ -47,3 +47,17 @@ foreach(case IN LISTS cases)
         message(FATAL_ERROR "${args}: expected one error line, got:\n${err}")
     endif()
 endforeach()
+
+# A store path that is not a file is refused at once, in one line, before anything reads it: a
+# pipe used to hang the program in its first read.
+file(REMOVE ${WORK}/pipe)
+execute_process(COMMAND mkfifo ${WORK}/pipe RESULT_VARIABLE made)
+if(made EQUAL 0)
+    foreach(args "--headless;--print-prefs" "--headless;--scene;RoadSelect;--frames;5")
+        execute_process(COMMAND ${SPRINTWAY} ${args} --prefs ${WORK}/pipe TIMEOUT 60
+            RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+        if(NOT status EQUAL 2 OR NOT err MATCHES "^sprintway: the preference file [^\n]*/pipe is a pipe, not a file\n$")
+            message(FATAL_ERROR "${args} on a pipe: exit status ${status}:\n${err}")
+        endif()
+    endforeach()
+endif()
