@@ -36,17 +36,20 @@ TEST_P(EngineStore, WritesThroughAtOnce) {
     testing_support::TestEngine test(file);
     test.EmptyScene();
     test.Frames(1);
+    const long before = engine::Prefs().CommittedTransactions();
     engine::Prefs().SetInt("numberOfCoins", 42);
     GetParam().trigger(test);
-    // Another reader sees it while the game is still running: at once, or as soon as the
-    // worker has written it.
-    int seen = 0;
-    for (int tries = 0; tries < 500 && seen != 42; ++tries) {
-        if (tries > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        seen = engine::PrefStore::Open(file)->GetInt("numberOfCoins");
-        if (GetParam().waits) break;
+    // Committed while the game is still running: at once, or as soon as the worker has
+    // written it.
+    long committed = engine::Prefs().CommittedTransactions();
+    for (int tries = 0; tries < 500 && committed == before && !GetParam().waits; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        committed = engine::Prefs().CommittedTransactions();
     }
-    EXPECT_EQ(seen, 42);
+    EXPECT_GT(committed, before);
+    // The file is the game's alone while it runs: read once the engine has let go of it.
+    test.Engine().SetPrefs(engine::PrefStore::Open(""));
+    EXPECT_EQ(engine::PrefStore::Open(file)->GetInt("numberOfCoins"), 42);
     engine::Time::SetTimeScale(1);
 }
 

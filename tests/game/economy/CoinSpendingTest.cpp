@@ -127,13 +127,12 @@ TEST_F(CoinSpending, AnUnlockReachesTheFileWholeInOneFrame) {
     const long committed = prefs().CommittedTransactions();
     unlock().UnlockAsphaltRoad();
     unlock().OkOnClick();
-    auto before = engine::PrefStore::Open(file);
-    EXPECT_EQ(before->GetInt("asphaltRoadState"), 0) << "nothing reaches the file mid-frame";
-    EXPECT_EQ(before->GetInt("numberOfCoins"), 30000);
-    before.reset();
+    EXPECT_EQ(prefs().CommittedTransactions(), committed) << "nothing reaches the file mid-frame";
     test->Frames(1);
     prefs().Flush();
     EXPECT_EQ(prefs().CommittedTransactions(), committed + 1) << "the flag and the coins together";
+    // The file is the game's alone while it runs: read once the engine has let go of it.
+    test->Engine().SetPrefs(engine::PrefStore::Open(""));
     auto after = engine::PrefStore::Open(file);
     EXPECT_EQ(after->GetInt("asphaltRoadState"), 1);
     EXPECT_EQ(after->GetInt("numberOfCoins"), 5000);
