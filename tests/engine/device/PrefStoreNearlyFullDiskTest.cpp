@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -164,6 +165,45 @@ TEST_P(PrefStoreOnANearlyFullDisk, NeverLosesChangesInSilence) {
     EXPECT_EQ(*report, "");
 }
 
+// A store the game made while there was room, on a disk that filled up since: one page of
+// journal at a time is enough, so 4 KB (one page of the memory disk) takes the whole level.
+class PrefStoreMadeWithRoom : public testing::TestWithParam<PrefDiskWrites> {};
+
+TEST_P(PrefStoreMadeWithRoom, KeepsALevelWithFourKbLeft) {
+    const PrefDiskWrites form = GetParam();
+    device_tests::TempFolder folder;
+    ASSERT_TRUE(folder.Ok());
+    const std::string mountPoint = folder.File("disk");
+    std::filesystem::create_directory(mountPoint);
+    auto report = InOwnMountSpace([&]() -> std::string {
+        Findings f;
+        const std::string size = "size=" + std::to_string(kDiskKb) + "k";
+        if (mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, size.c_str()) != 0)
+            return "cannot mount a memory file system";
+        const std::string path = mountPoint + "/prefs.sqlite";
+        const engine::PrefStoreOptions options{form};
+        FirstStart(*engine::PrefStore::Open(path, options));
+        // Everything but 4 KB: what the store's files take now, and the filler the rest.
+        struct statvfs disk {};
+        if (statvfs(mountPoint.c_str(), &disk) != 0) return "cannot measure the disk";
+        const long freeKb = static_cast<long>(disk.f_bavail * disk.f_frsize / 1024);
+        if (!LeaveFree(mountPoint, kDiskKb - static_cast<int>(freeKb) + 4))
+            return "cannot fill the disk";
+        bool unwritten = false;
+        {
+            auto store = engine::PrefStore::Open(path, options);
+            PlayALevel(*store, 80000);
+            unwritten = store->HasUnwrittenChanges();
+        }
+        f.Expect(!unwritten, "the store says it could not write");
+        f.Expect(HoldsTheLevel(*engine::PrefStore::Open(path, options), 80060),
+                 "the level did not reach the file");
+        return f.Text();
+    });
+    if (!report) GTEST_SKIP() << "this machine gives a test no mount space of its own";
+    EXPECT_EQ(*report, "");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Fills, PrefStoreOnANearlyFullDisk,
     testing::Combine(testing::ValuesIn(kFills),
@@ -172,5 +212,11 @@ INSTANTIATE_TEST_SUITE_P(
         return std::to_string(std::get<0>(info.param).freeKb) + "KbFree" +
                (std::get<1>(info.param) == PrefDiskWrites::Worker ? "Worker" : "MainThread");
     });
+
+INSTANTIATE_TEST_SUITE_P(Forms, PrefStoreMadeWithRoom,
+                         testing::Values(PrefDiskWrites::Worker, PrefDiskWrites::MainThread),
+                         [](const auto& info) {
+                             return info.param == PrefDiskWrites::Worker ? "Worker" : "MainThread";
+                         });
 
 } // namespace
