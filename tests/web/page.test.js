@@ -1,7 +1,8 @@
 // The browser build as a player meets it on a phone: headless Chromium at 2340x1080 in
 // landscape with a touch screen opens the page, sees the splash and the road menu, starts the
 // grass road with a finger, holds turbo while tapping jump, puts the page aside (the run
-// pauses, the store goes to IndexedDB), picks up coins, reloads at once to find them, starts
+// pauses, the store goes to IndexedDB), is held before the first spikes until a tap on jump
+// (a new player's first run), picks up coins, reloads at once to find them, starts
 // the road again with the mouse and jumps with the keyboard.
 //
 //   SPRINTWAY_WEB_DIR=build/web/app node --test tests/web/
@@ -194,7 +195,7 @@ test('the browser build plays on a touch screen and keeps its store', async t =>
         await touch('touchStart', [{...turbo, id: 1}]);
         await sleep(400);
         const fast = await page.evaluate(runner);
-        assert.ok(!cruising.turbo && fast.turbo, 'turbo held does not show');
+        assert.ok(!cruising.turbo && fast.turbo, `turbo held does not show: ${JSON.stringify([cruising, fast])}`);
         assert.ok(fast.gauge < cruising.gauge, `turbo held: the gauge stays at ${fast.gauge}`);
         // Second finger while the first still holds turbo.
         await touch('touchStart', [{...turbo, id: 1}, {...jump, id: 2}]);
@@ -222,7 +223,9 @@ test('the browser build plays on a touch screen and keeps its store', async t =>
     });
 
     await t.test('a hidden page pauses the run and writes the store to IndexedDB at once', async () => {
-        assert.ok(await page.evaluate(runner), 'the run is over already');
+        const at = await page.evaluate(runner);
+        assert.ok(at, 'the run is over already');
+        t.diagnostic(`page hidden with the runner at ${at.x.toFixed(1)} m`);
         assert.equal(await page.evaluate(() => Module.ccall('SprintwayTimeScale', 'number', [], [])), 1);
         const copies = await page.evaluate(() => {
             const before = Module.storeCopies;
@@ -248,6 +251,18 @@ test('the browser build plays on a touch screen and keeps its store', async t =>
         await page.evaluate(() => window.dispatchEvent(new FocusEvent('focus')));
         await tap('Continue', 'no Continue button under a finger while paused');
         await waitFor(page, 'the run going on', () => Module.ccall('SprintwayTimeScale', 'number', [], []) === 1);
+    });
+
+    await t.test("a new player's first run stands before the first spikes until a tap on jump", async () => {
+        const timeScale = () => Module.ccall('SprintwayTimeScale', 'number', [], []);
+        await waitFor(page, 'the run held before the spikes', () => Module.ccall('SprintwayTimeScale', 'number', [], []) === 0, null, 20000);
+        const held = await page.evaluate(runner);
+        await sleep(500);
+        assert.equal((await page.evaluate(runner)).x, held.x, 'the held runner moves on by itself');
+        await page.screenshot({path: path.join(shots, 'first-run-hint-2340x1080.png')});
+        await tap('JumpButton', 'no jump button under a finger');
+        await waitFor(page, 'the run going on after the jump', () => Module.ccall('SprintwayTimeScale', 'number', [], []) === 1, null, 5000);
+        assert.equal(await page.evaluate(timeScale), 1);
     });
 
     let stored = 0;
