@@ -4,6 +4,8 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -24,6 +26,11 @@ Rect RectTransform::RectIn(const Rect& parent) const {
         parent.w * (anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x) + anchoredPosition.x;
     float pivotY =
         parent.h * (anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y) + anchoredPosition.y;
+    if (aspectRatio > 0 && w > 0 && h > 0) {
+        const float fitted = std::min(w, h * aspectRatio);
+        h = fitted / aspectRatio;
+        w = fitted;
+    }
     float left = pivotX - pivot.x * w;
     float top = pivotY + (1.0f - pivot.y) * h;
     return {parent.x + left, parent.y + parent.h - top, w, h};
@@ -64,7 +71,8 @@ SPRINTWAY_COMPONENT(RectTransform) {
         .Field("anchorMax", &RectTransform::anchorMax)
         .Field("pivot", &RectTransform::pivot)
         .Field("anchoredPosition", &RectTransform::anchoredPosition)
-        .Field("sizeDelta", &RectTransform::sizeDelta);
+        .Field("sizeDelta", &RectTransform::sizeDelta)
+        .Field("aspectRatio", &RectTransform::aspectRatio);
 }
 
 } // namespace engine

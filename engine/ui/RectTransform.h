@@ -20,6 +20,10 @@ public:
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchoredPosition;    // pivot offset from the anchor point, x right, y up
     Vec2 sizeDelta{100, 100}; // size beyond the anchors' span
+    // Width over height to keep (0: none). The rectangle is then the largest of that shape
+    // inside the one the anchors and size give, around the same pivot point: a group laid out
+    // for a wide screen shrinks as a whole on a narrower one instead of running off its edges.
+    float aspectRatio = 0;
 
     // Rectangle in canvas reference pixels, top-left origin, y down.
     Rect CanvasRect() const;

@@ -28,6 +28,11 @@ TextStyle TextLabel::StyleIn(const Rect& screenRect, float scale) const {
     style.align = align;
     style.wrap = wrap;
     style.shrinkToFit = shrinkToFit;
+    const float wrapPixels = wrapBelow * scale;
+    style.wrapBelow =
+        std::isfinite(wrapPixels)
+            ? std::clamp(static_cast<int>(std::lround(wrapPixels)), 0, TextRaster::largestPixelSize)
+            : 0;
     style.color = color;
     style.outline = outline;
     style.boxWidth = static_cast<int>(std::lround(screenRect.w));
@@ -58,6 +63,7 @@ SPRINTWAY_COMPONENT(TextLabel) {
         .Field("bold", &TextLabel::bold)
         .Field("wrap", &TextLabel::wrap)
         .Field("shrinkToFit", &TextLabel::shrinkToFit)
+        .Field("wrapBelow", &TextLabel::wrapBelow)
         .Field("outline", &TextLabel::outline)
         .Operation("SetText", &TextLabel::SetText);
 }

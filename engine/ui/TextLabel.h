@@ -19,8 +19,12 @@ public:
     Color color{1, 1, 1, 1};
     TextAlign align = TextAlign::Center;
     bool bold = true;
-    bool wrap = false;         // wrap at the rectangle's width
-    bool shrinkToFit = true;   // reduce the size until the text fits the rectangle
+    bool wrap = false;       // wrap at the rectangle's width
+    bool shrinkToFit = true; // reduce the size until the text fits the rectangle
+    // A size (reference pixels): a one-line text that would shrink below it is broken between
+    // words first, when that keeps it larger (0: never). 36 px on a 1080-line screen is about
+    // 2.5 mm on a 6.5-inch phone, the smallest caption a player reads at a glance.
+    float wrapBelow = 36;
     Color outline{0, 0, 0, 0}; // alpha 0: no outline
 
     TextLabel();
@@ -37,6 +41,10 @@ public:
     void Prepare(SDL_Renderer* renderer, const Rect& screenRect, float scale);
     // The size the text was last drawn at, in reference pixels (after shrinking to fit).
     float DrawnFontSize() const;
+    // How the text fits a rectangle in screen pixels, measured without drawing.
+    TextFit FitIn(const Rect& screenRect, float scale) const {
+        return MeasureText(StyleIn(screenRect, scale));
+    }
 
 protected:
     TextStyle StyleIn(const Rect& screenRect, float scale) const;

@@ -139,6 +139,29 @@ int FitSize(const TextStyle& style, int lastFit) {
     return best;
 }
 
+int LineHeight(bool bold, int pixelSize) {
+    TTF_Font* font = FontLibrary::Measuring(bold, pixelSize);
+    return font ? TTF_FontHeight(font) : pixelSize;
+}
+
+struct Fitted {
+    int size = 0;
+    bool wrap = false;
+};
+
+// The fitted size, and whether a one-line text is better broken between its words: a caption
+// squeezed onto one line far below a readable size reads better on two.
+Fitted Fit(const TextStyle& style, Fitted last) {
+    Fitted oneLine{FitSize(style, last.wrap ? 0 : last.size), style.wrap};
+    if (style.wrap || !style.shrinkToFit || style.wrapBelow <= 0 ||
+        style.text.find(' ') == std::string::npos || oneLine.size >= style.wrapBelow)
+        return oneLine;
+    TextStyle broken = style;
+    broken.wrap = true;
+    Fitted wrapped{FitSize(broken, last.wrap ? last.size : 0), true};
+    return wrapped.size > oneLine.size ? wrapped : oneLine;
+}
+
 SDL_Color ToSdl(Color c) {
     return {Channel(c.r), Channel(c.g), Channel(c.b), 255};
 }
@@ -204,11 +227,28 @@ SDL_Surface* Rasterise(const TextStyle& style, int pixelSize) {
 
 } // namespace
 
+TextFit MeasureText(const TextStyle& asked) {
+    TextStyle style = asked;
+    style.pixelSize = std::clamp(asked.pixelSize, 1, TextRaster::largestPixelSize);
+    const Fitted fitted = Fit(style, {});
+    style.wrap = fitted.wrap;
+    const Layout layout = LayOut(style, fitted.size);
+    TextFit fit;
+    fit.pixelSize = fitted.size;
+    fit.lineHeight = LineHeight(style.bold, fitted.size);
+    fit.lines = static_cast<int>(layout.lines.size());
+    fit.width = layout.width;
+    fit.height = layout.height;
+    fit.wrapped = fitted.wrap && !asked.wrap;
+    fit.fits = style.text.empty() || Fits(layout, style);
+    return fit;
+}
+
 bool TextStyle::SamePixels(const TextStyle& o) const {
     return text == o.text && pixelSize == o.pixelSize && bold == o.bold && align == o.align &&
            wrap == o.wrap && shrinkToFit == o.shrinkToFit && SameRgb(color, o.color) &&
            SameRgb(outline, o.outline) && (outline.a > 0) == (o.outline.a > 0) &&
-           boxWidth == o.boxWidth && boxHeight == o.boxHeight;
+           boxWidth == o.boxWidth && boxHeight == o.boxHeight && wrapBelow == o.wrapBelow;
 }
 
 TextRaster::TextRaster() {
@@ -249,9 +289,13 @@ bool TextRaster::Update(SDL_Renderer* renderer, const TextStyle& asked) {
     SDL_Window* window = SDL_RenderGetWindow(renderer);
     windowId_ = window ? SDL_GetWindowID(window) : 0;
     width_ = height_ = 0;
-    fittedSize_ = FitSize(style_, fittedSize_);
+    const Fitted fitted = Fit(style_, {fittedSize_, fittedWrap_});
+    fittedSize_ = fitted.size;
+    fittedWrap_ = fitted.wrap;
     if (style_.text.empty()) return false;
-    SDL_Surface* surface = Rasterise(style_, fittedSize_);
+    TextStyle drawn = style_;
+    drawn.wrap = fitted.wrap;
+    SDL_Surface* surface = Rasterise(drawn, fittedSize_);
     if (!surface) return true;
     texture_ = SDL_CreateTextureFromSurface(renderer, surface);
     if (texture_) {

@@ -23,6 +23,9 @@ struct TextStyle {
     TextAlign align = TextAlign::Center;
     bool wrap = false;
     bool shrinkToFit = false;
+    // A pixel size: one line of text that would shrink below it is broken between its words
+    // instead, when that keeps it larger (0: never). Wrapped text ignores it.
+    int wrapBelow = 0;
     Color color{1, 1, 1, 1}; // alpha is applied when drawing, so fades do not rasterise
     Color outline{0, 0, 0, 0};
     int boxWidth = 0;
@@ -30,6 +33,19 @@ struct TextStyle {
 
     bool SamePixels(const TextStyle& o) const;
 };
+
+// Where a style's text ends up once fitted to its box.
+struct TextFit {
+    int pixelSize = 0;  // after shrinking
+    int lineHeight = 0; // one line's height at that size
+    int lines = 0;
+    int width = 0, height = 0; // the whole block, outline included
+    bool wrapped = false;      // broken between words to stay large (see wrapBelow)
+    bool fits = false;         // the block lies within the box
+};
+
+// Measures without drawing: the same fitting that Update does.
+TextFit MeasureText(const TextStyle& style);
 
 class TextRaster {
 public:
@@ -53,6 +69,8 @@ public:
     int Height() const { return height_; }
     // The pixel size the text was drawn at after shrinking to fit.
     int FittedPixelSize() const { return fittedSize_; }
+    // Whether the text was broken into lines to stay above its wrapBelow size.
+    bool FittedWrapped() const { return fittedWrap_; }
 
 private:
     bool RendererAlive() const;
@@ -64,6 +82,7 @@ private:
     bool valid_ = false;
     int width_ = 0, height_ = 0;
     int fittedSize_ = 0;
+    bool fittedWrap_ = false;
 };
 
 // Frees every text texture (before the SDL renderer they belong to is destroyed).

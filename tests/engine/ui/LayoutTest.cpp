@@ -159,3 +159,39 @@ TEST(Layout, SetSizeGivesTheSizeWhateverTheAnchorsSpan) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Layout, AKeptShapeShrinksAroundItsPivotWhenTheRoomIsTooNarrowOrTooFlat) {
+    testing_support::TestEngine test;
+    auto& scene = test.EmptyScene();
+    auto& root = scene.CreateObject("Canvas");
+    root.AddComponent<engine::Canvas>();
+    auto& rect = scene.CreateObject("Card", &root).AddComponent<engine::RectTransform>();
+    // A quarter of the width, 460 high, keeping a 360 x 460 picture's shape.
+    rect.anchorMin = {0, 0.5f};
+    rect.anchorMax = {0.25f, 0.5f};
+    rect.sizeDelta = {0, 460};
+    rect.aspectRatio = 360.0f / 460.0f;
+    struct Case {
+        engine::Vec2 screen;
+        engine::Rect expected;
+    };
+    for (const Case& c : {
+             // 4:3: a 360 px quarter is the limit, the height follows.
+             Case{{1440, 1080}, {0, 310, 360, 460}},
+             // Narrower: the width limits, the card stays centred on its pivot.
+             Case{{1200, 1080}, {0, 348.3333f, 300, 383.3333f}},
+             // Wider: the height limits, the card is centred in its quarter.
+             Case{{2400, 1080}, {120, 310, 360, 460}},
+         }) {
+        engine::Canvas::SetScreenSize(c.screen);
+        const engine::Rect r = rect.CanvasRect();
+        EXPECT_NEAR(r.x, c.expected.x, 0.01f) << c.screen.x;
+        EXPECT_NEAR(r.y, c.expected.y, 0.01f) << c.screen.x;
+        EXPECT_NEAR(r.w, c.expected.w, 0.01f) << c.screen.x;
+        EXPECT_NEAR(r.h, c.expected.h, 0.01f) << c.screen.x;
+    }
+}
+
+} // namespace

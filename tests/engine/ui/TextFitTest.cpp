@@ -48,3 +48,36 @@ TEST(TextFit, AChangedTextFitsAtTheSizeAFreshLabelFinds) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(TextFit, ACaptionTooLongForOneLineBreaksBetweenWordsBeforeItTurnsSmall) {
+    testing_support::TestEngine test;
+    struct Case {
+        const char* text;
+        int wrapBelow;
+        bool wrapped;
+    };
+    // A game-over button's caption box: 280 x 120 at 48 px.
+    for (const Case& c : {Case{"NUEVO JUEGO", 36, true}, Case{"NUEVO JUEGO", 0, false},
+                          Case{"NEW GAME", 36, false}, Case{"ПРОДОЛЖИТЬПРОДОЛЖИТЬ", 36, false}}) {
+        engine::TextStyle style;
+        style.text = c.text;
+        style.pixelSize = 48;
+        style.shrinkToFit = true;
+        style.boxWidth = 280;
+        style.boxHeight = 120;
+        style.wrapBelow = c.wrapBelow;
+        const engine::TextFit fit = engine::MeasureText(style);
+        EXPECT_EQ(fit.wrapped, c.wrapped) << c.text << " below " << c.wrapBelow;
+        EXPECT_TRUE(fit.fits) << c.text;
+        if (c.wrapped) {
+            EXPECT_EQ(fit.lines, 2) << c.text;
+            EXPECT_EQ(fit.pixelSize, 48) << "two lines hold it at its own size";
+        } else if (c.wrapBelow == 0 && std::string(c.text) == "NUEVO JUEGO") {
+            EXPECT_LT(fit.pixelSize, 36) << "squeezed onto one line";
+        }
+    }
+}
+
+} // namespace
