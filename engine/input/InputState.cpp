@@ -71,6 +71,7 @@ void InputState::EndFrame() {
         p.releasedThisFrame = false;
     }
     events_.clear();
+    wheel_ = 0;
 }
 
 InputState& Input() {

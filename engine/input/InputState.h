@@ -40,6 +40,10 @@ public:
     void PointerMove(long id, Vec2 screen);
     void PointerUp(long id, Vec2 screen);
     void SetBackHeld(bool held) { backHeld_ = held; }
+    // The mouse wheel turned this frame, in notches (positive: away from the player, which
+    // scrolls a list back towards its start).
+    void Wheel(float notches) { wheel_ += notches; }
+    float WheelNotches() const { return wheel_; }
     // Takes this frame's pointer changes that `taken` claims away from the widgets (a touch
     // that landed on an advert drawn over the game).
     void DiscardEvents(const std::function<bool(const PointerEvent&)>& taken);
@@ -54,6 +58,7 @@ private:
     std::vector<Pointer> pointers_;
     std::vector<PointerEvent> events_;
     bool backHeld_ = false;
+    float wheel_ = 0;
 };
 
 // The engine's input, for game code.

@@ -155,6 +155,10 @@ bool SdlEventTranslator::Handle(const SDL_Event& event, InputState& input, Vec2 
             break;
         input.PointerMove(-1, Scaled(event.motion.x, event.motion.y, screenSize, windowSize));
         break;
+    case SDL_MOUSEWHEEL:
+        input.Wheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
+                                                                    : event.wheel.preciseY);
+        break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         // Auto-repeat would press the jump button again and again while it is held.

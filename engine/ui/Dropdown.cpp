@@ -1,8 +1,12 @@
 #include "engine/ui/Dropdown.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/render/DrawCommands.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ShapeDraw.h"
 #include "engine/ui/TextRaster.h"
+
+#include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
@@ -52,30 +56,84 @@ void Dropdown::SetValue(int index, bool notify) {
 
 void Dropdown::OnDisable() {
     open_ = false;
-    pressedBy_.reset();
+    Cancel();
 }
+
+void Dropdown::Show() {
+    SetOpen(true);
+}
+
+void Dropdown::SetOpen(bool open) {
+    const bool opening = open && !open_;
+    open_ = open;
+    if (!opening) return;
+    // A list opens on the chosen option: in the middle of its window, or as near as the ends
+    // of the list allow.
+    const Canvas* canvas = CanvasOf(Object());
+    const float height = canvas ? canvas->Size().y : 1080.0f;
+    listScroll_ = 0;
+    ScrollList((static_cast<float>(value) + 0.5f) * optionHeight - ListRect(height).h * 0.5f,
+               height);
+}
+
+void Dropdown::Cancel() {
+    pressedBy_.reset();
+    pressedOption_ = -1;
+    scrolling_ = false;
+}
+
+namespace {
+float FullHeight(const Dropdown& d) {
+    return std::max(0.f, d.optionHeight) * static_cast<float>(d.options.size());
+}
+} // namespace
 
 Rect Dropdown::ListRect(float canvasHeight) const {
     Rect box = WidgetRect(Object());
-    float height = optionHeight * static_cast<float>(options.size());
+    float height = FullHeight(*this);
     float below = box.y + box.h;
-    if (below + height > canvasHeight && box.y - height >= 0)
-        return {box.x, box.y - height, box.w, height};
-    return {box.x, below, box.w, height};
+    float roomBelow = std::max(0.f, canvasHeight - below);
+    float roomAbove = std::max(0.f, box.y);
+    if (height <= roomBelow) return {box.x, below, box.w, height};
+    if (height <= roomAbove) return {box.x, box.y - height, box.w, height};
+    if (roomBelow >= roomAbove) return {box.x, below, box.w, roomBelow};
+    return {box.x, 0, box.w, roomAbove};
+}
+
+float Dropdown::ListScrollRange(float canvasHeight) const {
+    return std::max(0.f, FullHeight(*this) - ListRect(canvasHeight).h);
+}
+
+void Dropdown::ScrollList(float dy, float canvasHeight) {
+    if (!std::isfinite(dy)) return;
+    listScroll_ = std::clamp(listScroll_ + dy, 0.f, ListScrollRange(canvasHeight));
 }
 
 int Dropdown::OptionAt(Vec2 point, float canvasHeight) const {
     if (!open_ || options.empty() || optionHeight <= 0) return -1;
     Rect list = ListRect(canvasHeight);
     if (!list.Contains(point)) return -1;
-    int index = static_cast<int>((point.y - list.y) / optionHeight);
+    int index = static_cast<int>((point.y - list.y + listScroll_) / optionHeight);
     return std::clamp(index, 0, static_cast<int>(options.size()) - 1);
 }
 
-void Dropdown::Press(long finger, int option) {
+void Dropdown::Press(long finger, int option, float y) {
     if (pressedBy_) return;
     pressedBy_ = finger;
     pressedOption_ = option;
+    pressY_ = y;
+    scrolling_ = false;
+}
+
+void Dropdown::Drag(long finger, float y, float canvasHeight) {
+    if (pressedBy_ != finger || pressedOption_ < 0 || !open_) return;
+    if (!scrolling_) {
+        if (std::abs(y - pressY_) <= dragThreshold || ListScrollRange(canvasHeight) <= 0) return;
+        scrolling_ = true;
+    }
+    // The options follow the finger.
+    ScrollList(pressY_ - y, canvasHeight);
+    pressY_ = y;
 }
 
 void Dropdown::Release(long finger, int overOption) {
@@ -83,9 +141,13 @@ void Dropdown::Release(long finger, int overOption) {
     pressedBy_.reset();
     int pressed = pressedOption_;
     pressedOption_ = -1;
+    if (scrolling_) {
+        scrolling_ = false;
+        return;
+    }
     if (pressed == -1) {
         // The box: opens a closed list, closes an open one.
-        if (overOption == -1) open_ = !open_;
+        if (overOption == -1) SetOpen(!open_);
         return;
     }
     if (overOption == pressed) {
@@ -115,15 +177,23 @@ void Dropdown::DrawBox(SDL_Renderer* renderer, const Rect& screenRect, float sca
 
 void Dropdown::DrawList(SDL_Renderer* renderer, float scale, float canvasHeight) {
     if (!renderer || !open_ || options.empty()) return;
+    ScrollList(0, canvasHeight); // a list that grew or moved keeps a scroll within range
     Rect list = Scaled(ListRect(canvasHeight), scale);
     FillRoundedRect(renderer, list, 12 * scale, listColor, list.x + list.w);
     while (optionTexts_.size() < options.size())
         optionTexts_.push_back(std::make_unique<TextRaster>());
     optionTexts_.resize(options.size());
+    const float range = ListScrollRange(canvasHeight);
+    // Rows scrolled partly out of the window are cut at its edges.
+    SDL_Rect clip{static_cast<int>(std::floor(list.x)), static_cast<int>(std::floor(list.y)),
+                  static_cast<int>(std::ceil(list.w)), static_cast<int>(std::ceil(list.h))};
+    if (range > 0) DrawSetClip(renderer, &clip);
     float rowHeight = optionHeight * scale;
     for (std::size_t i = 0; i < options.size(); ++i) {
-        Rect row{list.x, list.y + rowHeight * static_cast<float>(i), list.w, rowHeight};
-        if (static_cast<int>(i) == value || static_cast<int>(i) == pressedOption_)
+        Rect row{list.x, list.y + rowHeight * static_cast<float>(i) - listScroll_ * scale, list.w,
+                 rowHeight};
+        if (row.y + row.h < list.y || row.y > list.y + list.h) continue;
+        if (static_cast<int>(i) == value || (static_cast<int>(i) == pressedOption_ && !scrolling_))
             FillRoundedRect(
                 renderer,
                 {row.x + 6 * scale, row.y + 4 * scale, row.w - 12 * scale, row.h - 8 * scale},
@@ -133,6 +203,17 @@ void Dropdown::DrawList(SDL_Renderer* renderer, float scale, float canvasHeight)
         optionTexts_[i]->Update(
             renderer, Style(options[i], fontSize, scale, textColor, textRect, TextAlign::Left));
         optionTexts_[i]->Draw(renderer, textRect, textColor.a);
+    }
+    if (range > 0) {
+        DrawSetClip(renderer, nullptr);
+        // A thumb on the right edge tells that the list goes on, and how far.
+        const float visible = list.h / (list.h + range * scale);
+        const float thumbHeight = std::max(list.h * visible, 24 * scale);
+        const float thumbY = list.y + (list.h - thumbHeight) * (listScroll_ / range);
+        FillRoundedRect(
+            renderer,
+            {list.x + list.w - 14 * scale, thumbY + 4 * scale, 8 * scale, thumbHeight - 8 * scale},
+            4 * scale, {textColor.r, textColor.g, textColor.b, 0.45f}, list.x + list.w);
     }
 }
 

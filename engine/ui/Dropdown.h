@@ -1,6 +1,9 @@
 #pragma once
 // A drop-down list: shows the chosen option; a click opens the list, a click on an option
-// chooses it and calls onValueChanged with its index as an int.
+// chooses it and calls onValueChanged with its index as an int. The list opens below the box,
+// or above it when only that side has room; when neither side holds it, it takes the roomier
+// side and scrolls (a finger dragging it or the mouse wheel), so every option can be chosen on
+// any screen.
 #include "engine/core/Component.h"
 #include "engine/data/OperationCall.h"
 #include "engine/ui/RectTransform.h"
@@ -36,22 +39,32 @@ public:
     void SetValue(int index) { SetValue(index, true); }
     void SetValue(int index, bool notify);
     bool IsOpen() const { return open_; }
-    void SetOpen(bool open) { open_ = open; }
-    void Show() { open_ = true; }
+    void SetOpen(bool open);
+    void Show();
     void Hide() { open_ = false; }
     void OnDisable() override;
 
-    // The open list in reference pixels: below the box, or above it when the canvas has no
-    // room below. canvasHeight is the canvas's height in reference pixels.
+    // The open list's window on the screen in reference pixels (canvasHeight is the canvas's
+    // height): below the box, above it, or the roomier side when neither holds every option.
     Rect ListRect(float canvasHeight) const;
-    // The option under a point of the open list, or -1.
+    // How far the options are scrolled up inside that window, from 0 to ListScrollRange.
+    float ListScroll() const { return listScroll_; }
+    float ListScrollRange(float canvasHeight) const;
+    // Moves the options up by dy reference pixels (down for a negative dy), kept in range.
+    void ScrollList(float dy, float canvasHeight);
+    // The option under a point of the open list's window, or -1.
     int OptionAt(Vec2 point, float canvasHeight) const;
 
-    // Called by the event system: a finger went down on the box (option -1) or on an option
-    // of the open list, and lifted over `overOption` (-1: the box, -2: elsewhere).
-    void Press(long finger, int option);
+    // A finger dragging an open list this far (reference pixels) scrolls it instead of choosing.
+    static constexpr float dragThreshold = 10;
+
+    // Called by the event system: a finger went down at height y on the box (option -1) or on
+    // an option of the open list, moved to height y, and lifted over `overOption` (-1: the
+    // box, -2: elsewhere).
+    void Press(long finger, int option, float y = 0);
+    void Drag(long finger, float y, float canvasHeight);
     void Release(long finger, int overOption);
-    void Cancel() { pressedBy_.reset(); }
+    void Cancel();
 
     // Drawing: the chosen option in the box, and the open list (drawn over everything else
     // on its canvas).
@@ -62,6 +75,9 @@ protected:
     bool open_ = false;
     std::optional<long> pressedBy_;
     int pressedOption_ = -1;
+    float pressY_ = 0;       // where the finger went down or last scrolled the list from
+    bool scrolling_ = false; // the finger on the list drags it rather than choosing
+    float listScroll_ = 0;
     std::unique_ptr<TextRaster> caption_;
     std::unique_ptr<TextRaster> arrow_;
     std::vector<std::unique_ptr<TextRaster>> optionTexts_;

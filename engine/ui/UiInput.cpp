@@ -10,6 +10,8 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiHitTest.h"
 
+#include <utility>
+
 namespace engine {
 
 namespace {
@@ -35,7 +37,7 @@ void FingerDown(Scene& scene, long finger, Vec2 at, Vec2 screenSize) {
     }
     if (!hit.object) return;
     if (hit.dropdown) {
-        hit.dropdown->Press(finger, hit.option);
+        hit.dropdown->Press(finger, hit.option, hit.point.y);
         if (hit.dropdown->IsOpen()) return;
     } else if (hit.button) {
         hit.button->Press(finger);
@@ -56,7 +58,19 @@ void CancelPressesInside(Scene& scene, long finger, const ScrollView& view) {
         if (IsInside(d->Object(), root)) d->Release(finger, -2);
 }
 
+// A drop-down's canvas: its scale and height in reference pixels.
+std::pair<float, float> ListCanvas(const Dropdown& dropdown, Vec2 screenSize) {
+    Canvas* canvas = CanvasOf(dropdown.Object());
+    if (!canvas) return {screenSize.y > 0 ? screenSize.y / 1080.0f : 1.0f, 1080.0f};
+    return {canvas->ScaleFor(screenSize), canvas->SizeFor(screenSize).y};
+}
+
 void FingerMove(Scene& scene, long finger, Vec2 at, Vec2 screenSize) {
+    for (Dropdown* d : scene.FindComponents<Dropdown>()) {
+        if (!d->IsOpen()) continue;
+        auto [scale, height] = ListCanvas(*d, screenSize);
+        d->Drag(finger, at.y / scale, height);
+    }
     for (ScrollView* view : scene.FindComponents<ScrollView>()) {
         float scale = ScaleOf(*view, screenSize);
         Vec2 p{at.x / scale, at.y / scale};
@@ -111,6 +125,12 @@ void DispatchPointerEvents(Scene& scene, InputState& input, Vec2 screenSize) {
             break;
         }
     }
+    // The wheel scrolls an open list a row a notch.
+    if (open && input.WheelNotches() != 0)
+        for (Dropdown* d : scene.FindComponents<Dropdown>())
+            if (d->IsOpen())
+                d->ScrollList(-input.WheelNotches() * d->optionHeight,
+                              ListCanvas(*d, screenSize).second);
 }
 
 void ReleaseAllWidgets(Scene& scene) {

@@ -140,9 +140,49 @@ TEST_F(ChoiceWidgets, AListWithoutRoomBelowOpensAbove) {
     ASSERT_TRUE(Language().IsOpen());
     Tap({1000, 400 + 90 + 45});
     EXPECT_EQ(Language().value, 1);
-    // With no room either way the list hangs below, where it was meant to be.
+}
+
+TEST_F(ChoiceWidgets, AListThatFitsNeitherSideScrollsSoEveryOptionCanBeChosen) {
+    // Five rows of 300 px: 1500 px, more than the screen holds. The box spans y 150..250, so
+    // the list takes the 830 px below it and scrolls.
     Language().optionHeight = 300;
-    EXPECT_FLOAT_EQ(Language().ListRect(1080).y, 950);
+    Tap({1000, 200});
+    ASSERT_TRUE(Language().IsOpen());
+    const engine::Rect window = Language().ListRect(1080);
+    EXPECT_EQ(window, (engine::Rect{750, 250, 500, 830}));
+    EXPECT_FLOAT_EQ(Language().ListScrollRange(1080), 1500 - 830);
+    EXPECT_FLOAT_EQ(Language().ListScroll(), 0) << "opens on the chosen first option";
+
+    // A finger dragging the list up scrolls it, and choosing nothing on the way.
+    auto& input = test.Engine().Input();
+    input.PointerDown(1, {1000, 1000});
+    test.Frames(1);
+    for (float y = 980; y >= 400; y -= 20) {
+        input.PointerMove(1, {1000, y});
+        test.Frames(1);
+    }
+    input.PointerUp(1, {1000, 400});
+    test.Frames(1);
+    EXPECT_TRUE(Language().IsOpen());
+    EXPECT_FLOAT_EQ(Language().ListScroll(), 600);
+    EXPECT_TRUE(Probe().calls.empty());
+    // Now the last option, РУССКИЙ (rows of 300 from 250 - 600), lies at 1050..1080 and a bit
+    // more: the wheel brings the rest into sight, and a tap chooses it.
+    input.Wheel(-3);
+    test.Frames(1);
+    EXPECT_FLOAT_EQ(Language().ListScroll(), 670) << "kept within the list";
+    Tap({1000, 1000});
+    EXPECT_EQ(Language().value, 4);
+    EXPECT_EQ(Probe().calls, (std::vector<std::string>{"4"}));
+
+    // Opened again, it shows the chosen option; the wheel away from the player goes back up.
+    Tap({1000, 200});
+    EXPECT_FLOAT_EQ(Language().ListScroll(), 670);
+    input.Wheel(2);
+    test.Frames(1);
+    EXPECT_FLOAT_EQ(Language().ListScroll(), 70);
+    Tap({1000, 300});
+    EXPECT_EQ(Language().value, 0) << "the first row, 70 px of it scrolled away";
 }
 
 TEST_F(ChoiceWidgets, ValuesOutsideTheListAreKeptWithinIt) {
