@@ -384,6 +384,11 @@ protected:
     // Draws the screen into the shots folder, when one is asked for.
     void Shoot(engine::SdlRenderer* renderer, const std::string& file) {
         if (!renderer) return;
+        // A few frames drawn, as on a phone, so rows of buttons settle on their shared size.
+        for (int frame = 0; frame < 3; ++frame) {
+            renderer->DrawFrame(ActiveScene());
+            Frames(1);
+        }
         renderer->DrawFrame(ActiveScene());
         std::string error;
         std::filesystem::create_directories(std::filesystem::path(file).parent_path());
