@@ -47,9 +47,17 @@ constexpr const char* kLanguages[] = {"tr", "en", "de", "es", "ru"};
 // The smallest caption: 36 px type on a screen 1080 pixels high.
 constexpr float kSmallestCaption = 36;
 
+// An operation the game calls to fill a panel (a price, a refused purchase).
+struct Call {
+    const char* path;
+    const char* component;
+    const char* operation;
+    engine::OperationArg arg;
+};
+
 // One screen as a player meets it: the objects shown (in order) and hidden to open it, the
 // parts whose widgets are checked, and, for a pop-up over another panel, that panel and the
-// box that must hide it.
+// box that must hide it; then the calls that fill it, with the coins the player holds.
 struct Panel {
     const char* scene;
     const char* name;
@@ -60,6 +68,8 @@ struct Panel {
     const char* cover = nullptr;
     int carousel = 0; // the main menu's page: 0 the roads, 1 the levels
     const char* openList = nullptr;
+    std::vector<Call> calls = {};
+    int coins = -1; // -1: as stored
 };
 
 const char* kTop = "MenuCanvas/TopBar";
@@ -79,13 +89,24 @@ const std::vector<Panel>& Panels() {
         {"RoadSelect",
          "unlock",
          {"PopUpCanvas/PopUps/Unlock/Dialog", "PopUpCanvas/PopUps/Unlock/Dialog/Box/OkButton"},
-         {"PopUpCanvas/PopUps/Unlock/Dialog/Box/BuyCoins"},
-         {"PopUpCanvas/PopUps/Unlock/Dialog"}},
+         {},
+         {"PopUpCanvas/PopUps/Unlock/Dialog"},
+         nullptr,
+         nullptr,
+         0,
+         nullptr,
+         {{"PopUpCanvas/PopUps/Unlock", "UnlockMenuBehaviour", "SetThePrice", 75000}}},
         {"RoadSelect",
          "unlock-short",
          {"PopUpCanvas/PopUps/Unlock/Dialog", "PopUpCanvas/PopUps/Unlock/Dialog/Box/BuyCoins"},
-         {"PopUpCanvas/PopUps/Unlock/Dialog/Box/OkButton"},
-         {"PopUpCanvas/PopUps/Unlock/Dialog"}},
+         {},
+         {"PopUpCanvas/PopUps/Unlock/Dialog"},
+         nullptr,
+         nullptr,
+         0,
+         nullptr,
+         {{"PopUpCanvas/PopUps/Unlock", "UnlockMenuBehaviour", "SetThePrice", 75000}},
+         1234},
         {"RoadSelect", "shop", {"PopUpCanvas/PopUps/Shop"}, {}, {"PopUpCanvas/PopUps/Shop"}},
         {"RoadSelect",
          "shop-confirm",
@@ -100,7 +121,12 @@ const std::vector<Panel>& Panels() {
          {},
          {"PopUpCanvas/PopUps/Shop/Info"},
          "PopUpCanvas/PopUps/Shop/Box",
-         "PopUpCanvas/PopUps/Shop/Info/Box"},
+         "PopUpCanvas/PopUps/Shop/Info/Box",
+         0,
+         nullptr,
+         {{"PopUpCanvas/PopUps/Shop", "Market", "Heart5ProductSelect", {}},
+          {"PopUpCanvas/PopUps/Shop", "Market", "BuyButtonOnClick", {}}},
+         1234},
         {"RoadSelect",
          "shop-done",
          {"PopUpCanvas/PopUps/Shop", "PopUpCanvas/PopUps/Shop/Done"},
@@ -124,6 +150,20 @@ const std::vector<Panel>& Panels() {
          {"PopUpCanvas/PopUps/CloseApp"},
          {},
          {"PopUpCanvas/PopUps/CloseApp"}},
+        {"RoadSelect",
+         "menu-settings",
+         {"SettingsCanvas/Settings"},
+         {},
+         {"SettingsCanvas/Settings"}},
+        {"RoadSelect",
+         "menu-settings-languages",
+         {"SettingsCanvas/Settings"},
+         {},
+         {"SettingsCanvas/Settings"},
+         nullptr,
+         nullptr,
+         0,
+         "SettingsCanvas/Settings/Box/Language"},
         {"RoadSelect", "welcome", {"PopUps/BigExp"}, {}, {"PopUps/BigExp"}},
         {"RoadSelect", "graduation-line", {"PopUps/LineAnim"}, {}, {"PopUps/LineAnim"}},
         {"RoadSelect", "graduation-hearts", {"PopUps/HeartAnim"}, {}, {"PopUps/HeartAnim"}},
@@ -298,6 +338,12 @@ protected:
             engine::OperationCall{
                 pages, "SwipeMenu", panel.carousel > 0 ? "ButtonRight" : "ButtonLeft", {}}
                 .Invoke();
+        if (panel.coins >= 0) {
+            coinsBefore_ = Controller().GetNumberOfCoins();
+            Controller().PlayerDecreaseCoins(coinsBefore_ - panel.coins);
+        }
+        for (const Call& call : panel.calls)
+            engine::OperationCall{At(call.path), call.component, call.operation, call.arg}.Invoke();
         if (panel.openList) At(panel.openList)->GetComponent<engine::Dropdown>()->Show();
         Frames(8);
         // The panel's own components may not undo the opening (a panel that shuts itself).
@@ -311,6 +357,7 @@ protected:
     }
 
     void Close(const Panel& panel) {
+        if (panel.coins >= 0) Controller().PlayerAddCoins(coinsBefore_ - panel.coins);
         if (panel.openList) At(panel.openList)->GetComponent<engine::Dropdown>()->Hide();
         for (auto it = panel.show.rbegin(); it != panel.show.rend(); ++it)
             if (auto* o = At(*it)) o->SetActive(false);
@@ -380,6 +427,8 @@ protected:
             EXPECT_GE(open.h, list->optionHeight) << "a whole option in sight";
         }
     }
+
+    int coinsBefore_ = 0;
 
     // Draws the screen into the shots folder, when one is asked for.
     void Shoot(engine::SdlRenderer* renderer, const std::string& file) {
