@@ -1,8 +1,8 @@
 // The browser build as a player meets it on a phone: headless Chromium at 2340x1080 in
 // landscape with a touch screen opens the page, sees the splash and the road menu, starts the
-// grass road with a finger, holds turbo while tapping jump, puts the page aside (the run
-// pauses, the store goes to IndexedDB), is held before the first spikes until a tap on jump
-// (a new player's first run), picks up coins, reloads at once to find them, starts
+// grass road with a finger, is held before the first spikes until a tap on jump (a new
+// player's first run), holds turbo while tapping jump, puts the page aside (the run pauses,
+// the store goes to IndexedDB), picks up coins, reloads at once to find them, starts
 // the road again with the mouse and jumps with the keyboard.
 //
 //   SPRINTWAY_WEB_DIR=build/web/app node --test tests/web/
@@ -27,9 +27,9 @@ const height = 1080;
 const menuColours = {
     'heart panel': [[0.255, 0.085], [54, 58, 92]],
     sky: [[0.45, 0.05], [97, 187, 241]],
-    'grass road card': [[0.22, 0.45], [118, 197, 244]],
-    'desert road card': [[0.40, 0.45], [255, 176, 107]],
-    'asphalt road card': [[0.72, 0.40], [58, 49, 112]],
+    'grass road card': [[0.13, 0.45], [118, 197, 244]],
+    'desert road card': [[0.36, 0.45], [255, 176, 107]],
+    'asphalt road card': [[0.81, 0.40], [58, 49, 112]],
     'reward button': [[0.90, 0.088], [27, 190, 135]],
     'heart shop button': [[0.945, 0.10], [242, 86, 121]],
     'next page button': [[0.945, 0.58], [92, 155, 255]],
@@ -183,10 +183,34 @@ test('the browser build plays on a touch screen and keeps its store', async t =>
         assert.ok(after);
     });
 
+    // A jump starts from the ground: wait until the runner's height stays put.
+    const landed = async () => {
+        let last = Infinity;
+        for (let i = 0; i < 40; i++) {
+            const now = await page.evaluate(runner);
+            assert.ok(now, 'the run is over');
+            if (Math.abs(now.y - last) < 0.01) return now;
+            await sleep(100);
+            last = now.y;
+        }
+        throw new Error('the runner never lands');
+    };
+
+    await t.test("a new player's first run stands before the first spikes until a tap on jump", async () => {
+        const timeScale = () => Module.ccall('SprintwayTimeScale', 'number', [], []);
+        await waitFor(page, 'the run held before the spikes', () => Module.ccall('SprintwayTimeScale', 'number', [], []) === 0, null, 20000);
+        const held = await page.evaluate(runner);
+        await sleep(500);
+        assert.equal((await page.evaluate(runner)).x, held.x, 'the held runner moves on by itself');
+        await page.screenshot({path: path.join(shots, 'first-run-hint-2340x1080.png')});
+        await tap('JumpButton', 'no jump button under a finger');
+        await waitFor(page, 'the run going on after the jump', () => Module.ccall('SprintwayTimeScale', 'number', [], []) === 1, null, 5000);
+        assert.equal(await page.evaluate(timeScale), 1);
+        await landed();
+    });
+
     let runStart = null;
     await t.test('holding turbo with one finger and tapping jump with another', async () => {
-        // The run begins with a short lead-in; the runner is at full pace after it.
-        await sleep(1500);
         runStart = await page.evaluate(() => ({frame: Module._SprintwayFrameCount(), ms: performance.now()}));
         const turbo = await page.evaluate(buttonAt, 'TurboButton');
         const jump = await page.evaluate(buttonAt, 'JumpButton');
@@ -223,9 +247,7 @@ test('the browser build plays on a touch screen and keeps its store', async t =>
     });
 
     await t.test('a hidden page pauses the run and writes the store to IndexedDB at once', async () => {
-        const at = await page.evaluate(runner);
-        assert.ok(at, 'the run is over already');
-        t.diagnostic(`page hidden with the runner at ${at.x.toFixed(1)} m`);
+        assert.ok(await page.evaluate(runner), 'the run is over already');
         assert.equal(await page.evaluate(() => Module.ccall('SprintwayTimeScale', 'number', [], [])), 1);
         const copies = await page.evaluate(() => {
             const before = Module.storeCopies;
@@ -251,18 +273,6 @@ test('the browser build plays on a touch screen and keeps its store', async t =>
         await page.evaluate(() => window.dispatchEvent(new FocusEvent('focus')));
         await tap('Continue', 'no Continue button under a finger while paused');
         await waitFor(page, 'the run going on', () => Module.ccall('SprintwayTimeScale', 'number', [], []) === 1);
-    });
-
-    await t.test("a new player's first run stands before the first spikes until a tap on jump", async () => {
-        const timeScale = () => Module.ccall('SprintwayTimeScale', 'number', [], []);
-        await waitFor(page, 'the run held before the spikes', () => Module.ccall('SprintwayTimeScale', 'number', [], []) === 0, null, 20000);
-        const held = await page.evaluate(runner);
-        await sleep(500);
-        assert.equal((await page.evaluate(runner)).x, held.x, 'the held runner moves on by itself');
-        await page.screenshot({path: path.join(shots, 'first-run-hint-2340x1080.png')});
-        await tap('JumpButton', 'no jump button under a finger');
-        await waitFor(page, 'the run going on after the jump', () => Module.ccall('SprintwayTimeScale', 'number', [], []) === 1, null, 5000);
-        assert.equal(await page.evaluate(timeScale), 1);
     });
 
     let stored = 0;
@@ -311,19 +321,6 @@ test('the browser build plays on a touch screen and keeps its store', async t =>
         await waitFor(page, 'the runner', runner);
         await sleep(1500);
     });
-
-    // A jump starts from the ground: wait until the runner's height stays put.
-    const landed = async () => {
-        let last = Infinity;
-        for (let i = 0; i < 40; i++) {
-            const now = await page.evaluate(runner);
-            assert.ok(now, 'the run is over');
-            if (Math.abs(now.y - last) < 0.01) return now;
-            await sleep(100);
-            last = now.y;
-        }
-        throw new Error('the runner never lands');
-    };
 
     await t.test('the keyboard jumps', async () => {
         // A runner caught by a hazard cannot jump for a moment: up to three tries.
