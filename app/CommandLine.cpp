@@ -135,6 +135,10 @@ const char* UsageText() {
            "                             how the local advert network answers (default fill)\n"
            "  --network on|off|off-until:FRAME\n"
            "                             whether the device reports a network\n"
+           "  --record FILE              write the run played (its scene and inputs) to FILE\n"
+           "  --replay FILE              play the run recorded in FILE instead of the player,\n"
+           "                             on a store of its own; headless, stop after its last\n"
+           "                             step, in a window, pause there\n"
            "  --help                     this text\n";
 }
 
@@ -249,9 +253,18 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             } else {
                 return fail("--network needs on, off or off-until:FRAME, frame from 1");
             }
+        } else if (flag == "--record") {
+            if (!value(cl.record) || cl.record.empty()) return fail("--record needs a file");
+        } else if (flag == "--replay") {
+            if (!value(cl.replay) || cl.replay.empty()) return fail("--replay needs a file");
         } else {
             return fail("unknown flag " + flag + " (see --help)");
         }
     }
+    // A replay plays the recording's inputs on the store it recorded: nothing else may steer.
+    if (!cl.replay.empty() &&
+        (cl.autoplay || !cl.prefs.empty() || !cl.setPrefs.empty() || !cl.scene.empty()))
+        return fail("--replay plays the recording's scene on the store it recorded, with no "
+                    "--scene, --autoplay, --prefs or --set-pref");
     return cl;
 }

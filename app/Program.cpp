@@ -8,6 +8,7 @@
 #include "app/FullScreenChoice.h"
 #include "app/MenuPilot.h"
 #include "app/PopUpPilot.h"
+#include "app/RecordingFiles.h"
 #include "app/TutorialPilot.h"
 #include "engine/ads/TestAdNetwork.h"
 #include "engine/core/Engine.h"
@@ -26,6 +27,9 @@
 #include "game/run/GamepadControls.h"
 #include "game/run/KeyboardControls.h"
 #include "game/run/PauseRunOnBackground.h"
+#include "game/run/RunRecorder.h"
+#include "game/run/RunReplayer.h"
+#include "game/ui/PauseMenuBehaviour.h"
 #include "game/ui/UnsavedProgressNotice.h"
 
 #include <SDL.h>
@@ -100,6 +104,15 @@ bool StartScene(const std::string& scene, std::string* error) {
     return true;
 }
 
+// " state_hash=H run_steps=N run_bytes=B" for --stats: the run as its recording would hold it.
+std::string RunFigures(const game::RunRecording& run) {
+    char text[96];
+    std::snprintf(text, sizeof text, " state_hash=%016llx run_steps=%u run_bytes=%zu",
+                  static_cast<unsigned long long>(run.stateHash), run.steps,
+                  game::EncodeRunRecording(run).size());
+    return text;
+}
+
 } // namespace
 
 int RunProgram(const CommandLine& cl) {
@@ -116,6 +129,13 @@ int RunProgram(const CommandLine& cl) {
             return Fail("cannot write the log to " + cl.logFile + ": " + why);
     }
 
+    std::optional<game::RunRecording> replay;
+    if (!cl.replay.empty()) {
+        std::string why;
+        replay = ReadRecordingFile(cl.replay, &why);
+        if (!replay) return Fail(why);
+    }
+
     if (cl.headless) {
         // No display, no sound card: the offscreen driver still gives a real renderer.
         SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -127,7 +147,10 @@ int RunProgram(const CommandLine& cl) {
     config.assetRoot =
         cl.assets.empty() ? FindAssetRoot(ProgramFolder(), config.assetRoot) : cl.assets;
     // The store is opened once the log is set up, so that what opening it finds reaches the log.
-    const std::string prefsPath = cl.prefs.empty() ? engine::DefaultPrefsPath() : cl.prefs;
+    // A replay never touches the player's own store: it plays on the numbers it recorded.
+    const std::string prefsPath = replay             ? std::string()
+                                  : cl.prefs.empty() ? engine::DefaultPrefsPath()
+                                                     : cl.prefs;
     config.width = cl.width;
     config.height = cl.height;
     config.audio = !cl.headless;
@@ -177,7 +200,15 @@ int RunProgram(const CommandLine& cl) {
         }
         engine.Prefs().Flush();
     }
-    if (!StartScene(cl.scene, &error)) return Fail(error);
+    if (replay) {
+        if (std::string why = WhyRecordingCannotPlay(*replay); !why.empty())
+            return Fail("the recording " + cl.replay + " is refused: " + why);
+        for (const auto& setting : replay->settings)
+            engine.Prefs().SetInt(setting.key, setting.value);
+        game::StartRunReplay(*replay);
+    }
+    game::InstallRunRecorder();
+    if (!StartScene(replay ? replay->scene : cl.scene, &error)) return Fail(error);
     // The first scene is built before frame 1, so a press scripted for frame 1 finds it.
     engine::SceneManager::PerformPendingLoad();
     if (!engine::SceneManager::LastError().empty()) return Fail(engine::SceneManager::LastError());
@@ -214,6 +245,9 @@ int RunProgram(const CommandLine& cl) {
                 engine.Input().SetBackHeld(true);
             else if (backAt(frame - 1))
                 engine.Input().SetBackHeld(false);
+            if (replay)
+                if (engine::Scene* scene = engine::SceneManager::ActiveScene())
+                    game::ReplayBeforeFrame(*scene);
             if (adsPilot)
                 if (engine::Scene* scene = engine::SceneManager::ActiveScene())
                     adsPilot->BeforeFrame(
@@ -234,6 +268,19 @@ int RunProgram(const CommandLine& cl) {
                 }
         },
         [&](long frame) {
+            if (replay && game::RunReplayDone()) {
+                // The recording is over: headless, so is the program; in a window the run
+                // stands paused, and the player's buttons take it on from there.
+                game::StopRunReplay();
+                if (cl.headless) {
+                    engine.RequestQuit();
+                } else if (engine::Scene* scene = engine::SceneManager::ActiveScene()) {
+                    if (auto* pause = scene->FindComponent<game::PauseMenuBehaviour>(true))
+                        pause->PauseButtonOnClick();
+                    else
+                        engine::Time::SetTimeScale(0);
+                }
+            }
             if (steppedClock) steppedClock->Advance(engine::Time::UnscaledDeltaTime());
             unsavedWarning.AfterFrame(engine.Prefs().HasUnwrittenChanges(),
                                       engine::Time::UnscaledDeltaTime());
@@ -250,7 +297,19 @@ int RunProgram(const CommandLine& cl) {
     stats.BeginRun();
     RunFrameLoop(engine, cl, stats);
     if (engine.ExitCode() != 0) return Fail(engine.FailureMessage());
-    if (cl.stats) std::cout << stats.Line() << std::endl;
+    const game::RunRecording played = game::RecordedRun();
+    if (cl.stats) std::cout << stats.Line() << RunFigures(played) << std::endl;
+    if (!cl.record.empty()) {
+        if (!game::RunStarted()) return Fail("--record: no run was played, nothing to record");
+        if (!WriteRecordingFile(cl.record, played, &error)) return Fail(error);
+    }
+    if (replay) {
+        if (std::string where = WhereRunsPart(*replay, played); !where.empty()) {
+            std::cerr << "sprintway: the replay of " << cl.replay
+                      << " differs from its recording: " << where << '\n';
+            return 1;
+        }
+    }
     // A last try to write: quitting with the progress in memory only must not look like success.
     engine.Prefs().Flush();
     if (engine.Prefs().HasUnwrittenChanges()) {

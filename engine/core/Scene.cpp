@@ -166,8 +166,9 @@ void Scene::RunCreation(std::vector<SceneObject*> roots) {
                 if (o->components_[i]->enabled_) o->components_[i]->OnEnable();
 }
 
-void Scene::RunComponentPass() {
-    // Components added during this pass start next frame; those not yet active keep waiting.
+void Scene::StartWaitingComponents() {
+    // Components added while these start wait for the next pass; those not yet active keep
+    // waiting.
     const std::size_t waiting = awaitingStart_.size();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < waiting; ++i) {
@@ -181,6 +182,10 @@ void Scene::RunComponentPass() {
     }
     awaitingStart_.erase(awaitingStart_.begin() + static_cast<std::ptrdiff_t>(kept),
                          awaitingStart_.begin() + static_cast<std::ptrdiff_t>(waiting));
+}
+
+void Scene::RunComponentPass() {
+    StartWaitingComponents();
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
@@ -189,6 +194,10 @@ void Scene::RunComponentPass() {
 }
 
 void Scene::RunFixedPass() {
+    // What came into being since the last step (the scene itself, a road piece made by a
+    // trigger in the step before) starts before this step, not after the frame's remaining
+    // steps: how many steps a frame runs then changes nothing in the run.
+    StartWaitingComponents();
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = components_[i];

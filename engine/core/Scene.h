@@ -64,10 +64,13 @@ public:
     // The frame's steps after input and physics: first-frame steps of new components, every
     // frame steps, then due sequences and repeating invocations, then removals.
     void RunComponentPass();
-    // Fixed-step work of every started, enabled, active component (before each physics step).
+    // Fixed-step work of every started, enabled, active component (before each physics step),
+    // after the first-frame steps of those waiting to start.
     void RunFixedPass();
     void RunSequencePass(double gameTime);
     void RunRemovals();
+    // First-frame steps of the components created and active since the last pass.
+    void StartWaitingComponents();
 
     // Runs creation (OnCreate, then OnEnable where active) over a finished object tree.
     void FinishBuilding(SceneObject& object);

@@ -14,6 +14,8 @@ constexpr Vec2 kDefaultGravity{0, -9.81f};
 struct PhysicsSettings {
     Vec2 gravity = kDefaultGravity;
     std::array<LayerMask, 32> layerMasks{};
+    Physics2D::StepHook beforeStep;
+    Physics2D::StepHook afterStep;
 };
 PhysicsSettings& Settings() {
     return EngineState<PhysicsSettings>();
@@ -24,6 +26,17 @@ PhysicsWorld* ActiveWorld() {
     return scene ? &scene->Physics() : nullptr;
 }
 } // namespace
+
+void Physics2D::SetStepHooks(StepHook before, StepHook after) {
+    Settings().beforeStep = std::move(before);
+    Settings().afterStep = std::move(after);
+}
+const Physics2D::StepHook& Physics2D::BeforeStepHook() {
+    return Settings().beforeStep;
+}
+const Physics2D::StepHook& Physics2D::AfterStepHook() {
+    return Settings().afterStep;
+}
 
 Vec2 Physics2D::Gravity() {
     return Settings().gravity;

@@ -5,9 +5,12 @@
 // number, a line of no length) finds nothing.
 #include "engine/core/Math.h"
 
+#include <functional>
+
 namespace engine {
 
 class Collider2D;
+class PhysicsWorld;
 
 struct RaycastHit2D {
     Collider2D* collider = nullptr; // null when nothing was hit
@@ -34,6 +37,15 @@ public:
     static LayerMask LayerCollisionMask(int layer);
     // Fixed physics step in seconds of scaled game time.
     static constexpr float kFixedStep = 0.02f;
+
+    // Called around every fixed step of any scene's world: `before` ahead of the components'
+    // fixed-step work (the world's StepCount is the number of the step about to run), `after`
+    // once its contacts are delivered. A run's recorder and replayer watch the steps through
+    // them; empty functions remove them.
+    using StepHook = std::function<void(PhysicsWorld&)>;
+    static void SetStepHooks(StepHook before, StepHook after);
+    static const StepHook& BeforeStepHook();
+    static const StepHook& AfterStepHook();
 };
 
 } // namespace engine

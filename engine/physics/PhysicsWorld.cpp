@@ -470,6 +470,7 @@ void PhysicsWorld::Step() {
     if (s.stepping) return; // a contact handler asked for a step: the current one goes on
     s.stepping = true;
     Time::SetFixedTime(s.nextStepTime);
+    if (const auto& before = Physics2D::BeforeStepHook()) before(*this);
     s.scene.RunFixedPass();
     s.nextStepTime += Physics2D::kFixedStep;
     SyncFromObjects();
@@ -491,6 +492,7 @@ void PhysicsWorld::Step() {
     s.tracker.TakeBegunPairs(s.begun);
     s.Deliver(s.begun);
     s.stepping = false;
+    if (const auto& after = Physics2D::AfterStepHook()) after(*this);
 }
 
 void PhysicsWorld::SyncFromObjects() {

@@ -13,6 +13,7 @@
 #include "engine/ui/UiImage.h"
 #include "game/core/GameController.h"
 #include "game/run/CameraBehaviour.h"
+#include "game/run/RunInputTaking.h"
 #include "game/ui/BackgroundMusicController.h"
 #include "game/ui/GameOverController.h"
 #include "game/world/NinjaBehaviour.h"
@@ -106,7 +107,7 @@ void Player::OnFixedUpdate() {
     if (!body) return;
 
     const float step = engine::Time::FixedDeltaTime();
-    Jump2(engine::Time::FixedTime(), step);
+    Jump2(RunStepStart(*this), step);
     if (!onGround)
         SetRunning(false);
     else if (body->Velocity().x > 0)
@@ -119,21 +120,22 @@ void Player::OnFixedUpdate() {
     CollectTurbo();
 }
 
+// The buttons' times are the run's own (steps and 64ths of a step, see RunInputTaking), so
+// a recorded run holds them exactly as long when it is played again.
 void Player::JumpButtonDown() {
-    if (!isJumpButtonDown) {
-        // A press that came before the step the physics has yet to run is taken as coming at
-        // that step, and its release as late again: the hold keeps its length.
-        const double at = engine::Time::InputTime();
-        jumpHoldLateBy = std::max(0.0, engine::Time::FixedTime() - at);
-        jumpHoldStart = at + jumpHoldLateBy;
-        jumpHoldEnd = 1e300;
-    }
+    if (isJumpButtonDown || !TakeRunInput(*this, RunInput::JumpDown)) return;
+    // A press that came before the step the physics has yet to run is taken as coming at
+    // that step, and its release as late again: the hold keeps its length.
+    const double at = RunInputMoment();
+    jumpHoldLateBy = std::max(0.0, RunStepStart(*this) - at);
+    jumpHoldStart = at + jumpHoldLateBy;
+    jumpHoldEnd = 1e300;
     isJumpButtonDown = true;
 }
 
 void Player::JumpButtonUp() {
-    if (isJumpButtonDown)
-        jumpHoldEnd = std::max(engine::Time::InputTime() + jumpHoldLateBy, jumpHoldStart);
+    if (!isJumpButtonDown || !TakeRunInput(*this, RunInput::JumpUp)) return;
+    jumpHoldEnd = std::max(RunInputMoment() + jumpHoldLateBy, jumpHoldStart);
     isJumpButtonDown = false;
 }
 
@@ -203,11 +205,13 @@ void Player::Jump2(double stepStart, float step) {
 }
 
 void Player::TurboButtonDown() {
+    if ((isTurboOn && isTurboInUse) || !TakeRunInput(*this, RunInput::TurboDown)) return;
     isTurboOn = true;
     isTurboInUse = true;
 }
 
 void Player::TurboButtonUp() {
+    if ((!isTurboOn && !isTurboInUse) || !TakeRunInput(*this, RunInput::TurboUp)) return;
     isTurboOn = false;
     isTurboInUse = false;
 }

@@ -7,6 +7,7 @@
 #include "engine/render/Animator.h"
 #include "game/core/GameController.h"
 #include "game/ui/GameOverController.h"
+#include "game/run/RunInputTaking.h"
 
 #include <string>
 
@@ -92,6 +93,7 @@ void GameOverMenuBehaviour::CloseAndContinue() {
 }
 
 void GameOverMenuBehaviour::UseHeartOkOnClick() {
+    if (!TakeRunInput(*this, RunInput::Continue)) return;
     if (!FindCollaborators()) return;
     const bool canPay = Healths() > ResNum();
     // The screen never offers a fourth continue; a confirm that reaches here anyway (a stray

@@ -7,6 +7,7 @@
 #include "engine/device/PrefStore.h"
 #include "game/core/GameController.h"
 #include "game/ui/SettingsMenuBehaviour.h"
+#include "game/run/RunInputTaking.h"
 
 namespace game {
 
@@ -30,11 +31,13 @@ void PauseMenuBehaviour::OnStart() {
 }
 
 void PauseMenuBehaviour::PauseButtonOnClick() {
+    if (!TakeRunInput(*this, RunInput::Pause)) return;
     SetActive(pauseMenuPanel, true);
     if (FindController()) controller->PauseGame();
 }
 
 void PauseMenuBehaviour::ContinueButtonOnClick() {
+    if (!TakeRunInput(*this, RunInput::Resume)) return;
     SetActive(pauseMenuPanel, false);
     if (FindController()) controller->ResumeGame();
 }

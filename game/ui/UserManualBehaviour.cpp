@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/data/ComponentRegistry.h"
 #include "game/core/GameController.h"
+#include "game/run/RunInputTaking.h"
 
 namespace game {
 
@@ -37,6 +38,7 @@ void UserManualBehaviour::ShowUserManual() {
 }
 
 void UserManualBehaviour::ManualOnClick() {
+    if (!TakeRunInput(*this, RunInput::TutorialTap)) return;
     if (IsActive(jumpButton)) {
         SetActive(jumpButton, false);
         SetActive(jumpInfo, false);

@@ -9,6 +9,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/GameController.h"
+#include "game/run/RunRecorder.h"
 #include "game/world/CoinTargetBehaviour.h"
 #include "game/world/Tags.h"
 
@@ -26,6 +27,7 @@ void CoinBehaviour::OnStart() {
 void CoinBehaviour::OnTriggerEnter(engine::Collider2D& other) {
     if (!IsPlayer(other) || isTriggered) return;
     isTriggered = true;
+    NoteRunCoinTaken(coinValue);
     if (coinOnCanvas) coinAnimEndPos = coinOnCanvas->GetPosCoinOnCanvas();
     upLimit = coinAnimEndPos.y - kRiseBelowIcon;
     isUpMoving = true;

@@ -1,0 +1,13 @@
+#pragma once
+// What a run loads that shapes its course: the build list (layers, what collides), the
+// scene's file and every template it names, and the templates those name, hashed together.
+// A recording made on other content would take another path, so it is refused.
+#include <cstdint>
+#include <string>
+
+namespace game {
+
+// 0 when the scene is not in the build list or its file cannot be read.
+std::uint64_t RunContentVersion(const std::string& sceneName);
+
+} // namespace game

@@ -1,0 +1,212 @@
+#include "game/run/RunRecording.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace game {
+namespace {
+
+constexpr char kMagic[4] = {'S', 'W', 'R', 'N'};
+constexpr std::uint8_t kFormatVersion = 1;
+constexpr std::size_t kChecksumBytes = 4;
+// A jump's tick is the only event data besides its kind; the kind's fourth bit says it has one.
+constexpr std::uint8_t kHasTick = 0x8;
+
+std::uint32_t Fnv1a32(std::string_view bytes) {
+    std::uint32_t h = 2166136261u;
+    for (unsigned char c : bytes) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    return h;
+}
+
+class Writer {
+public:
+    void Byte(std::uint8_t b) { out_.push_back(static_cast<char>(b)); }
+    void Fixed(std::uint64_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            Byte(static_cast<std::uint8_t>(v >> (8 * i)));
+    }
+    void Var(std::uint64_t v) {
+        while (v >= 0x80) {
+            Byte(static_cast<std::uint8_t>(v | 0x80));
+            v >>= 7;
+        }
+        Byte(static_cast<std::uint8_t>(v));
+    }
+    void Signed(std::int64_t v) { Var((static_cast<std::uint64_t>(v) << 1) ^ (v < 0 ? ~0ull : 0)); }
+    void Text(const std::string& s) {
+        Var(s.size());
+        out_ += s;
+    }
+    std::string& Bytes() { return out_; }
+
+private:
+    std::string out_;
+};
+
+// Every read says how much it needs first; the first shortfall stops the reading for good.
+class Reader {
+public:
+    explicit Reader(std::string_view bytes) : bytes_(bytes) {}
+    bool Ok() const { return ok_; }
+    std::size_t Offset() const { return at_; }
+    bool AtEnd() const { return at_ == bytes_.size(); }
+
+    std::uint8_t Byte() {
+        if (!Need(1)) return 0;
+        return static_cast<std::uint8_t>(bytes_[at_++]);
+    }
+    std::uint64_t Fixed(int bytes) {
+        if (!Need(static_cast<std::size_t>(bytes))) return 0;
+        std::uint64_t v = 0;
+        for (int i = 0; i < bytes; ++i)
+            v |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes_[at_++])) << (8 * i);
+        return v;
+    }
+    std::uint64_t Var() {
+        std::uint64_t v = 0;
+        for (int shift = 0; shift < 64; shift += 7) {
+            const std::uint8_t b = Byte();
+            if (!ok_) return 0;
+            v |= static_cast<std::uint64_t>(b & 0x7f) << shift;
+            if (!(b & 0x80)) return v;
+        }
+        ok_ = false; // longer than any 64-bit number
+        return 0;
+    }
+    std::int64_t Signed() {
+        const std::uint64_t v = Var();
+        return static_cast<std::int64_t>(v >> 1) ^ -static_cast<std::int64_t>(v & 1);
+    }
+    std::string Text(std::size_t max) {
+        const std::uint64_t size = Var();
+        if (!ok_ || size > max || !Need(size)) {
+            ok_ = false;
+            return {};
+        }
+        std::string s(bytes_.substr(at_, size));
+        at_ += size;
+        return s;
+    }
+
+private:
+    bool Need(std::size_t n) {
+        if (ok_ && n <= bytes_.size() - at_) return true;
+        ok_ = false;
+        return false;
+    }
+    std::string_view bytes_;
+    std::size_t at_ = 0;
+    bool ok_ = true;
+};
+
+} // namespace
+
+std::string EncodeRunRecording(const RunRecording& r) {
+    Writer w;
+    for (char c : kMagic)
+        w.Byte(static_cast<std::uint8_t>(c));
+    w.Byte(kFormatVersion);
+    w.Fixed(r.physicsVersion, 4);
+    w.Fixed(r.contentVersion, 8);
+    w.Text(r.scene);
+    w.Var(r.settings.size());
+    for (const auto& s : r.settings) {
+        w.Text(s.key);
+        w.Signed(s.value);
+    }
+    w.Var(r.steps);
+    w.Fixed(r.stateHash, 8);
+    w.Var(r.checkpoints.size());
+    for (std::uint32_t c : r.checkpoints)
+        w.Fixed(c, 4);
+    // Inputs as the steps between them: a run's inputs are changes, seconds apart.
+    w.Var(r.inputs.size());
+    std::uint32_t last = 0;
+    for (const auto& e : r.inputs) {
+        w.Var(e.step - last);
+        last = e.step;
+        const bool tick = e.tick != 0;
+        w.Byte(static_cast<std::uint8_t>(static_cast<std::uint8_t>(e.input) | (tick ? kHasTick : 0)));
+        if (tick) w.Signed(e.tick);
+    }
+    const std::uint32_t sum = Fnv1a32(w.Bytes());
+    w.Fixed(sum, 4);
+    return std::move(w.Bytes());
+}
+
+std::optional<RunRecording> DecodeRunRecording(std::string_view bytes, std::string* error) {
+    auto fail = [&](const std::string& why) -> std::optional<RunRecording> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    if (bytes.size() < sizeof kMagic || !std::equal(kMagic, kMagic + 4, bytes.begin()))
+        return fail("not a run recording");
+    if (bytes.size() < sizeof kMagic + 1 + kChecksumBytes) return fail("truncated recording");
+    const auto version = static_cast<std::uint8_t>(bytes[sizeof kMagic]);
+    if (version != kFormatVersion)
+        return fail("recording format " + std::to_string(version) + ", this build reads " +
+                    std::to_string(kFormatVersion));
+    const std::string_view body = bytes.substr(0, bytes.size() - kChecksumBytes);
+    Reader tail(bytes.substr(body.size()));
+    if (static_cast<std::uint32_t>(tail.Fixed(4)) != Fnv1a32(body))
+        return fail("damaged or truncated recording (its checksum does not match)");
+
+    Reader in(body.substr(sizeof kMagic + 1));
+    RunRecording r;
+    auto cut = [&](const char* where) {
+        return fail(std::string("damaged recording: ") + where + " at byte " +
+                    std::to_string(sizeof kMagic + 1 + in.Offset()));
+    };
+    r.physicsVersion = static_cast<std::uint32_t>(in.Fixed(4));
+    r.contentVersion = in.Fixed(8);
+    r.scene = in.Text(kRunSceneNameMax);
+    if (!in.Ok() || r.scene.empty()) return cut("the scene name");
+    const std::uint64_t settings = in.Var();
+    if (!in.Ok() || settings > kRunSettingsMax) return cut("the settings");
+    for (std::uint64_t i = 0; i < settings; ++i) {
+        RunSetting s;
+        s.key = in.Text(kRunSceneNameMax);
+        const std::int64_t value = in.Signed();
+        if (!in.Ok() || s.key.empty() || value < std::numeric_limits<int>::min() ||
+            value > std::numeric_limits<int>::max())
+            return cut("a setting");
+        s.value = static_cast<int>(value);
+        r.settings.push_back(std::move(s));
+    }
+    const std::uint64_t steps = in.Var();
+    if (!in.Ok() || steps > kRunStepsMax) return cut("the step count");
+    r.steps = static_cast<std::uint32_t>(steps);
+    r.stateHash = in.Fixed(8);
+    const std::uint64_t checkpoints = in.Var();
+    if (!in.Ok() || checkpoints != r.steps / kRunCheckpointSteps) return cut("the checkpoints");
+    for (std::uint64_t i = 0; i < checkpoints; ++i)
+        r.checkpoints.push_back(static_cast<std::uint32_t>(in.Fixed(4)));
+    if (!in.Ok()) return cut("the checkpoints");
+    const std::uint64_t inputs = in.Var();
+    if (!in.Ok() || inputs > kRunInputsMax) return cut("the input count");
+    std::uint64_t step = 0;
+    for (std::uint64_t i = 0; i < inputs; ++i) {
+        step += in.Var();
+        const std::uint8_t code = in.Byte();
+        if (!in.Ok() || step > r.steps || (code & ~(kHasTick | 0x7)) != 0)
+            return cut("an input");
+        RunInputEvent e;
+        e.step = static_cast<std::uint32_t>(step);
+        e.input = static_cast<RunInput>(code & 0x7);
+        if (code & kHasTick) {
+            const std::int64_t tick = in.Signed();
+            if (!in.Ok() || tick == 0 || tick < std::numeric_limits<std::int16_t>::min() ||
+                tick > std::numeric_limits<std::int16_t>::max())
+                return cut("an input's timing");
+            e.tick = static_cast<std::int16_t>(tick);
+        }
+        r.inputs.push_back(e);
+    }
+    if (!in.AtEnd()) return cut("unread bytes");
+    return r;
+}
+
+} // namespace game
