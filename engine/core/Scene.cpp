@@ -217,7 +217,7 @@ bool Scene::ResumeSequence(RunningSequence& running) {
         running.resumeAt = 0;
     } else {
         running.resumeFrame = -1;
-        running.resumeAt = Time::GameTime() + promise.waitSeconds;
+        running.resumeAt = SequenceClock() + promise.waitSeconds;
     }
     return true;
 }
@@ -257,20 +257,29 @@ void Scene::CancelRepeating(const Component& owner) {
         if (r.owner == &owner) r.cancelled = true;
 }
 
-void Scene::RunSequencePass(double gameTime) {
+double Scene::SequenceClock() {
+    return physics_->NextStepTime();
+}
+
+void Scene::RunDueSequences() {
+    const double now = SequenceClock();
     const long frame = Time::FrameCount();
     const std::size_t count = sequences_.size();
     for (std::size_t i = 0; i < count; ++i) {
         RunningSequence& s = *sequences_[i];
         if (s.cancelled) continue;
         const bool due =
-            s.resumeFrame >= 0 ? frame > s.resumeFrame : gameTime + kWaitEpsilon >= s.resumeAt;
+            s.resumeFrame >= 0 ? frame > s.resumeFrame : now + kWaitEpsilon >= s.resumeAt;
         if (!due) continue;
         if (!ResumeSequence(s)) s.cancelled = true;
     }
     std::erase_if(sequences_, [](const std::unique_ptr<RunningSequence>& s) {
         return s->cancelled && !s->running;
     });
+}
+
+void Scene::RunSequencePass(double gameTime) {
+    RunDueSequences();
 
     const std::size_t repeatCount = repeating_.size();
     for (std::size_t i = 0; i < repeatCount; ++i) {

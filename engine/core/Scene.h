@@ -67,7 +67,14 @@ public:
     // Fixed-step work of every started, enabled, active component (before each physics step),
     // after the first-frame steps of those waiting to start.
     void RunFixedPass();
+    // Sequences whose wait is over, then repeating invocations due by gameTime.
     void RunSequencePass(double gameTime);
+    // Sequences whose wait is over. A wait in seconds counts on the physics steps' clock (the
+    // start of the next step, 0.02 s at a time), and is also looked at before each step:
+    // what a sequence does after its wait (a runner stopped at the finish) falls between
+    // the same two steps at every frame rate.
+    void RunDueSequences();
+    double SequenceClock();
     void RunRemovals();
     // First-frame steps of the components created and active since the last pass.
     void StartWaitingComponents();

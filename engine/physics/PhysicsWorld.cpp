@@ -150,6 +150,8 @@ struct PhysicsWorld::Impl {
     explicit Impl(Scene& s)
         : scene(s), world(b2Vec2(Physics2D::Gravity().x, Physics2D::Gravity().y)) {
         world.SetAllowSleeping(false); // a sleeping runner misses the sensors it stops on
+        // The steps' clock starts with the scene.
+        nextStepTime = Time::GameTime();
         world.SetContactListener(&tracker);
         world.SetContactFilter(&filter);
     }
@@ -416,6 +418,9 @@ b2World& PhysicsWorld::World() {
 Scene& PhysicsWorld::GetScene() const {
     return impl_->scene;
 }
+double PhysicsWorld::NextStepTime() const {
+    return impl_->nextStepTime;
+}
 long PhysicsWorld::StepCount() const {
     return impl_->steps;
 }
@@ -471,6 +476,7 @@ void PhysicsWorld::Step() {
     s.stepping = true;
     Time::SetFixedTime(s.nextStepTime);
     if (const auto& before = Physics2D::BeforeStepHook()) before(*this);
+    s.scene.RunDueSequences();
     s.scene.RunFixedPass();
     s.nextStepTime += Physics2D::kFixedStep;
     SyncFromObjects();

@@ -42,6 +42,8 @@ public:
     static constexpr int kMaxStepsPerAdvance = 5;
     // Fixed steps run so far.
     long StepCount() const;
+    // Game time at which the next step starts (during a step's fixed-step work: that step's).
+    double NextStepTime() const;
 
     b2World& World();
     Scene& GetScene() const;

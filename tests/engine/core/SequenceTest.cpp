@@ -50,9 +50,12 @@ TEST_F(Sequences, FirstStepRunsInsideTheStartCall) {
     EXPECT_EQ(seq->log, (std::vector<std::string>{"a.begin"}));
 }
 
-TEST_F(Sequences, TwoSecondWaitEndsAfter120FramesAtSixtyFramesPerSecond) {
+// A wait counts on the physics steps' clock: started in the second frame at 60 Hz, before
+// the first step has run, it ends once a hundred steps (2 s) are done, in the 120th frame of
+// the game, the same step at any frame rate.
+TEST_F(Sequences, TwoSecondWaitEndsWithTheHundredthStepAfterIt) {
     seq->StartSequence(seq->WaitTwo("a"));
-    test.Frames(119);
+    test.Frames(118);
     EXPECT_EQ(seq->log.size(), 1u);
     test.Frames(1);
     EXPECT_EQ(seq->log.back(), "a.end");
