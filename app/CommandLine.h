@@ -63,8 +63,8 @@ struct CommandLine {
     std::string ads = "fill";
     std::optional<bool> network;   // nothing: as the environment says
     long networkOffUntilFrame = 0; // off until this frame, then as above
-    std::string record; // write the run of this program run to this file
-    std::string replay; // play this recorded run instead of the player
+    std::string record;            // write the run of this program run to this file
+    std::string replay;            // play this recorded run instead of the player
 };
 
 // Parses argv; on a bad flag returns nothing and sets *error to one line.

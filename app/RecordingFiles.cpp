@@ -76,9 +76,9 @@ std::string WhereRunsPart(const game::RunRecording& recorded, const game::RunRec
     const std::size_t common = std::min(recorded.checkpoints.size(), played.checkpoints.size());
     for (std::size_t i = 0; i < common; ++i)
         if (recorded.checkpoints[i] != played.checkpoints[i])
-            return "the runs part by step " +
-                   std::to_string((i + 1) * game::kRunCheckpointSteps) + " (after step " +
-                   std::to_string(i * game::kRunCheckpointSteps) + " they agreed)";
+            return "the runs part by step " + std::to_string((i + 1) * game::kRunCheckpointSteps) +
+                   " (after step " + std::to_string(i * game::kRunCheckpointSteps) +
+                   " they agreed)";
     if (recorded.stateHash != played.stateHash || recorded.steps != played.steps)
         return "the runs part after step " + std::to_string(common * game::kRunCheckpointSteps);
     return "";

@@ -63,7 +63,8 @@ std::uint64_t RunContentVersion(const std::string& sceneName) {
         files.emplace_back(file, std::move(*text));
     }
     std::sort(files.begin() + 1, files.end());
-    if (auto build = engine::ReadAsset("build.json")) files.insert(files.begin(), {"build.json", *build});
+    if (auto build = engine::ReadAsset("build.json"))
+        files.insert(files.begin(), {"build.json", *build});
     for (const auto& [name, bytes] : files) {
         Fold(h, name);
         Fold(h, std::string_view("\0", 1));

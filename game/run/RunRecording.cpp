@@ -129,7 +129,8 @@ std::string EncodeRunRecording(const RunRecording& r) {
         w.Var(e.step - last);
         last = e.step;
         const bool tick = e.tick != 0;
-        w.Byte(static_cast<std::uint8_t>(static_cast<std::uint8_t>(e.input) | (tick ? kHasTick : 0)));
+        w.Byte(
+            static_cast<std::uint8_t>(static_cast<std::uint8_t>(e.input) | (tick ? kHasTick : 0)));
         if (tick) w.Signed(e.tick);
     }
     const std::uint32_t sum = Fnv1a32(w.Bytes());
@@ -191,8 +192,7 @@ std::optional<RunRecording> DecodeRunRecording(std::string_view bytes, std::stri
     for (std::uint64_t i = 0; i < inputs; ++i) {
         step += in.Var();
         const std::uint8_t code = in.Byte();
-        if (!in.Ok() || step > r.steps || (code & ~(kHasTick | 0x7)) != 0)
-            return cut("an input");
+        if (!in.Ok() || step > r.steps || (code & ~(kHasTick | 0x7)) != 0) return cut("an input");
         RunInputEvent e;
         e.step = static_cast<std::uint32_t>(step);
         e.input = static_cast<RunInput>(code & 0x7);

@@ -39,14 +39,30 @@ void Deliver(engine::Scene& scene, std::size_t index) {
     s.delivered[index] = true;
     BeginReplayedInput(e);
     switch (e.input) {
-    case RunInput::JumpDown: CallOn(scene, &Player::JumpButtonDown); break;
-    case RunInput::JumpUp: CallOn(scene, &Player::JumpButtonUp); break;
-    case RunInput::TurboDown: CallOn(scene, &Player::TurboButtonDown); break;
-    case RunInput::TurboUp: CallOn(scene, &Player::TurboButtonUp); break;
-    case RunInput::Pause: CallOn(scene, &PauseMenuBehaviour::PauseButtonOnClick); break;
-    case RunInput::Resume: CallOn(scene, &PauseMenuBehaviour::ContinueButtonOnClick); break;
-    case RunInput::Continue: CallOn(scene, &GameOverMenuBehaviour::UseHeartOkOnClick); break;
-    case RunInput::TutorialTap: CallOn(scene, &UserManualBehaviour::ManualOnClick); break;
+    case RunInput::JumpDown:
+        CallOn(scene, &Player::JumpButtonDown);
+        break;
+    case RunInput::JumpUp:
+        CallOn(scene, &Player::JumpButtonUp);
+        break;
+    case RunInput::TurboDown:
+        CallOn(scene, &Player::TurboButtonDown);
+        break;
+    case RunInput::TurboUp:
+        CallOn(scene, &Player::TurboButtonUp);
+        break;
+    case RunInput::Pause:
+        CallOn(scene, &PauseMenuBehaviour::PauseButtonOnClick);
+        break;
+    case RunInput::Resume:
+        CallOn(scene, &PauseMenuBehaviour::ContinueButtonOnClick);
+        break;
+    case RunInput::Continue:
+        CallOn(scene, &GameOverMenuBehaviour::UseHeartOkOnClick);
+        break;
+    case RunInput::TutorialTap:
+        CallOn(scene, &UserManualBehaviour::ManualOnClick);
+        break;
     }
     EndReplayedInput();
     while (s.next < s.delivered.size() && s.delivered[s.next])

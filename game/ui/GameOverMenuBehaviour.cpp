@@ -6,8 +6,8 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/render/Animator.h"
 #include "game/core/GameController.h"
-#include "game/ui/GameOverController.h"
 #include "game/run/RunInputTaking.h"
+#include "game/ui/GameOverController.h"
 
 #include <string>
 

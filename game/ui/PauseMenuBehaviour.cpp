@@ -6,8 +6,8 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/device/PrefStore.h"
 #include "game/core/GameController.h"
-#include "game/ui/SettingsMenuBehaviour.h"
 #include "game/run/RunInputTaking.h"
+#include "game/ui/SettingsMenuBehaviour.h"
 
 namespace game {
 

@@ -17,12 +17,9 @@ game::RunRecording SampleRun() {
     r.steps = 120;
     r.stateHash = 0xfedcba9876543210ull;
     r.checkpoints = {0xdeadbeef, 0x01020304};
-    r.inputs = {{3, game::RunInput::JumpDown, 17},
-                {3, game::RunInput::TurboDown, 0},
-                {40, game::RunInput::JumpUp, -2},
-                {90, game::RunInput::Pause, 0},
-                {90, game::RunInput::Resume, 0},
-                {120, game::RunInput::TurboUp, 0}};
+    r.inputs = {{3, game::RunInput::JumpDown, 17}, {3, game::RunInput::TurboDown, 0},
+                {40, game::RunInput::JumpUp, -2},  {90, game::RunInput::Pause, 0},
+                {90, game::RunInput::Resume, 0},   {120, game::RunInput::TurboUp, 0}};
     return r;
 }
 
@@ -97,7 +94,8 @@ TEST(RunRecording, BadBytesAreRefusedWithTheirReason) {
         {"the magic alone", "SWRN", "truncated"},
         {"a later format", Sealed("SWRN" + std::string(1, '\x02') + body.substr(5)),
          "recording format 2, this build reads 1"},
-        {"a flipped byte", [&] {
+        {"a flipped byte",
+         [&] {
              std::string b = good;
              b[12] ^= 1;
              return b;
@@ -105,9 +103,10 @@ TEST(RunRecording, BadBytesAreRefusedWithTheirReason) {
          "checksum"},
         {"cut short", good.substr(0, good.size() - 3), "checksum"},
         {"bytes after the end", Sealed(body + "x"), "unread bytes"},
-        {"a scene name of a megabyte", Sealed(body.substr(0, 17) + "\x80\x80\x40" + body.substr(18)),
-         "the scene name"},
-        {"a count past the end", Sealed(body.substr(0, 17) + "\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\x01"),
+        {"a scene name of a megabyte",
+         Sealed(body.substr(0, 17) + "\x80\x80\x40" + body.substr(18)), "the scene name"},
+        {"a count past the end",
+         Sealed(body.substr(0, 17) + "\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\x01"),
          "damaged recording"},
         {"a scene name too long",
          recordingWith([](game::RunRecording& r) { r.scene = std::string(65, 'x'); }),
@@ -118,8 +117,7 @@ TEST(RunRecording, BadBytesAreRefusedWithTheirReason) {
          recordingWith([](game::RunRecording& r) { r.checkpoints.push_back(7); }),
          "the checkpoints"},
         {"an input after the last step",
-         recordingWith([](game::RunRecording& r) { r.inputs.back().step = 121; }),
-         "an input"},
+         recordingWith([](game::RunRecording& r) { r.inputs.back().step = 121; }), "an input"},
         {"steps beyond a day",
          recordingWith([](game::RunRecording& r) { r.steps = game::kRunStepsMax + 50; }),
          "the step count"},
