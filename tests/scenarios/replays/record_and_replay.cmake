@@ -26,7 +26,7 @@ string(SUBSTRING "${bytes}" 0 200 cut)
 string(SUBSTRING "${bytes}" 0 40 head)
 string(SUBSTRING "${bytes}" 42 -1 tail)
 foreach(case "cut;${cut};checksum" "changed;${head}ff${tail};checksum"
-             "missing;;cannot read the recording")
+             "missing;-;cannot read the recording")
     list(GET case 0 name)
     list(GET case 1 hex)
     list(GET case 2 reason)
