@@ -139,6 +139,8 @@ const char* UsageText() {
            "  --replay FILE              play the run recorded in FILE instead of the player,\n"
            "                             on a store of its own; headless, stop after its last\n"
            "                             step, in a window, pause there\n"
+           "  --replay-on-this-content   with --replay: play a recording made on other content\n"
+           "                             of its scene too (it must still come out the same)\n"
            "  --help                     this text\n";
 }
 
@@ -257,6 +259,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             if (!value(cl.record) || cl.record.empty()) return fail("--record needs a file");
         } else if (flag == "--replay") {
             if (!value(cl.replay) || cl.replay.empty()) return fail("--replay needs a file");
+        } else if (flag == "--replay-on-this-content") {
+            cl.replayOnThisContent = true;
         } else {
             return fail("unknown flag " + flag + " (see --help)");
         }
@@ -266,5 +270,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         (cl.autoplay || !cl.prefs.empty() || !cl.setPrefs.empty() || !cl.scene.empty()))
         return fail("--replay plays the recording's scene on the store it recorded, with no "
                     "--scene, --autoplay, --prefs or --set-pref");
+    if (cl.replayOnThisContent && cl.replay.empty())
+        return fail("--replay-on-this-content goes with --replay");
     return cl;
 }

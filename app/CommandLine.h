@@ -61,10 +61,11 @@ struct CommandLine {
     bool help = false;
     // The local advert network's behaviour and the device's reachability (for tests).
     std::string ads = "fill";
-    std::optional<bool> network;   // nothing: as the environment says
-    long networkOffUntilFrame = 0; // off until this frame, then as above
-    std::string record;            // write the run of this program run to this file
-    std::string replay;            // play this recorded run instead of the player
+    std::optional<bool> network;      // nothing: as the environment says
+    long networkOffUntilFrame = 0;    // off until this frame, then as above
+    std::string record;               // write the run of this program run to this file
+    std::string replay;               // play this recorded run instead of the player
+    bool replayOnThisContent = false; // play it even where its scene's content has changed
 };
 
 // Parses argv; on a bad flag returns nothing and sets *error to one line.

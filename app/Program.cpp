@@ -201,7 +201,7 @@ int RunProgram(const CommandLine& cl) {
         engine.Prefs().Flush();
     }
     if (replay) {
-        if (std::string why = WhyRecordingCannotPlay(*replay); !why.empty())
+        if (std::string why = WhyRecordingCannotPlay(*replay, cl.replayOnThisContent); !why.empty())
             return Fail("the recording " + cl.replay + " is refused: " + why);
         for (const auto& setting : replay->settings)
             engine.Prefs().SetInt(setting.key, setting.value);

@@ -59,14 +59,14 @@ bool WriteRecordingFile(const std::string& path, const game::RunRecording& recor
     return true;
 }
 
-std::string WhyRecordingCannotPlay(const game::RunRecording& r) {
+std::string WhyRecordingCannotPlay(const game::RunRecording& r, bool otherContent) {
     if (r.physicsVersion != game::kRunPhysicsVersion)
         return "recorded with physics version " + std::to_string(r.physicsVersion) +
                ", this build has physics version " + std::to_string(game::kRunPhysicsVersion);
     if (engine::SceneManager::BuildIndexOf(r.scene) < 0)
         return "recorded in the scene \"" + r.scene + "\", which this build does not have";
     const std::uint64_t content = game::RunContentVersion(r.scene);
-    if (r.contentVersion != content)
+    if (r.contentVersion != content && !otherContent)
         return "recorded on other content of " + r.scene + " (content version " +
                Hex(r.contentVersion) + ", this build has " + Hex(content) + ")";
     return "";

@@ -100,6 +100,9 @@ TEST(ProgramFlags, BadFlagsSayWhatIsWrong) {
         {{"--clock", "3000-01-01T00:00:00"}, "in the years 1970 to 2999"},
         {{"--clock", "9999-12-31T23:59:59"}, "in the years 1970 to 2999"},
         {{"--clock", "2026-02-30T14:00:00"}, "--clock needs a local time"},
+        {{"--replay"}, "--replay needs a file"},
+        {{"--replay", "run.rec", "--autoplay"}, "with no --scene, --autoplay"},
+        {{"--replay-on-this-content"}, "--replay-on-this-content goes with --replay"},
     };
     for (const auto& c : cases) {
         std::string error;

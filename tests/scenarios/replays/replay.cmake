@@ -1,8 +1,9 @@
 # Plays RECORDING headless at the pace `dt`; fails unless the program ends by itself after the
-# recording's last step with the recording's own hash. The hash printed lands in ${hash}.
+# recording's last step with the recording's own hash. The hash printed lands in ${hash}. Extra
+# arguments go to the program.
 function(replay_at recording dt)
     execute_process(
-        COMMAND "${SPRINTWAY}" --headless --replay "${recording}" --dt ${dt} --stats
+        COMMAND "${SPRINTWAY}" --headless --replay "${recording}" --dt ${dt} --stats ${ARGN}
         RESULT_VARIABLE rc OUTPUT_VARIABLE stdout ERROR_VARIABLE err)
     if(NOT rc EQUAL 0)
         message(FATAL_ERROR "replay of ${recording} at ${dt} failed (${rc}):\n${err}")
