@@ -2,8 +2,9 @@
 # Builds the fuzz targets (clang, libFuzzer, address and undefined-behaviour sanitizers) and
 # feeds them for SECONDS seconds in all (default 60): two thirds to the scene loader, which
 # reads the most of the game's own code, the rest to the store's reading of its file and its
-# values. Each starts from its corpus in the repository and from seeds made here from the game
-# itself: its scenes and templates, and stores that the game writes in every locale at hand.
+# values and of run recordings. Each starts from its corpus in the repository and from seeds made
+# here from the game itself: its scenes and templates, stores that the game writes in every
+# locale at hand, and the kept recordings of tests/replays.
 # Inputs found go to build/fuzz/found-*, so the repository is left as it is; a crash leaves
 # its input in build/fuzz as crash-<target>-* and fails the run.
 set -euo pipefail
@@ -43,6 +44,8 @@ for locale in C en_US.UTF-8 de_DE.UTF-8 tr_TR.UTF-8; do
             printf '%s' "$value" >"$seeds/values/text-$locale-$(printf '%s' "$value" | md5sum | cut -c1-8)"
         done
 done
+
+cp tests/replays/*.run "$seeds/values/"
 
 cd $work
 tests/fuzz/fuzz_scene_loader -max_total_time="$scene_seconds" -print_final_stats=1 \

@@ -133,9 +133,14 @@ std::string EncodeRunRecording(const RunRecording& r) {
             static_cast<std::uint8_t>(static_cast<std::uint8_t>(e.input) | (tick ? kHasTick : 0)));
         if (tick) w.Signed(e.tick);
     }
-    const std::uint32_t sum = Fnv1a32(w.Bytes());
-    w.Fixed(sum, 4);
-    return std::move(w.Bytes());
+    return SealRunRecording(std::move(w.Bytes()));
+}
+
+std::string SealRunRecording(std::string body) {
+    const std::uint32_t sum = Fnv1a32(body);
+    for (std::size_t i = 0; i < kChecksumBytes; ++i)
+        body.push_back(static_cast<char>(static_cast<std::uint8_t>(sum >> (8 * i))));
+    return body;
 }
 
 std::optional<RunRecording> DecodeRunRecording(std::string_view bytes, std::string* error) {

@@ -67,6 +67,9 @@ constexpr std::uint32_t kRunStepsMax = 50u * 60 * 60 * 24; // a day of play
 constexpr std::size_t kRunInputsMax = 1u << 20;
 
 std::string EncodeRunRecording(const RunRecording& recording);
+// The bytes of a recording up to its checksum, with the checksum added as the writer adds it
+// (a fuzzer seals what it makes, so it reaches what the checksum guards).
+std::string SealRunRecording(std::string body);
 // The recording, or nothing with one line in *error saying what is wrong with the bytes.
 std::optional<RunRecording> DecodeRunRecording(std::string_view bytes, std::string* error);
 

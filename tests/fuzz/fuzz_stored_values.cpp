@@ -6,9 +6,13 @@
 //
 // An input that begins as an SQLite file does ("SQLite format 3") is written as the store's
 // file and opened; one that begins as its journal does is written as a journal with no file
-// beside it; anything else is a stored text, read as a date and time in every locale at hand.
+// beside it; one that begins as a run recording does ("SWRN", as a best run's ghost will be kept
+// in the store) is read as it is and again with its checksum made right, so the reading behind
+// the checksum is reached; anything else is a stored text, read as a date and time in every
+// locale at hand.
 #include "engine/device/DateTimeText.h"
 #include "engine/device/PrefStore.h"
+#include "game/run/RunRecording.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -79,6 +83,19 @@ void ReadStore(std::string_view bytes, bool journal) {
         fs::remove_all(entry.path(), ignored);
 }
 
+// A recording read back must write out as one that reads back the same.
+void ReadAsRecording(std::string_view bytes) {
+    std::string error;
+    game::DecodeRunRecording(bytes, &error);
+    const std::string sealed = game::SealRunRecording(std::string(bytes));
+    if (auto recording = game::DecodeRunRecording(sealed, &error)) {
+        auto again = game::DecodeRunRecording(game::EncodeRunRecording(*recording), &error);
+        if (!again || !(*again == *recording)) __builtin_trap();
+    } else if (error.empty()) {
+        __builtin_trap();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -108,6 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ReadStore(bytes, /*journal=*/false);
     else if (bytes.substr(0, 4) == kJournalStarts[0] || bytes.substr(0, 4) == kJournalStarts[1])
         ReadStore(bytes, /*journal=*/true);
+    else if (bytes.substr(0, 4) == "SWRN")
+        ReadAsRecording(bytes);
     else if (size <= 256) // longer than any date and time a locale writes
         ReadAsDateTime(std::string(bytes));
     return 0;
