@@ -25,7 +25,7 @@ public:
 
 private:
     explicit StoreLock(int handle) : handle_(handle) {}
-    int handle_ = -1;
+    [[maybe_unused]] int handle_ = -1; // none in the browser, where one tab is one process
 };
 
 } // namespace engine

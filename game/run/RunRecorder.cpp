@@ -12,9 +12,9 @@
 #include "game/run/RunContentVersion.h"
 #include "game/run/RunReplayer.h"
 
-#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace game {
@@ -92,8 +92,12 @@ void FoldStep() {
     const engine::Vec3 p = s.player->GetTransform().Position();
     const engine::Vec2 v = s.body ? s.body->Velocity() : engine::Vec2{};
     std::uint64_t& h = s.run.stateHash;
-    for (float f : {p.x, p.y, v.x, v.y})
-        Fold(h, std::bit_cast<std::uint32_t>(f));
+    for (float f : {p.x, p.y, v.x, v.y}) {
+        // The float's own bits: the browser's standard library has no std::bit_cast yet.
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &f, sizeof bits);
+        Fold(h, bits);
+    }
     Fold(h, static_cast<std::uint32_t>(std::lrint(p.x - s.player->StartPos())));
     Fold(h, static_cast<std::uint32_t>(s.coinsTaken));
     Fold(h, static_cast<std::uint32_t>(s.controller ? s.controller->GetNumberOfHealths() : 0));
