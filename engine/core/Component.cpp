@@ -18,15 +18,12 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     const bool objectActive = object_ && object_->ActiveInHierarchy();
     enabled_ = enabled;
+    if (object_) object_->GetScene().NoteActivityChanged();
     if (!objectActive || !created_) return;
     if (enabled)
         OnEnable();
     else
         OnDisable();
-}
-
-bool Component::IsActiveAndEnabled() const {
-    return enabled_ && object_ && object_->ActiveInHierarchy();
 }
 
 void Component::StartSequence(Sequence sequence) {

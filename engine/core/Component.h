@@ -15,8 +15,10 @@
 //   OnTriggerEnter / OnCollisionEnter   after the physics step, with the other collider.
 #include "engine/core/Sequence.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace engine {
 
@@ -57,8 +59,24 @@ public:
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    // Enabled and on an object that is active in the hierarchy.
+    // Enabled and on an object that is active in the hierarchy. Asked hundreds of times a
+    // frame, so it is inline (defined in SceneObject.h, which needs this class first).
     bool IsActiveAndEnabled() const;
+
+    // Which every-step callbacks the component's type overrides; the scene's passes keep
+    // lists of only those, so that a road of coins and tiles costs nothing in the fixed
+    // step. Set once, before the component is added (see StepCallbacksOf).
+    struct StepCallbacks {
+        bool update = true;
+        bool fixedUpdate = true;
+    };
+    template <class T> static constexpr StepCallbacks StepCallbacksOf() {
+        using Plain = void (Component::*)();
+        return {!std::is_same_v<decltype(&T::OnUpdate), Plain>,
+                !std::is_same_v<decltype(&T::OnFixedUpdate), Plain>};
+    }
+    void DeclareStepCallbacks(StepCallbacks callbacks) { callbacks_ = callbacks; }
+    StepCallbacks DeclaredStepCallbacks() const { return callbacks_; }
 
     // Registered type name, as scene data names it ("Player", "BoxCollider2D").
     const std::string& TypeName() const { return typeName_; }
@@ -85,6 +103,15 @@ private:
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;
+    // A component added without its type known (by hand, as a plain Component) is assumed to
+    // have both callbacks.
+    StepCallbacks callbacks_;
+    // The registry's hazard kind for this component's type, once asked (-1: not yet).
+    mutable std::int8_t hazard_ = -1;
+    friend class ComponentRegistry;
 };
 
 } // namespace engine
+
+// IsActiveAndEnabled's inline body needs the object's class.
+#include "engine/core/SceneObject.h"

@@ -45,7 +45,9 @@ Scene::~Scene() {
     sequences_.clear();
     repeating_.clear();
     components_.clear();
-    ++componentsVersion_;
+    ++removalsVersion_;
+    updaters_.clear();
+    fixedUpdaters_.clear();
     awaitingStart_.clear();
     while (!objects_.empty())
         objects_.pop_back(); // newest first: children before parents
@@ -125,10 +127,17 @@ void Scene::ForEachObject(const std::function<void(SceneObject&)>& visit) const 
         walk(*root);
 }
 
+std::size_t Scene::NextTypeSlot() {
+    static std::size_t next = 0;
+    return next++;
+}
+
 void Scene::RegisterComponent(Component& component) {
     components_.push_back(&component);
-    ++componentsVersion_;
+    if (component.callbacks_.update) updaters_.push_back(&component);
+    if (component.callbacks_.fixedUpdate) fixedUpdaters_.push_back(&component);
     awaitingStart_.push_back(&component);
+    NoteActivityChanged();
 }
 
 void Scene::FinishBuilding(SceneObject& object) {
@@ -160,6 +169,7 @@ void Scene::RunCreation(std::vector<SceneObject*> roots) {
             c.created_ = true;
             c.OnCreate();
         }
+    NoteActivityChanged();
     for (auto* o : tree)
         if (o->ActiveInHierarchy())
             for (std::size_t i = 0; i < o->components_.size(); ++i)
@@ -168,7 +178,9 @@ void Scene::RunCreation(std::vector<SceneObject*> roots) {
 
 void Scene::StartWaitingComponents() {
     // Components added while these start wait for the next pass; those not yet active keep
-    // waiting.
+    // waiting, and are looked at again only once something was enabled, activated or added.
+    if (awaitingLookedAt_ == activityVersion_) return;
+    awaitingLookedAt_ = activityVersion_;
     const std::size_t waiting = awaitingStart_.size();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < waiting; ++i) {
@@ -186,9 +198,9 @@ void Scene::StartWaitingComponents() {
 
 void Scene::RunComponentPass() {
     StartWaitingComponents();
-    const std::size_t count = components_.size();
+    const std::size_t count = updaters_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = updaters_[i];
         if (c->started_ && c->IsActiveAndEnabled()) c->OnUpdate();
     }
 }
@@ -198,9 +210,9 @@ void Scene::RunFixedPass() {
     // trigger in the step before) starts before this step, not after the frame's remaining
     // steps: how many steps a frame runs then changes nothing in the run.
     StartWaitingComponents();
-    const std::size_t count = components_.size();
+    const std::size_t count = fixedUpdaters_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = fixedUpdaters_[i];
         if (c->started_ && c->IsActiveAndEnabled()) c->OnFixedUpdate();
     }
 }
@@ -324,7 +336,9 @@ void Scene::DestroyObject(SceneObject* object) {
         std::erase(roots_, object);
     for (auto& c : object->components_) {
         std::erase(components_, c.get());
-        ++componentsVersion_;
+        if (c->callbacks_.update) std::erase(updaters_, c.get());
+        if (c->callbacks_.fixedUpdate) std::erase(fixedUpdaters_, c.get());
+        ++removalsVersion_;
         if (!c->started_) std::erase(awaitingStart_, c.get());
         StopSequences(*c);
         CancelRepeating(*c);

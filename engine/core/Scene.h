@@ -8,8 +8,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -92,23 +90,32 @@ public:
     void AddRepeating(Component& owner, std::string operation, float delay, float period);
     void CancelRepeating(const Component& owner);
     void OnObjectParentChanged(SceneObject& object, SceneObject* oldParent);
+    // A component was enabled or disabled, or an object's activity in the hierarchy changed:
+    // components waiting for their first frame are looked at again.
+    void NoteActivityChanged() { ++activityVersion_; }
 
 private:
     // Every component that is a T, in creation order. Asking each component whether it is one
     // is costly in a menu of thousands, and the drawing alone asks for three types a frame, so
-    // the answer is kept until the scene's components next change.
+    // the answer is kept: components added since are asked on the next look, and a removal
+    // starts the list afresh. Each type has a slot of its own, found without a map.
     template <class T> const std::vector<void*>& OfType() const {
-        ComponentsOfType& kept = byType_[std::type_index(typeid(T))];
-        if (kept.version != componentsVersion_) {
+        static const std::size_t slot = NextTypeSlot();
+        if (slot >= byType_.size()) byType_.resize(slot + 1);
+        ComponentsOfType& kept = byType_[slot];
+        if (kept.version != removalsVersion_) {
             kept.items.clear();
-            for (auto* c : components_)
-                if (auto* t = dynamic_cast<T*>(c)) kept.items.push_back(t);
-            kept.version = componentsVersion_;
+            kept.checked = 0;
+            kept.version = removalsVersion_;
         }
+        for (; kept.checked < components_.size(); ++kept.checked)
+            if (auto* t = dynamic_cast<T*>(components_[kept.checked])) kept.items.push_back(t);
         return kept.items;
     }
+    static std::size_t NextTypeSlot();
     struct ComponentsOfType {
         std::uint64_t version = 0;
+        std::size_t checked = 0;  // components_ asked so far
         std::vector<void*> items; // each a T* of its type
     };
 
@@ -124,10 +131,18 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> roots_;
     std::vector<Component*> components_;
-    // Counts changes to components_; starts above every ComponentsOfType's own count.
-    std::uint64_t componentsVersion_ = 1;
-    mutable std::unordered_map<std::type_index, ComponentsOfType> byType_;
+    // Counts removals from components_; starts above every ComponentsOfType's own count.
+    std::uint64_t removalsVersion_ = 1;
+    mutable std::vector<ComponentsOfType> byType_;
+    // The components whose type has OnUpdate / OnFixedUpdate, in creation order: the passes
+    // walk only these (a grass road has hundreds of coins and tiles that have neither).
+    std::vector<Component*> updaters_;
+    std::vector<Component*> fixedUpdaters_;
     std::vector<Component*> awaitingStart_; // created, first-frame step not run yet
+    // Counts changes of enabling and activity; the waiting components are looked at only when
+    // it moved since the last look (most of them sit on panels that stay hidden).
+    std::uint64_t activityVersion_ = 1;
+    std::uint64_t awaitingLookedAt_ = 0;
     std::vector<SceneObject*> pendingRemovals_;
     std::vector<std::unique_ptr<RunningSequence>> sequences_;
     std::vector<Repeating> repeating_;

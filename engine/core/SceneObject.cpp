@@ -21,7 +21,10 @@ void SceneObject::RefreshActivity() {
     const bool was = activeInHierarchy_;
     activeInHierarchy_ =
         activeSelf_ && !pendingRemoval_ && (!parent_ || parent_->activeInHierarchy_);
-    if (activeInHierarchy_ != was && !watchers_.empty()) NotifyOwnWatchers();
+    if (activeInHierarchy_ != was) {
+        scene_.NoteActivityChanged();
+        if (!watchers_.empty()) NotifyOwnWatchers();
+    }
     for (auto* child : children_)
         child->RefreshActivity();
 }

@@ -117,6 +117,10 @@ template <class T> T* Component::GetComponent() const {
     return object_->GetComponent<T>();
 }
 
+inline bool Component::IsActiveAndEnabled() const {
+    return enabled_ && object_ && object_->ActiveInHierarchy();
+}
+
 } // namespace engine
 
 #include <typeindex>
@@ -127,6 +131,7 @@ std::string ComponentTypeNameOf(std::type_index type);
 
 template <class T, class... Args> T& SceneObject::AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    component->DeclareStepCallbacks(Component::StepCallbacksOf<T>());
     T& ref = *component;
     AddComponent(std::move(component), ComponentTypeNameOf(typeid(T)));
     return ref;

@@ -163,7 +163,11 @@ public:
     template <class T> ComponentType<T> Register(std::string name) {
         auto& info = Add(name, typeid(T));
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
-            info.make = [] { return std::unique_ptr<Component>(new T()); };
+            info.make = [] {
+                auto made = std::unique_ptr<Component>(new T());
+                made->DeclareStepCallbacks(Component::StepCallbacksOf<T>());
+                return made;
+            };
         return ComponentType<T>(info);
     }
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 std::vector<std::string> events;
@@ -152,6 +154,56 @@ TEST_F(Lifecycle, WorldTransformFollowsParents) {
     child->GetTransform().SetPosition({0, 0, 0});
     EXPECT_NEAR(child->GetTransform().Position().x, 0, 1e-5);
     EXPECT_NEAR(child->GetTransform().Position().y, 0, 1e-5);
+}
+
+// The passes keep lists of the components whose type steps (directly or through a base), so
+// what matters is that every such component is stepped in creation order: registered from
+// data, added by type, added later, enabled later, and none once removed.
+class Stepper : public engine::Component {
+public:
+    std::string label;
+    void OnFixedUpdate() override { events.push_back(label + ".fixed"); }
+};
+class DerivedStepper : public Stepper {};
+class Idle : public engine::Component {};
+
+SPRINTWAY_COMPONENT(Stepper) {
+    type.Field("label", &Stepper::label);
+}
+SPRINTWAY_COMPONENT(Idle) {}
+
+TEST_F(Lifecycle, FixedAndFrameStepsReachEveryStartedComponentOfAStepperType) {
+    static_assert(!engine::Component::StepCallbacksOf<Idle>().fixedUpdate);
+    static_assert(engine::Component::StepCallbacksOf<DerivedStepper>().fixedUpdate);
+    static_assert(!engine::Component::StepCallbacksOf<DerivedStepper>().update);
+    auto& scene = test.LoadScene(R"({"objects": [
+        {"name": "A", "components": [{"type": "Idle"}, {"type": "Stepper", "label": "a"}]},
+        {"name": "B", "components": [{"type": "Stepper", "label": "b", "enabled": false},
+                                     {"type": "Recorder", "label": "r"}]}]})");
+    auto& derived = scene.Find("A")->AddComponent<DerivedStepper>();
+    derived.label = "d";
+    // A component handed over without its type known is stepped too.
+    auto plain = std::make_unique<Stepper>();
+    plain->label = "p";
+    scene.Find("A")->AddComponent(std::move(plain), "Stepper");
+    test.Frames(1);
+    events.clear();
+    scene.RunFixedPass();
+    EXPECT_EQ(events, (std::vector<std::string>{"a.fixed", "d.fixed", "p.fixed"}));
+
+    scene.FindComponents<Stepper>(true)[1]->SetEnabled(true);
+    events.clear();
+    test.Frames(1);
+    EXPECT_NE(std::find(events.begin(), events.end(), "r.update"), events.end());
+    events.clear();
+    scene.RunFixedPass();
+    EXPECT_EQ(events, (std::vector<std::string>{"a.fixed", "b.fixed", "d.fixed", "p.fixed"}));
+
+    scene.Remove(*scene.Find("A"));
+    test.Frames(1);
+    events.clear();
+    scene.RunFixedPass();
+    EXPECT_EQ(events, (std::vector<std::string>{"b.fixed"}));
 }
 
 } // namespace
