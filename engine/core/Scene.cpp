@@ -45,7 +45,7 @@ Scene::~Scene() {
     sequences_.clear();
     repeating_.clear();
     components_.clear();
-    ++removalsVersion_;
+    byType_.clear();
     updaters_.clear();
     fixedUpdaters_.clear();
     awaitingStart_.clear();
@@ -335,10 +335,7 @@ void Scene::DestroyObject(SceneObject* object) {
     else
         std::erase(roots_, object);
     for (auto& c : object->components_) {
-        std::erase(components_, c.get());
-        if (c->callbacks_.update) std::erase(updaters_, c.get());
-        if (c->callbacks_.fixedUpdate) std::erase(fixedUpdaters_, c.get());
-        ++removalsVersion_;
+        ForgetComponent(*c);
         if (!c->started_) std::erase(awaitingStart_, c.get());
         StopSequences(*c);
         CancelRepeating(*c);
@@ -351,6 +348,20 @@ void Scene::DestroyObject(SceneObject* object) {
     auto it =
         std::find_if(objects_.begin(), objects_.end(), [&](auto& o) { return o.get() == object; });
     if (it != objects_.end()) objects_.erase(it);
+}
+
+void Scene::ForgetComponent(Component& component) {
+    const auto at = std::find(components_.begin(), components_.end(), &component);
+    if (at == components_.end()) return;
+    const auto index = static_cast<std::size_t>(at - components_.begin());
+    components_.erase(at);
+    for (ComponentsOfType& kept : byType_) {
+        if (index >= kept.checked) continue;
+        --kept.checked;
+        std::erase(kept.items, &component);
+    }
+    if (component.callbacks_.update) std::erase(updaters_, &component);
+    if (component.callbacks_.fixedUpdate) std::erase(fixedUpdaters_, &component);
 }
 
 void Scene::OnObjectParentChanged(SceneObject& object, SceneObject* oldParent) {

@@ -43,14 +43,14 @@ public:
 
     // Components by type, in creation order; inactive objects included only when asked.
     template <class T> T* FindComponent(bool includeInactive = false) const {
-        for (void* p : OfType<T>())
-            if (auto* t = static_cast<T*>(p); includeInactive || t->IsActiveAndEnabled()) return t;
+        for (Component* c : OfType<T>())
+            if (auto* t = static_cast<T*>(c); includeInactive || t->IsActiveAndEnabled()) return t;
         return nullptr;
     }
     template <class T> std::vector<T*> FindComponents(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (void* p : OfType<T>())
-            if (auto* t = static_cast<T*>(p); includeInactive || t->IsActiveAndEnabled())
+        for (Component* c : OfType<T>())
+            if (auto* t = static_cast<T*>(c); includeInactive || t->IsActiveAndEnabled())
                 out.push_back(t);
         return out;
     }
@@ -97,27 +97,24 @@ public:
 private:
     // Every component that is a T, in creation order. Asking each component whether it is one
     // is costly in a menu of thousands, and the drawing alone asks for three types a frame, so
-    // the answer is kept: components added since are asked on the next look, and a removal
-    // starts the list afresh. Each type has a slot of its own, found without a map.
-    template <class T> const std::vector<void*>& OfType() const {
+    // the answer is kept: components added since are asked on the next look, and removed ones
+    // leave every kept list as they go. Each type has a slot of its own, found without a map.
+    template <class T> const std::vector<Component*>& OfType() const {
         static const std::size_t slot = NextTypeSlot();
         if (slot >= byType_.size()) byType_.resize(slot + 1);
         ComponentsOfType& kept = byType_[slot];
-        if (kept.version != removalsVersion_) {
-            kept.items.clear();
-            kept.checked = 0;
-            kept.version = removalsVersion_;
-        }
         for (; kept.checked < components_.size(); ++kept.checked)
-            if (auto* t = dynamic_cast<T*>(components_[kept.checked])) kept.items.push_back(t);
+            if (dynamic_cast<T*>(components_[kept.checked]))
+                kept.items.push_back(components_[kept.checked]);
         return kept.items;
     }
     static std::size_t NextTypeSlot();
     struct ComponentsOfType {
-        std::uint64_t version = 0;
-        std::size_t checked = 0;  // components_ asked so far
-        std::vector<void*> items; // each a T* of its type
+        std::size_t checked = 0;       // components_ asked so far
+        std::vector<Component*> items; // each one a T
     };
+    // Takes a removed component out of components_, the kept lists and the step lists.
+    void ForgetComponent(Component& component);
 
     struct RunningSequence;
     struct Repeating;
@@ -131,8 +128,6 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> roots_;
     std::vector<Component*> components_;
-    // Counts removals from components_; starts above every ComponentsOfType's own count.
-    std::uint64_t removalsVersion_ = 1;
     mutable std::vector<ComponentsOfType> byType_;
     // The components whose type has OnUpdate / OnFixedUpdate, in creation order: the passes
     // walk only these (a grass road has hundreds of coins and tiles that have neither).

@@ -108,6 +108,8 @@ void FingerUp(Scene& scene, long finger, Vec2 at, Vec2 screenSize, bool clicksAl
 
 void DispatchPointerEvents(Scene& scene, InputState& input, Vec2 screenSize) {
     Canvas::SetScreenSize(screenSize);
+    // Most frames have no finger news at all: nothing to look up then.
+    if (input.Events().empty() && input.WheelNotches() == 0) return;
     // With the event system switched off, no touch reaches a widget. A finger that was
     // already holding a button still lets go of it when it lifts (without a click), so that
     // no button stays held for ever.

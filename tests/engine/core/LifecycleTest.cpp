@@ -112,6 +112,9 @@ TEST_F(Lifecycle, FindingByTypeSeesEveryComponentAddedOrRemovedSinceTheLastLook)
     scene.Remove(*scene.Find("A"));
     test.Frames(1);
     EXPECT_EQ(labels(), std::vector<std::string>{"loud"});
+    // A removal ahead of what was already looked at must not hide the next one added.
+    scene.Find("B")->AddComponent<Recorder>().label = "late";
+    EXPECT_EQ(labels(), (std::vector<std::string>{"loud", "late"}));
     scene.Find("B")->SetActive(false);
     EXPECT_EQ(scene.FindComponent<Recorder>(), nullptr)
         << "an inactive one is found only when asked";
