@@ -15,6 +15,7 @@
 #include <deque>
 #include <limits>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -104,6 +105,10 @@ public:
     public:
         WindowSearch(const Course& course, const Feel& feel, const Box& runner, float speed,
                      int reach);
+        ~WindowSearch();
+        // A moved search works out its hazards' places again (they point into the course).
+        WindowSearch(WindowSearch&& other) noexcept;
+        WindowSearch& operator=(WindowSearch&&) = delete;
         // Tries up to `starts` more jump starts; true once the window is known.
         bool Advance(int starts);
         int Result() const { return longest_; }
@@ -124,6 +129,10 @@ public:
         int delay_ = 0;
         int run_ = 0;
         int longest_ = 0;
+        // Every jump of the window starts from the same place over the same course: where the
+        // hazards are, frame by frame, is worked out once for all of them.
+        std::vector<Box> aheadSolids_, aheadPlaces_;
+        std::unique_ptr<Ahead> ahead_;
     };
     int JumpsStarted() const { return jumpsStarted_; }
     // The tally so far, with the window of every jump made.

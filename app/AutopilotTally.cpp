@@ -1,6 +1,7 @@
 // The autopilot's tally of a run, and the timing window of a jump worked out from its plans.
 #include "app/AutopilotTally.h"
 #include "app/Autopilot.h"
+#include "app/AutopilotAhead.h"
 #include "app/AutopilotShared.h"
 #include "engine/core/Log.h"
 
@@ -89,6 +90,14 @@ Autopilot::WindowSearch::WindowSearch(const Course& course, const Feel& feel, co
                                       float speed, int reach)
     : course_(course), feel_(feel), runner_(runner), speed_(speed), reach_(reach) {}
 
+Autopilot::WindowSearch::~WindowSearch() = default;
+
+Autopilot::WindowSearch::WindowSearch(WindowSearch&& other) noexcept
+    : course_(std::move(other.course_)), feel_(other.feel_), runner_(other.runner_),
+      speed_(other.speed_), reach_(other.reach_), backFound_(other.backFound_),
+      earlier_(std::move(other.earlier_)), start_(other.start_), back_(other.back_),
+      delay_(other.delay_), run_(other.run_), longest_(other.longest_) {}
+
 // A jump k frames earlier is the same jump made from k frames further back, with the hazards
 // k frames younger.
 Autopilot::Box Autopilot::WindowSearch::From(int k, Course& earlier) const {
@@ -99,10 +108,14 @@ Autopilot::Box Autopilot::WindowSearch::From(int k, Course& earlier) const {
 }
 
 // A start clears if a jump from it, held for as long as a thumb likes, gets through.
+// Holds differ only from their release on: trouble met while the button is still held meets
+// every longer hold just the same, so none of those need trying.
 bool Autopilot::WindowSearch::Clears(int delay) const {
-    for (int hold = 1; hold <= kLongestHold; ++hold)
-        if (Simulate(earlier_, feel_, start_, speed_, delay, hold, 0, reach_ + back_).safe)
-            return true;
+    for (int hold = 1; hold <= kLongestHold; ++hold) {
+        const Plan plan = Simulate(*ahead_, feel_, start_, speed_, delay, hold, 0, reach_ + back_);
+        if (plan.safe) return true;
+        if (plan.failFrame < delay + hold) return false;
+    }
     return false;
 }
 
@@ -118,6 +131,13 @@ bool Autopilot::WindowSearch::Advance(int starts) {
             }
         }
         backFound_ = true;
+    }
+    if (!ahead_) {
+        // Long enough for the latest start held longest: the solids kept are those in reach.
+        const int frames =
+            autopilot::FramesOf(back_ + kWindowReach, kLongestHold, 0, reach_ + back_);
+        ahead_ =
+            std::make_unique<Ahead>(earlier_, start_, speed_, frames, aheadSolids_, aheadPlaces_);
     }
     // The window is the trouble's, not the autopilot's: a player aims for its middle, while the
     // autopilot jumps at the first start that clears, which may be a lone one at its edge. So

@@ -66,12 +66,21 @@ const OperationInfo* ComponentTypeInfo::FindOperation(std::string_view operation
 }
 
 HazardKind ComponentRegistry::HazardOf(const Component& component) const {
+    // Asked for every collider's object whenever the road ahead is read; a type's hazard never
+    // changes once the types are registered (before any component exists), so it is kept on
+    // the component after the first look.
+    if (component.hazard_ >= 0) return static_cast<HazardKind>(component.hazard_);
+    HazardKind kind = HazardKind::None;
     for (const ComponentTypeInfo* info = InfoOf(component); info;) {
-        if (info->hazard != HazardKind::None) return info->hazard;
+        if (info->hazard != HazardKind::None) {
+            kind = info->hazard;
+            break;
+        }
         if (info->baseType == typeid(void)) break;
         info = Find(info->baseType);
     }
-    return HazardKind::None;
+    component.hazard_ = static_cast<std::int8_t>(kind);
+    return kind;
 }
 
 bool ComponentRegistry::Call(Component& component, std::string_view operation,
