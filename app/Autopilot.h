@@ -10,12 +10,14 @@
 // Its parts: AutopilotCourse.cpp reads the course ahead, AutopilotPlanner.cpp plans the jumps,
 // AutopilotControls.cpp drives the buttons, and Autopilot.cpp ties them together each frame.
 #include "app/AutopilotTally.h"
+#include "app/LongestClearRun.h"
 #include "engine/core/Math.h"
 
 #include <deque>
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -126,13 +128,13 @@ public:
         Course earlier_;
         Box start_{};
         int back_ = 0;
-        int delay_ = 0;
-        int run_ = 0;
         int longest_ = 0;
         // Every jump of the window starts from the same place over the same course: where the
         // hazards are, frame by frame, is worked out once for all of them.
         std::vector<Box> aheadSolids_, aheadPlaces_;
         std::unique_ptr<Ahead> ahead_;
+        std::optional<LongestClearRun> runs_; // over the starts, once back_ is known
+        mutable int lastClearing_ = 0;        // the hold that cleared the latest start that cleared
     };
     int JumpsStarted() const { return jumpsStarted_; }
     // The tally so far, with the window of every jump made.

@@ -96,7 +96,7 @@ Autopilot::WindowSearch::WindowSearch(WindowSearch&& other) noexcept
     : course_(std::move(other.course_)), feel_(other.feel_), runner_(other.runner_),
       speed_(other.speed_), reach_(other.reach_), backFound_(other.backFound_),
       earlier_(std::move(other.earlier_)), start_(other.start_), back_(other.back_),
-      delay_(other.delay_), run_(other.run_), longest_(other.longest_) {}
+      longest_(other.longest_), runs_(std::move(other.runs_)), lastClearing_(other.lastClearing_) {}
 
 // A jump k frames earlier is the same jump made from k frames further back, with the hazards
 // k frames younger.
@@ -108,12 +108,22 @@ Autopilot::Box Autopilot::WindowSearch::From(int k, Course& earlier) const {
 }
 
 // A start clears if a jump from it, held for as long as a thumb likes, gets through.
-// Holds differ only from their release on: trouble met while the button is still held meets
-// every longer hold just the same, so none of those need trying.
+// Whether some hold clears does not depend on the order they are tried in: the hold that
+// cleared the last start most likely clears this one too, so it goes first. Holds differ only
+// from their release on: trouble met while the button is still held meets every longer hold
+// just the same, so none of those need trying.
 bool Autopilot::WindowSearch::Clears(int delay) const {
+    auto tryHold = [&](int hold) {
+        return Simulate(*ahead_, feel_, start_, speed_, delay, hold, 0, reach_ + back_);
+    };
+    if (lastClearing_ > 0 && tryHold(lastClearing_).safe) return true;
     for (int hold = 1; hold <= kLongestHold; ++hold) {
-        const Plan plan = Simulate(*ahead_, feel_, start_, speed_, delay, hold, 0, reach_ + back_);
-        if (plan.safe) return true;
+        if (hold == lastClearing_) continue;
+        const Plan plan = tryHold(hold);
+        if (plan.safe) {
+            lastClearing_ = hold;
+            return true;
+        }
         if (plan.failFrame < delay + hold) return false;
     }
     return false;
@@ -143,11 +153,10 @@ bool Autopilot::WindowSearch::Advance(int starts) {
     // autopilot jumps at the first start that clears, which may be a lone one at its edge. So
     // it is the longest run of starts in a row that clear, from the last landing (back_ frames
     // back) to as late as a jump still could.
-    for (; starts > 0 && delay_ <= back_ + kWindowReach; --starts, ++delay_) {
-        run_ = Clears(delay_) ? run_ + 1 : 0;
-        longest_ = std::max(longest_, run_);
-    }
-    return delay_ > back_ + kWindowReach;
+    if (!runs_) runs_.emplace(back_ + kWindowReach + 1);
+    const bool done = runs_->Advance(starts, [this](int delay) { return Clears(delay); });
+    longest_ = runs_->Longest();
+    return done;
 }
 
 int Autopilot::JumpWindow(const Course& course, const Feel& feel, const Box& runner, float speed,
