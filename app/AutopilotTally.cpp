@@ -153,7 +153,8 @@ bool Autopilot::WindowSearch::Advance(int starts) {
     // autopilot jumps at the first start that clears, which may be a lone one at its edge. So
     // it is the longest run of starts in a row that clear, from the last landing (back_ frames
     // back) to as late as a jump still could.
-    if (!runs_) runs_.emplace(back_ + kWindowReach + 1);
+    // The jump was made back_ frames after the first start: most likely inside the window.
+    if (!runs_) runs_.emplace(back_ + kWindowReach + 1, back_);
     const bool done = runs_->Advance(starts, [this](int delay) { return Clears(delay); });
     longest_ = runs_->Longest();
     return done;

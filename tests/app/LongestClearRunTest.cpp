@@ -26,8 +26,8 @@ struct Outcome {
     bool askedTwice = false;
 };
 
-Outcome Search(const std::vector<bool>& clears, int slice) {
-    LongestClearRun runs(static_cast<int>(clears.size()));
+Outcome Search(const std::vector<bool>& clears, int slice, int hint) {
+    LongestClearRun runs(static_cast<int>(clears.size()), hint);
     std::vector<int> times(clears.size());
     Outcome out;
     auto ask = [&](int start) {
@@ -63,15 +63,17 @@ TEST(LongestClearRun, FindsWhatAScanFindsInEveryShape) {
                             "...#....#",
                             "#.##.###.####"};
     for (const char* shape : shapes)
-        for (int slice : {1, 2, 3, 1000}) {
-            const auto clears = Pattern(shape);
-            const Outcome out = Search(clears, slice);
-            EXPECT_EQ(out.longest, ScanLongest(clears)) << shape << " in slices of " << slice;
-            EXPECT_FALSE(out.askedTwice) << shape;
-        }
+        for (int slice : {1, 2, 3, 1000})
+            for (int hint : {-1, 0, 3, 6, 40}) {
+                const auto clears = Pattern(shape);
+                const Outcome out = Search(clears, slice, hint);
+                EXPECT_EQ(out.longest, ScanLongest(clears))
+                    << shape << " in slices of " << slice << " from " << hint;
+                EXPECT_FALSE(out.askedTwice) << shape;
+            }
 }
 
-TEST(LongestClearRun, MatchesTheScanOnRandomStartsAndAsksFewerInALongWindow) {
+TEST(LongestClearRun, MatchesTheScanOnRandomStartsAndAsksLittleOfBlockedOnes) {
     std::mt19937 random(29);
     for (int trial = 0; trial < 2000; ++trial) {
         const int count = static_cast<int>(random() % 90);
@@ -80,15 +82,19 @@ TEST(LongestClearRun, MatchesTheScanOnRandomStartsAndAsksFewerInALongWindow) {
         for (int i = 0; i < count; ++i)
             clears.push_back(static_cast<int>(random() % 10) < density);
         const int slice = 1 + static_cast<int>(random() % 4);
-        const Outcome out = Search(clears, slice);
+        const int hint = static_cast<int>(random() % 100) - 5;
+        const Outcome out = Search(clears, slice, hint);
         ASSERT_EQ(out.longest, ScanLongest(clears)) << "trial " << trial;
         ASSERT_FALSE(out.askedTwice) << "trial " << trial;
     }
-    // A wide window among blocked starts: the blocked ones are mostly skipped.
+    // A wide window among blocked starts, found from inside it: of the blocked ones only its
+    // two edges are asked, and the one start far enough past it to end a longer run; not many
+    // more without the hint.
     auto clears = Pattern(std::string(20, '.') + std::string(30, '#') + std::string(31, '.'));
-    const Outcome out = Search(clears, 3);
-    EXPECT_EQ(out.longest, 30);
-    EXPECT_LT(out.asked, 60);
+    const Outcome fromInside = Search(clears, 3, 40);
+    EXPECT_EQ(fromInside.longest, 30);
+    EXPECT_EQ(fromInside.asked, 30 + 3);
+    EXPECT_LT(Search(clears, 3, -1).asked, 60);
 }
 
 } // namespace
