@@ -134,7 +134,8 @@ public:
         std::vector<Box> aheadSolids_, aheadPlaces_;
         std::unique_ptr<Ahead> ahead_;
         std::optional<LongestClearRun> runs_; // over the starts, once back_ is known
-        mutable int lastClearing_ = 0;        // the hold that cleared the latest start that cleared
+        // By start, the hold that cleared it (0: none found, or not asked).
+        mutable std::vector<int> clearingHold_;
     };
     int JumpsStarted() const { return jumpsStarted_; }
     // The tally so far, with the window of every jump made.

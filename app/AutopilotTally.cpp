@@ -96,7 +96,8 @@ Autopilot::WindowSearch::WindowSearch(WindowSearch&& other) noexcept
     : course_(std::move(other.course_)), feel_(other.feel_), runner_(other.runner_),
       speed_(other.speed_), reach_(other.reach_), backFound_(other.backFound_),
       earlier_(std::move(other.earlier_)), start_(other.start_), back_(other.back_),
-      longest_(other.longest_), runs_(std::move(other.runs_)), lastClearing_(other.lastClearing_) {}
+      longest_(other.longest_), runs_(std::move(other.runs_)),
+      clearingHold_(std::move(other.clearingHold_)) {}
 
 // A jump k frames earlier is the same jump made from k frames further back, with the hazards
 // k frames younger.
@@ -109,23 +110,30 @@ Autopilot::Box Autopilot::WindowSearch::From(int k, Course& earlier) const {
 
 // A start clears if a jump from it, held for as long as a thumb likes, gets through.
 // Whether some hold clears does not depend on the order they are tried in: the hold that
-// cleared the last start most likely clears this one too, so it goes first. Holds differ only
-// from their release on: trouble met while the button is still held meets every longer hold
-// just the same, so none of those need trying.
+// cleared a neighbouring start most likely clears this one too, so holds are tried from it
+// outwards. Holds differ only from their release on: trouble met while the button is still
+// held meets every longer hold just the same, so none of those need trying.
 bool Autopilot::WindowSearch::Clears(int delay) const {
-    auto tryHold = [&](int hold) {
-        return Simulate(*ahead_, feel_, start_, speed_, delay, hold, 0, reach_ + back_);
-    };
-    if (lastClearing_ > 0 && tryHold(lastClearing_).safe) return true;
-    for (int hold = 1; hold <= kLongestHold; ++hold) {
-        if (hold == lastClearing_) continue;
-        const Plan plan = tryHold(hold);
+    int first = 1;
+    for (int neighbour : {delay - 1, delay + 1})
+        if (neighbour >= 0 && neighbour < static_cast<int>(clearingHold_.size()) &&
+            clearingHold_[static_cast<std::size_t>(neighbour)] > 0) {
+            first = clearingHold_[static_cast<std::size_t>(neighbour)];
+            break;
+        }
+    int longest = kLongestHold; // longer holds are known to meet trouble while held
+    auto clears = [&](int hold) {
+        if (hold < 1 || hold > longest) return false;
+        const Plan plan = Simulate(*ahead_, feel_, start_, speed_, delay, hold, 0, reach_ + back_);
         if (plan.safe) {
-            lastClearing_ = hold;
+            clearingHold_[static_cast<std::size_t>(delay)] = hold;
             return true;
         }
-        if (plan.failFrame < delay + hold) return false;
-    }
+        if (plan.failFrame < delay + hold) longest = std::min(longest, plan.failFrame - delay);
+        return false;
+    };
+    for (int away = 0; first - away >= 1 || first + away <= longest; ++away)
+        if (clears(first + away) || (away > 0 && clears(first - away))) return true;
     return false;
 }
 
@@ -154,7 +162,10 @@ bool Autopilot::WindowSearch::Advance(int starts) {
     // it is the longest run of starts in a row that clear, from the last landing (back_ frames
     // back) to as late as a jump still could.
     // The jump was made back_ frames after the first start: most likely inside the window.
-    if (!runs_) runs_.emplace(back_ + kWindowReach + 1, back_);
+    if (!runs_) {
+        runs_.emplace(back_ + kWindowReach + 1, back_);
+        clearingHold_.assign(static_cast<std::size_t>(back_ + kWindowReach + 1), 0);
+    }
     const bool done = runs_->Advance(starts, [this](int delay) { return Clears(delay); });
     longest_ = runs_->Longest();
     return done;

@@ -3,6 +3,8 @@
 #include "app/Autopilot.h"
 #include "tests/game/run/RunWorld.h"
 
+#include <algorithm>
+
 using nlohmann::json;
 
 namespace {
@@ -90,6 +92,60 @@ TEST(AutopilotJumpWindowTest, IsTheTroublesWhereverTheRunnerStandsInIt) {
     EXPECT_GE(windows.front(), 15) << "from the first start at x = " << firstStart;
     for (std::size_t i = 0; i < windows.size(); ++i)
         EXPECT_EQ(windows[i], windows.front()) << "start " << i << " of the window";
+}
+
+// The window's search skips the starts and holds it can rule out; it must find what asking
+// every start with every hold finds, on a course of fixed rows and on one that swings.
+int ScannedWindow(const Autopilot::Course& course, const Autopilot::Feel& feel,
+                  const Autopilot::Box& runner, float speed, int reach) {
+    constexpr float kTick = 1.0f / 60.0f;
+    Autopilot::Course earlier;
+    Autopilot::Box start;
+    int back = 0;
+    for (int tryBack : {40, 30, 20, 12, 6, 3, 0}) {
+        earlier = course;
+        earlier.age -= static_cast<float>(tryBack) * kTick;
+        const float shift = speed * kTick * static_cast<float>(tryBack);
+        start = {runner.minX - shift, runner.minY, runner.maxX - shift, runner.maxY};
+        if (tryBack == 0 || Autopilot::Simulate(earlier, feel, start, speed, 0, 0, tryBack).safe) {
+            back = tryBack;
+            break;
+        }
+    }
+    int run = 0, longest = 0;
+    for (int delay = 0; delay <= back + 40; ++delay) {
+        bool clears = false;
+        for (int hold = 1; hold <= 40 && !clears; ++hold)
+            clears =
+                Autopilot::Simulate(earlier, feel, start, speed, delay, hold, 0, reach + back).safe;
+        run = clears ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+TEST(AutopilotJumpWindowTest, IsWhatAskingEveryStartWithEveryHoldFinds) {
+    Autopilot::Course course;
+    course.solids = {{2, -2, 22, 0}, {22, -2, 42, 0}};
+    course.hazards.push_back({{19.15f, 0.02f, 20.85f, 0.42f}, {0, 0}});
+    Autopilot::Hazard saw{{26.5f, 0.6f, 27.5f, 1.6f}, {0, 1.5f}};
+    saw.lo[1] = 0.6f;
+    saw.hi[1] = 2.4f;
+    Autopilot::Course swinging = course;
+    swinging.hazards.push_back(saw);
+    const Autopilot::Feel feel;
+    const float speed = 6.5f;
+    for (const Autopilot::Course* c : {&course, &swinging})
+        for (float x : {12.0f, 15.0f}) {
+            const Autopilot::Box runner{x, 0.005f, x + 0.6f, 1.305f};
+            const Autopilot::Plan run = Autopilot::Simulate(*c, feel, runner, speed, 0, 0, 100);
+            ASSERT_FALSE(run.safe);
+            const int reach = run.failFrame + 10;
+            const int window = Autopilot::JumpWindow(*c, feel, runner, speed, reach);
+            EXPECT_EQ(window, ScannedWindow(*c, feel, runner, speed, reach))
+                << (c == &course ? "fixed" : "swinging") << " course from x = " << x;
+            EXPECT_GT(window, 0);
+        }
 }
 
 } // namespace
