@@ -21,6 +21,8 @@ struct BrowserLoop {
     FrameStats* stats = nullptr;
     long framesLeft = -1;
     long committed = 0;
+    // The game moved to another tab: no more frames, and nothing more is written here.
+    bool gaveUp = false;
     std::chrono::steady_clock::time_point last;
 };
 BrowserLoop loop;
@@ -58,7 +60,7 @@ void OneFrame() {
 // Called by the page when it is hidden (tab switched, phone locked, tab closing): the run
 // pauses, held buttons let go, and the store is written and copied to IndexedDB at once.
 extern "C" EMSCRIPTEN_KEEPALIVE void SprintwayPageHidden() {
-    if (!loop.engine) return;
+    if (!loop.engine || loop.gaveUp) return;
     // The same way a phone's going to the background reaches the desktop build, so keys and
     // fingers held are let go exactly as there; a hidden page gets no frame to wait for.
     SDL_Event background{};
@@ -70,6 +72,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE void SprintwayPageHidden() {
         loop.engine->EnterBackground();
     loop.committed = loop.engine->Prefs().CommittedTransactions();
     SyncStore();
+}
+
+// Called by the page when another tab of the game takes the store over: the run pauses as when
+// hidden, what it committed goes out, and then this tab draws no more frames.
+extern "C" EMSCRIPTEN_KEEPALIVE void SprintwayGiveUpStore() {
+    if (!loop.engine || loop.gaveUp) return;
+    SprintwayPageHidden();
+    loop.engine->Prefs().Flush();
+    SyncStore();
+    loop.gaveUp = true;
+    emscripten_pause_main_loop();
 }
 
 void RunFrameLoop(engine::Engine& engine, const CommandLine& cl, FrameStats& stats) {

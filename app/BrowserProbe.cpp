@@ -1,6 +1,7 @@
 // What the page can ask the game, for its browser test and for a developer's console: the
 // scene shown, the game's pace, a stored integer, where a named button is on the screen, and
-// where the runner is. Reading only: a test plays through real touches on the canvas.
+// where the runner is. Reading only: a test plays through real touches on the canvas. And the
+// game's own words for the page's notices, which it shows before the game itself starts.
 #ifdef __EMSCRIPTEN__
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -11,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiHitTest.h"
+#include "game/i18n/OwnWords.h"
 #include "game/run/Player.h"
 
 #include <emscripten.h>
@@ -29,6 +31,14 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* SprintwaySceneName() {
     engine::Scene* scene = engine::SceneManager::ActiveScene();
     return Answer(scene ? scene->Name() : "");
+}
+
+// One of the game's own words in a language of the game (Language.h); the page asks before
+// main() runs, which the word table allows: it is made at compile time.
+EMSCRIPTEN_KEEPALIVE const char* SprintwayOwnWord(int lang, int word) {
+    if (word < 0 || word >= game::i18n::NumberOfOwnWords) return "";
+    return Answer(
+        std::string(game::i18n::OwnWordText(lang, static_cast<game::i18n::ownWord>(word))));
 }
 
 EMSCRIPTEN_KEEPALIVE long SprintwayFrameCount() {

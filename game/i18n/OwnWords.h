@@ -11,9 +11,12 @@ namespace game::i18n {
 
 enum ownWord : int32_t {
     ProgressNotSaved = 0, // the disk refuses the store's writes
+    OpenElsewhere = 1,    // a browser tab finds the game already playing in another one
+    PlayHere = 2,         // the button that moves the game into this tab
+    MovedElsewhere = 3,   // the tab the game moved away from
 };
 
-inline constexpr int32_t NumberOfOwnWords = 1;
+inline constexpr int32_t NumberOfOwnWords = 4;
 
 using OwnWordTable = std::array<std::string_view, NumberOfLanguages * NumberOfOwnWords>;
 

@@ -293,10 +293,59 @@ test('the browser build plays on a touch screen and keeps its store', async t =>
 
     await t.test('a reload at once keeps the coins', async () => {
         // No waiting for the store's copy: a player may close the tab the moment a coin lands.
+        // The run goes on until the page goes, so what it had then is what must come back.
         assert.ok(stored > 0);
-        stored = await page.evaluate(coins);
+        await page.evaluate(() => window.addEventListener('pagehide', () => sessionStorage.setItem('coins at the close',
+            Module.ccall('SprintwayPrefInt', 'number', ['string'], ['numberOfCoins']))));
         await page.reload({waitUntil: 'load'});
         await waitFor(page, 'the first menu frame', () => window.sprintwayFirstMenuFrameMs, null, 60000);
+        stored = Number(await page.evaluate(() => sessionStorage.getItem('coins at the close')));
+        assert.ok(stored > 0);
+        assert.equal(await page.evaluate(coins), stored);
+    });
+
+    // The notice a tab shows instead of the game ('elsewhere', 'waiting', 'moved'), or ''.
+    const notice = () => document.getElementById('notice').dataset.kind || '';
+    const menuShown = () => window.sprintwayFirstMenuFrameMs;
+    const openPage = async (w, h) => {
+        const other = await browser.newPage();
+        other.on('pageerror', e => errors.push(e.message));
+        other.on('console', m => { if (m.type() === 'error') errors.push(m.text()); });
+        await other.setViewport({width: w, height: h, deviceScaleFactor: 1, isMobile: true, hasTouch: true, isLandscape: true});
+        await other.evaluateOnNewDocument(watchFirstMenuFrame);
+        return other;
+    };
+
+    await t.test('a second tab does not write the store; playing there takes it over', async () => {
+        assert.ok(stored > 0);
+        const second = await openPage(width, height);
+        t.after(() => second.close().catch(() => {}));
+        await second.goto(server.url, {waitUntil: 'load'});
+        await waitFor(second, 'the second tab\'s notice', kind => document.getElementById('notice').dataset.kind === kind, 'elsewhere');
+        await sleep(500);
+        // The game never started there: nothing kept, nothing copied, the first tab plays on.
+        assert.deepEqual(await second.evaluate(() => [!!Module.sprintwayStarted, Module.storeCopies, Module.sprintwayWriting]), [false, 0, false]);
+        assert.match(await second.evaluate(() => document.getElementById('notice-text').textContent), /ANOTHER TAB/);
+        await second.screenshot({path: path.join(shots, 'second-tab-2340x1080.png')});
+        assert.deepEqual(await page.evaluate(() => [document.getElementById('notice').dataset.kind || '', Module.sprintwayWriting]), ['', true]);
+
+        // Play here: the first tab writes what it has, stops and says so; the second plays.
+        await second.tap('#play-here');
+        await waitFor(page, 'the first tab letting go', kind => document.getElementById('notice').dataset.kind === kind, 'moved', 10000);
+        await waitFor(second, 'the menu in the second tab', menuShown, null, 60000);
+        assert.equal(await second.evaluate(notice), '');
+        assert.equal(await second.evaluate(coins), stored);
+        const stopped = await page.evaluate(() => [Module._SprintwayFrameCount(), Module.storeCopies]);
+        await sleep(300);
+        assert.deepEqual(await page.evaluate(() => [Module._SprintwayFrameCount(), Module.storeCopies]), stopped, 'the first tab goes on');
+        assert.equal(await page.evaluate(() => Module.sprintwayWriting), false);
+        await page.screenshot({path: path.join(shots, 'moved-tab-2340x1080.png')});
+
+        // And back: the first tab starts afresh from what the second one wrote.
+        await page.bringToFront();
+        await Promise.all([page.waitForNavigation({waitUntil: 'load'}), page.tap('#play-here')]);
+        await waitFor(page, 'the menu back in the first tab', menuShown, null, 60000);
+        await waitFor(second, 'the second tab letting go', kind => document.getElementById('notice').dataset.kind === kind, 'moved', 10000);
         assert.equal(await page.evaluate(coins), stored);
     });
 
@@ -337,6 +386,69 @@ test('the browser build plays on a touch screen and keeps its store', async t =>
             await page.keyboard.up('Space');
         }
         assert.ok(top > start.y + 0.5, `space held: height ${start.y} only reached ${top}`);
+    });
+
+
+    // A player may close the tab, or the phone kill it, the moment a coin lands: whatever the
+    // frame of the pickup committed is there at the next start. Each try plays a fresh page
+    // until a coin is picked up, ends it 0-20 ms later, and the next page checks the coins.
+    await t.test('a tab closed or killed just after a pickup keeps the coin', async () => {
+        const tries = Number(process.env.SPRINTWAY_WEB_CLOSES || 6);
+        await page.close();
+        const tally = {close: {tried: 0, lost: 0}, kill: {tried: 0, lost: 0}};
+        let expected = await (async () => {
+            const first = await openPage(640, 296);
+            await first.goto(server.url, {waitUntil: 'load'});
+            await waitFor(first, 'the first menu frame', menuShown, null, 60000);
+            const n = await first.evaluate(coins);
+            await first.close();
+            return n;
+        })();
+        for (let i = 0; i < 2 * tries; i++) {
+            const how = i % 2 ? 'kill' : 'close';
+            const p = await openPage(640, 296);
+            await p.goto(server.url, {waitUntil: 'load'});
+            await waitFor(p, 'the first menu frame', menuShown, null, 60000);
+            const have = await p.evaluate(coins);
+            if (i > 0) {
+                tally[i % 2 ? 'close' : 'kill'].lost += have < expected ? 1 : 0;
+            }
+            const road = await p.evaluate(buttonAt, 'GrassRoad');
+            await p.touchscreen.tap(road.x, road.y);
+            await waitFor(p, 'the runner', runner);
+            const turbo = await p.evaluate(buttonAt, 'TurboButton');
+            const cdpOf = await p.createCDPSession();
+            await cdpOf.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x: turbo.x, y: turbo.y, id: 1}]});
+            // Between two frames, as soon as the store holds more coins: the pickup's frame has ended.
+            expected = await p.evaluate(() => new Promise(resolve => {
+                const before = Module.ccall('SprintwayPrefInt', 'number', ['string'], ['numberOfCoins']);
+                const look = setInterval(() => {
+                    const now = Module.ccall('SprintwayPrefInt', 'number', ['string'], ['numberOfCoins']);
+                    if (now > before) {
+                        clearInterval(look);
+                        resolve(now);
+                    }
+                }, 1);
+            }));
+            await sleep(Math.floor(Math.random() * 21));
+            tally[how].tried++;
+            if (how === 'close') await p.close();
+            else {
+                // The renderer dies without a word, as a phone ends a tab it needs the memory of.
+                // A dead page answers nothing, so neither this nor its close is waited for.
+                cdpOf.send('Page.crash').catch(() => {});
+                await sleep(300);
+                p.close().catch(() => {});
+            }
+        }
+        const last = await openPage(640, 296);
+        await last.goto(server.url, {waitUntil: 'load'});
+        await waitFor(last, 'the first menu frame', menuShown, null, 60000);
+        const have = await last.evaluate(coins);
+        tally.kill.lost += have < expected ? 1 : 0;
+        t.diagnostic(`closed ${tally.close.tried} times (${tally.close.lost} lost), killed ${tally.kill.tried} times (${tally.kill.lost} lost)`);
+        await last.close();
+        assert.deepEqual([tally.close.lost, tally.kill.lost], [0, 0]);
     });
 
     assert.deepEqual(errors.filter(e => !/Failed to load resource/.test(e)), []);
