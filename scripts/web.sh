@@ -33,7 +33,21 @@ cmake --build build/web -j "$(nproc)"
 page=build/web/app
 # The page's own name is index.html, so the address alone opens it.
 cp "$page/sprintway.html" "$page/index.html"
-echo "built: $page/index.html ($(du -ch "$page"/sprintway.{wasm,data,js} | tail -1 | cut -f1) in all)"
+# What makes the page an installable game: its manifest, icons drawn from the game's logo the
+# way the game draws its sprites (tools/render_svg.cpp, built for this machine), and a service
+# worker named after this build's files, so that a new build replaces the old one whole.
+if [[ ! -x build/web/render_svg || tools/render_svg.cpp -nt build/web/render_svg ]]; then
+    g++ -std=c++20 -O2 -Wall -Wextra -Werror tools/render_svg.cpp -o build/web/render_svg \
+        $(pkg-config --cflags --libs sdl2 SDL2_image)
+fi
+for size in 192 512; do
+    build/web/render_svg assets/sprites/ui/logo.svg "$page/icon-$size.png" $size $size --bg none >/dev/null
+done
+cp web/manifest.webmanifest "$page/"
+version=$(cat "$page"/index.html "$page"/sprintway.{js,wasm,data} web/manifest.webmanifest "$page"/icon-*.png |
+    sha256sum | cut -c1-16)
+sed "s/@BUILD@/$version/" web/sw.js >"$page/sw.js"
+echo "built: $page/index.html, version $version ($(du -ch "$page"/sprintway.{wasm,data,js} | tail -1 | cut -f1) in all)"
 
 ((serve)) || exit 0
 addresses=$(hostname -I 2>/dev/null || true)

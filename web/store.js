@@ -202,6 +202,8 @@ var sprintwayJournal = (function () {
     var takeOverKey = 'sprintway-take-over';
 
     function start() {
+        // A browser may clear a site's storage when it runs short of room unless asked not to.
+        if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
         FS.syncfs(true, function (err) {
             if (err) console.warn('sprintway: cannot read the store from IndexedDB', err);
             var replayed = sprintwayJournal.replay();

@@ -389,6 +389,58 @@ test('the browser build plays on a touch screen and keeps its store', async t =>
     });
 
 
+    await t.test("the browser's back button is the game's back key: the run pauses, the page stays", {todo: 'the made-up Escape does not reach the game yet'}, async () => {
+        assert.ok(await page.evaluate(runner), 'the run is over');
+        assert.equal(await page.evaluate(() => Module.ccall('SprintwayTimeScale', 'number', [], [])), 1);
+        const address = page.url();
+        await page.evaluate(() => { window.sprintwayStillHere = true; });
+        assert.deepEqual(await page.evaluate(() => history.state), {sprintway: 'game'}, 'no step of the game\'s own in the history');
+        await page.goBack({timeout: 2000}).catch(() => {});
+        await waitFor(page, 'the pause', () => Module.ccall('SprintwayTimeScale', 'number', [], []) === 0, null, 3000);
+        assert.equal(page.url(), address);
+        assert.ok(await page.evaluate(() => window.sprintwayStillHere), 'the page was left');
+    });
+
+    await t.test('the page installs as a game: manifest, icons, favicon', async () => {
+        const manifest = await page.evaluate(async () => {
+            const link = document.querySelector('link[rel=manifest]');
+            return (await fetch(link.href)).json();
+        });
+        assert.equal(manifest.name, 'Sprintway');
+        assert.equal(manifest.display, 'fullscreen');
+        assert.equal(manifest.orientation, 'landscape');
+        assert.match(manifest.theme_color, /^#[0-9a-f]{6}$/);
+        const sizes = manifest.icons.map(i => i.sizes).sort();
+        assert.deepEqual(sizes, ['192x192', '512x512']);
+        for (const icon of manifest.icons) {
+            const picture = decode(fs.readFileSync(path.join(pageDir, icon.src)));
+            assert.equal(`${picture.width}x${picture.height}`, icon.sizes);
+            // The logo's orange disc in the middle, see-through in a corner.
+            const middle = picture.at(0.5, 0.25);
+            assert.ok(middle[0] > 200 && middle[2] < 120, `${icon.src}: the middle is ${middle}`);
+        }
+        const favicon = await page.evaluate(async () => (await fetch(document.querySelector('link[rel=icon]').href)).status);
+        assert.equal(favicon, 200);
+    });
+
+    await t.test('after one visit the game starts offline', async () => {
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        // The run stands paused since the back button: its coins are all in the store.
+        const before = await page.evaluate(coins);
+        await page.reload({waitUntil: 'load'});
+        await waitFor(page, 'the first menu frame', menuShown, null, 60000);
+        assert.ok(await page.evaluate(() => !!navigator.serviceWorker.controller), 'no service worker controls the page');
+        await page.setOfflineMode(true);
+        try {
+            await page.reload({waitUntil: 'load'});
+            await waitFor(page, 'the first menu frame offline', menuShown, null, 60000);
+            assert.equal(await page.evaluate(coins), before);
+            await page.screenshot({path: path.join(shots, 'offline-2340x1080.png')});
+        } finally {
+            await page.setOfflineMode(false);
+        }
+    });
+
     // A player may close the tab, or the phone kill it, the moment a coin lands: whatever the
     // frame of the pickup committed is there at the next start. Each try plays a fresh page
     // until a coin is picked up, ends it 0-20 ms later, and the next page checks the coins.

@@ -10,6 +10,7 @@ const types = {
     '.wasm': 'application/wasm',
     '.data': 'application/octet-stream',
     '.png': 'image/png',
+    '.webmanifest': 'application/manifest+json',
 };
 
 function serve(dir) {
