@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/device/PrefStore.h"
+#include "game/core/AssistSettings.h"
 #include "game/i18n/DeviceLanguage.h"
 #include "game/run/Player.h"
 
@@ -107,6 +108,16 @@ GameController::GameController()
 void GameController::OnCreate() {
     InitPlayerSaveParameters();
     GiveOwedHealth();
+    // A run starts in play at the speed the player chose; menus keep real time. A scale of 0
+    // carried into a menu stays, as it always has.
+    if (GetScene().FindComponent<Player>(true))
+        engine::Time::SetTimeScale(PlayingTimeScale());
+    else if (engine::Time::TimeScale() > 0)
+        engine::Time::SetTimeScale(1);
+}
+
+float GameController::PlayingTimeScale() {
+    return Assists().RunTimeScale();
 }
 
 void GameController::OnStart() {
@@ -295,7 +306,7 @@ engine::Sequence GameController::RestartScene() {
 
 void GameController::ContinueToPlay() {
     if (playerObject) playerObject->RespawnPlayer();
-    engine::Time::SetTimeScale(1);
+    engine::Time::SetTimeScale(PlayingTimeScale());
 }
 
 void GameController::PauseGame() {
@@ -303,7 +314,7 @@ void GameController::PauseGame() {
 }
 
 void GameController::ResumeGame() {
-    engine::Time::SetTimeScale(1);
+    engine::Time::SetTimeScale(PlayingTimeScale());
 }
 
 void GameController::QuitApplication() {

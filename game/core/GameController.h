@@ -94,7 +94,10 @@ public:
     void RestartCurrentLevel();
     void ContinueToPlay();
     void PauseGame();
+    // Back to play at the game speed the player chose (1 at full speed).
     void ResumeGame();
+    // The time scale of a run in play, from the chosen game speed.
+    static float PlayingTimeScale();
     void QuitApplication();
     void SetRoadType(int i);
     int GetRoadType() const;

@@ -3,12 +3,15 @@
 #include "engine/core/Time.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/ui/UiImage.h"
+#include "game/core/AssistSettings.h"
 
 #include <algorithm>
 
 namespace game {
 
 float ScreenFade::Cover() const {
+    const float fadeIn = std::min(this->fadeIn, longestFade);
+    const float fadeOut = std::min(this->fadeOut, longestFade);
     const float in = fadeIn > 0 ? 1 - std::clamp(age / fadeIn, 0.0f, 1.0f) : 0;
     const float out =
         fadeOut > 0 ? std::clamp((age - (showFor - fadeOut)) / fadeOut, 0.0f, 1.0f) : 0;
@@ -17,6 +20,8 @@ float ScreenFade::Cover() const {
 
 void ScreenFade::OnStart() {
     age = 0;
+    // Reduced motion: a fade may be quick, never a slow sweep over the whole screen.
+    longestFade = Assists().reducedMotion ? kReducedMotionLongestFade : kNoLimit;
     if (curtain) curtain->color.a = Cover();
 }
 

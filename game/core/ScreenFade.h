@@ -24,8 +24,13 @@ public:
     // The curtain's opacity now: 1 hides the screen, 0 shows it.
     float Cover() const;
 
+    // Longest fade a player who asked for reduced motion sees, s.
+    static constexpr float kReducedMotionLongestFade = 0.2f;
+
 private:
+    static constexpr float kNoLimit = 1e9f;
     float age = 0;
+    float longestFade = kNoLimit;
 };
 
 } // namespace game

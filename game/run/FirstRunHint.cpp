@@ -46,7 +46,8 @@ void FirstRunHint::SetScale(float scale) {
 }
 
 void FirstRunHint::Finish(bool learned) {
-    if (stage_ == Stage::Slowing || stage_ == Stage::Holding) SetScale(1);
+    if (stage_ == Stage::Slowing || stage_ == Stage::Holding)
+        SetScale(GameController::PlayingTimeScale());
     stage_ = Stage::Done;
     if (hint) hint->SetActive(false);
     if (learned && controller_) controller_->SetFirstRunHintShown();
@@ -54,6 +55,8 @@ void FirstRunHint::Finish(bool learned) {
 
 void FirstRunHint::OnUpdate() {
     if (stage_ == Stage::Off || stage_ == Stage::Done) return;
+    // The player may move or resize the button from the pause menu while the hint shows.
+    PlaceOnJumpButton();
     if (player_->inDieMode || !player_->Object().ActiveSelf()) {
         Finish(false);
         return;
@@ -82,7 +85,8 @@ void FirstRunHint::OnUpdate() {
         return;
     }
     const float left = std::clamp((holdAtX - x) / std::max(slowDistance, 0.01f), 0.0f, 1.0f);
-    SetScale(slowestScale + (1 - slowestScale) * left);
+    // The slowing starts from the speed the player chose, not from full speed.
+    SetScale(GameController::PlayingTimeScale() * (slowestScale + (1 - slowestScale) * left));
 }
 
 SPRINTWAY_COMPONENT(FirstRunHint) {

@@ -11,6 +11,7 @@
 #include "engine/render/Animator.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiImage.h"
+#include "game/core/AssistSettings.h"
 #include "game/core/GameController.h"
 #include "game/run/CameraBehaviour.h"
 #include "game/run/RunInputTaking.h"
@@ -123,6 +124,8 @@ void Player::OnFixedUpdate() {
 // The buttons' times are the run's own (steps and 64ths of a step, see RunInputTaking), so
 // a recorded run holds them exactly as long when it is played again.
 void Player::JumpButtonDown() {
+    // One-button play: a tap while the jump it gave still rises is not a new hold.
+    if (!isJumpButtonDown && isJumpStarted && Assists().assistOneButton) return;
     if (isJumpButtonDown || !TakeRunInput(*this, RunInput::JumpDown)) return;
     // A press that came before the step the physics has yet to run is taken as coming at
     // that step, and its release as late again: the hold keeps its length.
@@ -137,6 +140,14 @@ void Player::JumpButtonUp() {
     if (!isJumpButtonDown || !TakeRunInput(*this, RunInput::JumpUp)) return;
     jumpHoldEnd = std::max(RunInputMoment() + jumpHoldLateBy, jumpHoldStart);
     isJumpButtonDown = false;
+    KeepWholeJumpForTap();
+}
+
+void Player::KeepWholeJumpForTap() {
+    // The jump counts as held for its whole rise however short the tap, so a tap jumps as
+    // high as the longest hold. A tap that ended in the air before landing still starts none.
+    if (isJumpStarted && Assists().assistOneButton)
+        jumpHoldEnd = std::max(jumpHoldEnd, jumpStartedAt + jumpShift + jumpTime);
 }
 
 float Player::HeldJumpTime(double from, float step) const {
@@ -159,6 +170,7 @@ void Player::Jump2(double stepStart, float step) {
             jumpShift = std::clamp(jumpHoldStart - stepStart, 0.0, static_cast<double>(step));
             jumpStartedAt = stepStart;
             jumpHeldCredited = 0;
+            KeepWholeJumpForTap();
             held = HeldJumpTime(stepStart + jumpShift, step);
             body->SetVelocity({0, velocityY});
             rose = true;
@@ -205,13 +217,19 @@ void Player::Jump2(double stepStart, float step) {
 }
 
 void Player::TurboButtonDown() {
-    if ((isTurboOn && isTurboInUse) || !TakeRunInput(*this, RunInput::TurboDown)) return;
-    isTurboOn = true;
-    isTurboInUse = true;
+    const bool asSwitch = Assists().assistTurboSwitch;
+    // Held, a second press changes nothing; as a switch, it turns turbo off again.
+    if ((!asSwitch && isTurboOn && isTurboInUse) || !TakeRunInput(*this, RunInput::TurboDown))
+        return;
+    const bool on = !(asSwitch && isTurboOn);
+    isTurboOn = on;
+    isTurboInUse = on;
 }
 
 void Player::TurboButtonUp() {
     if ((!isTurboOn && !isTurboInUse) || !TakeRunInput(*this, RunInput::TurboUp)) return;
+    // As a switch, letting go keeps turbo on.
+    if (Assists().assistTurboSwitch) return;
     isTurboOn = false;
     isTurboInUse = false;
 }
@@ -225,6 +243,8 @@ void Player::TurboMode(float step) {
         body->SetVelocity({velocityInXDir, body->Velocity().y});
         turbo = 0;
         ShowTurbo();
+        // A switch left on would wait for a tap with nothing to give; an empty gauge ends it.
+        if (Assists().assistTurboSwitch) isTurboOn = isTurboInUse = false;
     }
 }
 

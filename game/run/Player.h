@@ -103,6 +103,8 @@ private:
     void Jump2(double stepStart, float step);
     // Seconds of [from, from + step] during which the jump button was held.
     float HeldJumpTime(double from, float step) const;
+    // One-button play: the jump under way counts as held until its rise is over.
+    void KeepWholeJumpForTap();
     void TurboMode(float step);
     // Stop mode holds the body where it is, against gravity too.
     void HoldStill(bool still);

@@ -7,6 +7,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiImage.h"
+#include "game/core/AssistSettings.h"
 #include "game/run/Player.h"
 
 #include <algorithm>
@@ -40,12 +41,19 @@ void RunnerHitReaction::OnDisable() {
 void RunnerHitReaction::Show(float age) {
     // The dying picture whatever way up the body happens to be.
     if (animator) animator->SetBool("isDying", true);
-    if (flash) {
+    // Reduced motion keeps the dying picture and drops the flash and the shake.
+    const bool calm = Assists().reducedMotion;
+    if (flash && calm) {
+        flash->color.a = 0;
+        flash->Object().SetActive(false);
+    } else if (flash) {
         const float left = flashTime > 0 ? 1 - age / flashTime : 0;
         flash->Object().SetActive(left > 0);
         flash->color.a = flashAlpha * std::max(left, 0.0f);
     }
-    if (camera) {
+    if (camera && calm) {
+        camera->shake = {0, 0};
+    } else if (camera) {
         const float left = shakeTime > 0 ? std::max(1 - age / shakeTime, 0.0f) : 0;
         // A swing that dies away, mostly sideways as the hit came from the side; the same
         // each time, so a death looks alike in every run.

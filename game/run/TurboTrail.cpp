@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/data/ComponentRegistry.h"
+#include "game/core/AssistSettings.h"
 #include "game/run/Player.h"
 
 namespace game {
@@ -12,8 +13,9 @@ void TurboTrail::OnStart() {
 }
 
 void TurboTrail::OnUpdate() {
-    // Only while turbo speed really applies: not with an empty gauge, a stop or a death.
-    Show(player && player->TurboShowing());
+    // Only while turbo speed really applies: not with an empty gauge, a stop or a death; and
+    // never for a player who asked for reduced motion.
+    Show(player && player->TurboShowing() && !Assists().reducedMotion);
 }
 
 void TurboTrail::Show(bool shown) {
