@@ -93,6 +93,7 @@ void Player::OnUpdate() {
 
 void Player::OnFixedUpdate() {
     ClampToStart();
+    EndHoldAtTop();
     if (inStopMode) {
         if (body) body->SetVelocity({0, 0});
         return;
@@ -125,7 +126,7 @@ void Player::OnFixedUpdate() {
 // a recorded run holds them exactly as long when it is played again.
 void Player::JumpButtonDown() {
     // One-button play: a tap while the jump it gave still rises is not a new hold.
-    if (!isJumpButtonDown && isJumpStarted && Assists().assistOneButton) return;
+    if (holdToTop) return;
     if (isJumpButtonDown || !TakeRunInput(*this, RunInput::JumpDown)) return;
     // A press that came before the step the physics has yet to run is taken as coming at
     // that step, and its release as late again: the hold keeps its length.
@@ -140,14 +141,24 @@ void Player::JumpButtonUp() {
     if (!isJumpButtonDown || !TakeRunInput(*this, RunInput::JumpUp)) return;
     jumpHoldEnd = std::max(RunInputMoment() + jumpHoldLateBy, jumpHoldStart);
     isJumpButtonDown = false;
-    KeepWholeJumpForTap();
+    if (holdToTop) jumpHoldEnd = 1e300;
 }
 
-void Player::KeepWholeJumpForTap() {
-    // The jump counts as held for its whole rise however short the tap, so a tap jumps as
-    // high as the longest hold. A tap that ended in the air before landing still starts none.
-    if (isJumpStarted && Assists().assistOneButton)
-        jumpHoldEnd = std::max(jumpHoldEnd, jumpStartedAt + jumpShift + jumpTime);
+void Player::HoldJumpToTop() {
+    // One-button play: the jump counts as held until it stops rising, however short the tap,
+    // so a tap jumps as high as the longest hold. A tap that ended in the air before landing
+    // still starts no jump.
+    if (!Assists().assistOneButton) return;
+    holdToTop = true;
+    jumpHoldEnd = 1e300;
+}
+
+void Player::EndHoldAtTop() {
+    if (!holdToTop) return;
+    const bool rising = !inStopMode && !inDieMode && body && body->Velocity().y > 0;
+    if (rising) return;
+    holdToTop = false;
+    if (!isJumpButtonDown) jumpHoldEnd = std::min(jumpHoldEnd, RunStepStart(*this));
 }
 
 float Player::HeldJumpTime(double from, float step) const {
@@ -170,7 +181,7 @@ void Player::Jump2(double stepStart, float step) {
             jumpShift = std::clamp(jumpHoldStart - stepStart, 0.0, static_cast<double>(step));
             jumpStartedAt = stepStart;
             jumpHeldCredited = 0;
-            KeepWholeJumpForTap();
+            HoldJumpToTop();
             held = HeldJumpTime(stepStart + jumpShift, step);
             body->SetVelocity({0, velocityY});
             rose = true;

@@ -103,8 +103,9 @@ private:
     void Jump2(double stepStart, float step);
     // Seconds of [from, from + step] during which the jump button was held.
     float HeldJumpTime(double from, float step) const;
-    // One-button play: the jump under way counts as held until its rise is over.
-    void KeepWholeJumpForTap();
+    // One-button play: the jump under way counts as held until it stops rising.
+    void HoldJumpToTop();
+    void EndHoldAtTop();
     void TurboMode(float step);
     // Stop mode holds the body where it is, against gravity too.
     void HoldStill(bool still);
@@ -131,6 +132,7 @@ private:
     double jumpHoldLateBy = 0;
     double jumpStartedAt = 0;   // start of the jump's first step
     float jumpHeldCredited = 0; // rising time the jump's steps have taken the hold for
+    bool holdToTop = false;     // one-button play: a jump under way, held for the player
     bool heldStill = false;
     float stillGravityScale = 1;
     float groundCheckOffset = 0.1f;

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/UiImage.h"
+#include "game/core/AssistSettings.h"
 #include "tests/game/run/RunWorld.h"
 
 namespace {
@@ -26,6 +27,22 @@ TEST_F(ScreenFadeTest, TheSplashFadesInAndOutWithinItsSecond) {
     Frames(26);
     EXPECT_GT(curtain->color.a, 0.5f) << "going, just before the menu";
     Frames(10);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "RoadSelect");
+}
+
+TEST_F(ScreenFadeTest, WithReducedMotionNoFadeTakesLongerThanAFifthOfASecond) {
+    game::AssistSettings calm;
+    calm.reducedMotion = true;
+    calm.Save();
+    engine::SceneManager::LoadScene("Splash");
+    Frames(1);
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "Splash");
+    auto* curtain = Object("SplashCanvas/Curtain").GetComponent<engine::UiImage>();
+    Frames(12); // 0.2 s in
+    EXPECT_EQ(curtain->color.a, 0) << "the logo shows whole";
+    Frames(34); // 0.2 s before the menu
+    EXPECT_EQ(curtain->color.a, 0) << "the fade out has not begun";
+    Frames(19);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "RoadSelect");
 }
 

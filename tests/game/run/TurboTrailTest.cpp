@@ -1,5 +1,6 @@
 // The speed lines behind the runner show exactly while turbo speed carries it.
 #include "engine/core/SceneObject.h"
+#include "game/core/AssistSettings.h"
 #include "tests/game/run/RunWorld.h"
 
 using nlohmann::json;
@@ -52,6 +53,19 @@ TEST_F(TurboTrailTest, ADeathOrAStopEndsTheLines) {
     Runner().Die();
     Frames(1);
     EXPECT_FALSE(Streaming());
+}
+
+TEST_F(TurboTrailTest, WithReducedMotionNoLinesShowAndTheyComeBackWhenItIsTurnedOff) {
+    game::AssistSettings calm;
+    calm.reducedMotion = true;
+    calm.Save();
+    Runner().TurboButtonDown();
+    Frames(2);
+    EXPECT_FALSE(Streaming()) << "turbo on, lines off";
+    calm.reducedMotion = false;
+    calm.Save();
+    Frames(1);
+    EXPECT_TRUE(Streaming()) << "the choice applies at once";
 }
 
 } // namespace
