@@ -15,14 +15,14 @@ float Camera::ViewHeight(Vec2 screenSize) const {
 }
 
 Vec2 Camera::WorldToScreen(Vec2 world, Vec2 screenSize) const {
-    Vec2 eye = GetTransform().Position().XY() + shake;
+    Vec2 eye = GetTransform().Position().XY() + shake + viewOffset;
     float ppu = PixelsPerUnit(screenSize);
     return {screenSize.x * 0.5f + (world.x - eye.x) * ppu,
             screenSize.y * 0.5f - (world.y - eye.y) * ppu};
 }
 
 Vec2 Camera::ScreenToWorld(Vec2 screen, Vec2 screenSize) const {
-    Vec2 eye = GetTransform().Position().XY() + shake;
+    Vec2 eye = GetTransform().Position().XY() + shake + viewOffset;
     float unitsPerPixel = ViewHeight(screenSize) / screenSize.y;
     return {eye.x + (screen.x - screenSize.x * 0.5f) * unitsPerPixel,
             eye.y - (screen.y - screenSize.y * 0.5f) * unitsPerPixel};

@@ -21,6 +21,9 @@ public:
     // A look-only offset of the drawn view in world units (a hit's shake): the camera's own
     // position, which the game moves and reads, stays where it is.
     Vec2 shake{0, 0};
+    // Another look-only offset that the game keeps for as long as it needs it (room on the
+    // screen for something in front of the world), apart from the shake, which comes and goes.
+    Vec2 viewOffset{0, 0};
 
     // Screen pixels (origin top left) to world units, for the given screen size.
     Vec2 ScreenToWorld(Vec2 screen, Vec2 screenSize) const;

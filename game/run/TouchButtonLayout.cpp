@@ -2,17 +2,30 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/data/ComponentRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/AssistSettings.h"
+
+#include <algorithm>
 
 namespace game {
 
 void TouchButtonLayout::OnCreate() {
     jump = Remember(jumpButton);
     turbo = Remember(turboButton);
+    for (auto* companion : jumpCompanions)
+        jumpBeside.push_back(Remember(companion));
+    for (auto* companion : turboCompanions)
+        turboBeside.push_back(Remember(companion));
     // Before anything takes the buttons' places on its first frame (the first run's hint).
     const AssistSettings assists = Assists();
     Apply(assists.buttonScale, assists.leftHanded);
+}
+
+void TouchButtonLayout::OnStart() {
+    camera = engine::Camera::MainOf(GetScene());
+    LiftView();
 }
 
 void TouchButtonLayout::OnUpdate() {
@@ -20,6 +33,19 @@ void TouchButtonLayout::OnUpdate() {
     const AssistSettings assists = Assists();
     if (assists.buttonScale != appliedScale || assists.leftHanded != appliedLeftHanded)
         Apply(assists.buttonScale, assists.leftHanded);
+    // Every frame: the screen's shape decides how far a reference pixel reaches in the world.
+    LiftView();
+}
+
+void TouchButtonLayout::LiftView() {
+    const engine::Canvas* canvas = engine::CanvasOf(Object());
+    const engine::Vec2 screen = engine::Canvas::ScreenSize();
+    if (!liftsView || !camera || !canvas || screen.x <= 0 || screen.y <= 0) return;
+    const float scale = static_cast<float>(appliedScale) / 100.0f;
+    const float tallest = std::max(jump.sizeDelta.y, turbo.sizeDelta.y);
+    const float growth = std::max(0.0f, (scale - 1) * tallest) * canvas->ScaleFor(screen);
+    // The view moves down, so the world moves up on the screen.
+    camera->viewOffset = {0, -growth / camera->PixelsPerUnit(screen)};
 }
 
 TouchButtonLayout::Placed TouchButtonLayout::Remember(engine::SceneObject* button) {
@@ -57,12 +83,32 @@ void TouchButtonLayout::Apply(int buttonScale, bool leftHanded) {
     const float scale = static_cast<float>(buttonScale) / 100.0f;
     Lay(jump, scale, leftHanded);
     Lay(turbo, scale, leftHanded);
+    for (const Placed& companion : jumpBeside)
+        Follow(companion, jump, scale, leftHanded);
+    for (const Placed& companion : turboBeside)
+        Follow(companion, turbo, scale, leftHanded);
+}
+
+void TouchButtonLayout::Follow(const Placed& companion, const Placed& button, float scale,
+                               bool mirrored) {
+    if (!companion.rect) return;
+    Placed moved = companion;
+    // Away from the button's corner: up, and sideways by half, as the button's centre moves.
+    const engine::Vec2 growth = button.sizeDelta * (scale - 1);
+    const float away = button.pivot.x > 0.5f ? -1.0f : 1.0f;
+    moved.anchoredPosition.x += away * growth.x / 2;
+    moved.anchoredPosition.y += growth.y;
+    moved.sizeDelta = companion.sizeDelta;
+    Lay(moved, 1, mirrored);
 }
 
 SPRINTWAY_COMPONENT(TouchButtonLayout) {
     using L = TouchButtonLayout;
     type.Field("jumpButton", &L::jumpButton, engine::kRequired)
-        .Field("turboButton", &L::turboButton, engine::kRequired);
+        .Field("turboButton", &L::turboButton, engine::kRequired)
+        .Field("jumpCompanions", &L::jumpCompanions)
+        .Field("turboCompanions", &L::turboCompanions)
+        .Field("liftsView", &L::liftsView);
 }
 
 } // namespace game

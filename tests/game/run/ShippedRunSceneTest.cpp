@@ -19,10 +19,10 @@ protected:
     }
     engine::Vec2 Velocity() { return Runner().GetComponent<engine::Rigidbody2D>()->Velocity(); }
 
-    // Centres of the buttons on a 1920 x 1080 screen (190 px buttons, 40 / 14 px from the
+    // Centres of the buttons on a 1920 x 1080 screen (200 px buttons, 40 / 14 px from the
     // bottom corners, below the road).
-    static constexpr engine::Vec2 kJumpButton{1920 - 40 - 95, 1080 - 14 - 95};
-    static constexpr engine::Vec2 kTurboButton{40 + 95, 1080 - 14 - 95};
+    static constexpr engine::Vec2 kJumpButton{1920 - 40 - 100, 1080 - 14 - 100};
+    static constexpr engine::Vec2 kTurboButton{40 + 100, 1080 - 14 - 100};
 };
 
 TEST_F(ShippedRunSceneTest, TheRunStartsOnTheRoadWithItsHudFilledIn) {

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/AssistSettings.h"
 #include "game/ui/AlternativeAdviserTrigBehaviour.h"
 #include "game/ui/UserManualBehaviour.h"
 #include "game/ui/UserManualTriggerBehaviour.h"
@@ -12,6 +13,8 @@
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <tuple>
 
 namespace {
 
@@ -119,21 +122,41 @@ TEST_F(TutorialTest, OnlyTheRunnerSetsOffEitherTrigger) {
 
 namespace {
 
-// The shipped first level: the tutorial's highlighted buttons lie exactly over the HUD's.
+// The shipped first level: the tutorial's highlighted buttons lie exactly over the HUD's, at
+// the buttons' every size and on either hand, and its pointers stay above them.
 TEST(ShippedTutorial, HighlightsLieOverTheRealHudButtons) {
     testing_support::TestEngine test;
-    engine::SceneManager::LoadScene(1);
-    test.Frames(1);
-    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "Level1")
-        << engine::SceneManager::LastError();
-    auto& scene = test.Scene();
-    for (auto [tutorial, hud] : {std::pair{"Tutorial/Panel/Jump", "HUD/JumpButton"},
-                                 std::pair{"Tutorial/Panel/Turbo", "HUD/TurboButton"}}) {
-        SCOPED_TRACE(tutorial);
-        ASSERT_NE(scene.Find(tutorial), nullptr);
-        ASSERT_NE(scene.Find(hud), nullptr);
-        EXPECT_EQ(engine::WidgetRect(*scene.Find(tutorial)), engine::WidgetRect(*scene.Find(hud)));
+    struct Layout {
+        int scale;
+        bool leftHanded;
+    };
+    for (const Layout layout :
+         {Layout{150, true}, Layout{75, true}, Layout{150, false}, Layout{100, false}}) {
+        SCOPED_TRACE(std::to_string(layout.scale) + (layout.leftHanded ? " left" : " right"));
+        game::AssistSettings assists;
+        assists.buttonScale = layout.scale;
+        assists.leftHanded = layout.leftHanded;
+        assists.Save();
+        engine::SceneManager::LoadScene(1);
+        test.Frames(1);
+        ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "Level1")
+            << engine::SceneManager::LastError();
+        auto& scene = test.Scene();
+        for (auto [tutorial, hud, pointer] :
+             {std::tuple{"Tutorial/Panel/Jump", "HUD/JumpButton", "Tutorial/Panel/JumpPointer"},
+              std::tuple{"Tutorial/Panel/Turbo", "HUD/TurboButton",
+                         "Tutorial/Panel/TurboPointer"}}) {
+            SCOPED_TRACE(tutorial);
+            ASSERT_NE(scene.Find(tutorial), nullptr);
+            ASSERT_NE(scene.Find(hud), nullptr);
+            const engine::Rect button = engine::WidgetRect(*scene.Find(hud));
+            EXPECT_EQ(engine::WidgetRect(*scene.Find(tutorial)), button);
+            const engine::Rect above = engine::WidgetRect(*scene.Find(pointer));
+            EXPECT_LE(above.y + above.h, button.y) << "the pointer points down at the button";
+            EXPECT_NEAR(above.x + above.w / 2, button.x + button.w / 2, 1) << "from above it";
+        }
     }
+    auto& scene = test.Scene();
     auto* manual = scene.FindComponent<game::UserManualBehaviour>(true);
     ASSERT_NE(manual, nullptr);
     EXPECT_EQ(manual->manualTrigger, scene.Find("Course/TutorialTrigger"))
