@@ -1,6 +1,7 @@
 #pragma once
 // Texts the game shows beyond the fixed words of the screens (Word.h), in the same five
 // languages. They live apart so that the word table stays exactly as players know it.
+#include "engine/data/FieldCodec.h"
 #include "game/i18n/Language.h"
 
 #include <array>
@@ -14,9 +15,16 @@ enum ownWord : int32_t {
     OpenElsewhere = 1,    // a browser tab finds the game already playing in another one
     PlayHere = 2,         // the button that moves the game into this tab
     MovedElsewhere = 3,   // the tab the game moved away from
+    Assists = 4,          // the settings page of assists, and the button that opens it
+    GameSpeed = 5,
+    OneButtonJump = 6,
+    TurboSwitch = 7,
+    ReducedMotion = 8,
+    ButtonSize = 9,
+    LeftHanded = 10,
 };
 
-inline constexpr int32_t NumberOfOwnWords = 4;
+inline constexpr int32_t NumberOfOwnWords = 11;
 
 using OwnWordTable = std::array<std::string_view, NumberOfLanguages * NumberOfOwnWords>;
 
@@ -26,3 +34,11 @@ extern const OwnWordTable ownWordTable;
 std::string_view OwnWordText(int32_t lang, ownWord w);
 
 } // namespace game::i18n
+
+// Scene data names the word a label shows.
+template <> struct engine::EnumNames<game::i18n::ownWord> {
+    static constexpr std::array<std::string_view, game::i18n::NumberOfOwnWords> names{
+        "ProgressNotSaved", "OpenElsewhere", "PlayHere",      "MovedElsewhere",
+        "Assists",          "GameSpeed",     "OneButtonJump", "TurboSwitch",
+        "ReducedMotion",    "ButtonSize",    "LeftHanded"};
+};
