@@ -7,6 +7,7 @@
 #include "engine/input/InputState.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/core/AssistSettings.h"
 #include "game/run/Player.h"
 #include "tests/game/run/RunWorld.h"
 
@@ -138,6 +139,27 @@ TEST_F(FrameRateTest, ATapAndAFullHoldJumpAlikeAtEveryFrameRate) {
                         shape.length);
             EXPECT_NEAR(shape.apex, reference.apex, 0.02f * reference.apex);
             EXPECT_NEAR(shape.length, reference.length, 0.02f * reference.length);
+        }
+    }
+}
+
+TEST_F(FrameRateTest, AOneButtonTapJumpsAsTheFullHoldAtEveryFrameRateAndGameSpeed) {
+    const JumpShape fullHold = Jump(kPaces[1], 0.6);
+    ASSERT_GT(fullHold.apex, 1.0f);
+    for (const int speed : {100, 60}) {
+        game::AssistSettings assists;
+        assists.assistOneButton = true;
+        assists.assistSpeed = speed;
+        assists.Save();
+        for (const double tap : {0.07, 0.005}) {
+            for (const Pace& pace : kPaces) {
+                SCOPED_TRACE(std::to_string(speed) + " % speed, a tap of " + std::to_string(tap) +
+                             " s at " + pace.name);
+                // The tap lasts as long in real time at any game speed.
+                const JumpShape shape = Jump(pace, tap * speed / 100.0);
+                EXPECT_NEAR(shape.apex, fullHold.apex, 0.01f * fullHold.apex);
+                EXPECT_NEAR(shape.length, fullHold.length, 0.02f * fullHold.length);
+            }
         }
     }
 }
