@@ -25,9 +25,13 @@ make_clean_root() {
     chmod 755 "$root"
     trap remove_clean_root EXIT
     if [ ! -f "$tarball" ]; then
+        # Made under a name of its own and moved into place whole: two tests starting at once
+        # each make one, and neither reads a half-written tarball.
         mkdir -p "$cache"
-        $sudo debootstrap --variant=minbase --make-tarball="$tarball" bookworm "$root/tarball-work" \
+        local making="${tarball%.tar.gz}.$$.tar.gz"
+        $sudo debootstrap --variant=minbase --make-tarball="$making" bookworm "$root/tarball-work" \
             "$clean_root_mirror" >/dev/null
+        $sudo mv "$making" "$tarball"
         $sudo rm -rf "$root/tarball-work"
     fi
     $sudo debootstrap --variant=minbase --unpack-tarball="$(realpath "$tarball")" bookworm "$root" \

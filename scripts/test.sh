@@ -4,8 +4,8 @@
 # it) configurations, each built and run through the whole suite; a minute of fuzzing the
 # scene loader and the store's reading, from their corpus and the game's own data; the
 # desktop package, checked with lintian and installed on a throwaway Debian 12; then the
-# browser build, played in headless Chromium; and the browser build's set-up on a throwaway
-# Debian 12. What it installs: scripts/setup.sh (with --web for the browser build, which
+# browser build, played in headless Chromium; and, beside all of it, the browser build's set-up
+# on a throwaway Debian 12. What it installs: scripts/setup.sh (with --web for the browser build, which
 # scripts/web.sh runs).
 #
 #   scripts/test.sh            # all of it
@@ -15,6 +15,13 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 jobs=$(nproc)
 scripts/check-format.sh
+# The browser build's set-up on a clean Debian 12 uses nothing built here and is mostly
+# downloading and unpacking, so it runs beside the builds; its log is shown at the end.
+if [ -z "${SPRINTWAY_NO_WEB:-}" ]; then
+    web_setup_log=$(mktemp /tmp/sprintway-web-setup.XXXXXX)
+    scripts/web-setup-test.sh >"$web_setup_log" 2>&1 &
+    web_setup=$!
+fi
 # The plain debug preset is what developers build day to day; here the sanitizer build stands
 # for it, as it is the same debug build with more checks, so a 2-core machine is not spent
 # building it a third time.
@@ -29,5 +36,11 @@ scripts/package-test.sh build/release-tests
 if [ -z "${SPRINTWAY_NO_WEB:-}" ]; then
     scripts/web.sh --no-serve
     SPRINTWAY_WEB_DIR=build/web/app node --test tests/web/
-    scripts/web-setup-test.sh
+    if wait "$web_setup"; then
+        tail -3 "$web_setup_log"
+    else
+        cat "$web_setup_log"
+        exit 1
+    fi
+    rm -f "$web_setup_log"
 fi
