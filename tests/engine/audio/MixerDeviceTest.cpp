@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "tests/engine/audio/ClipFolder.h"
+#include "tests/support/Found.h"
 #include "tests/support/TestEngine.h"
 
 #include <SDL_mixer.h>
@@ -63,8 +64,9 @@ TEST_F(Mixer, ASceneLoadReadsItsClipsAhead) {
         "components": [{"type": "SoundSource", "clip": "audio/half.wav"}]}]})");
     test.Engine().PrepareLoadedScene(scene);
     std::filesystem::remove(engine::AssetRoot() + "/audio/half.wav");
-    scene.Find("Music")->SetActive(true);
-    auto* music = scene.Find("Music")->GetComponent<engine::SoundSource>();
+    testing_support::Found(scene.Find("Music"), "Music").SetActive(true);
+    auto* music =
+        testing_support::Found(scene.Find("Music"), "Music").GetComponent<engine::SoundSource>();
     music->Play();
     EXPECT_TRUE(music->IsPlaying());
 }

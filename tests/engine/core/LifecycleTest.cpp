@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/ObjectTemplate.h"
+#include "tests/support/Found.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -50,12 +51,12 @@ TEST_F(Lifecycle, ActivatingLaterStartsOnTheNextComponentPass) {
         {"name": "B", "active": false, "components": [{"type": "Recorder", "label": "b"}]}]})");
     test.Frames(1);
     events.clear();
-    scene.Find("B")->SetActive(true);
+    testing_support::Found(scene.Find("B"), "B").SetActive(true);
     EXPECT_EQ(events, (std::vector<std::string>{"b.enable"}));
     test.Frames(1);
     EXPECT_EQ(events, (std::vector<std::string>{"b.enable", "b.start", "b.update"}));
     events.clear();
-    scene.Find("B")->SetActive(false);
+    testing_support::Found(scene.Find("B"), "B").SetActive(false);
     test.Frames(1);
     EXPECT_EQ(events, (std::vector<std::string>{"b.disable"}));
 }
@@ -104,7 +105,7 @@ TEST_F(Lifecycle, FindingByTypeSeesEveryComponentAddedOrRemovedSinceTheLastLook)
     EXPECT_EQ(labels(), std::vector<std::string>{"a"});
     EXPECT_EQ(scene.FindComponent<LoudRecorder>(true), nullptr);
 
-    auto& loud = scene.Find("B")->AddComponent<LoudRecorder>();
+    auto& loud = testing_support::Found(scene.Find("B"), "B").AddComponent<LoudRecorder>();
     loud.label = "loud";
     EXPECT_EQ(labels(), (std::vector<std::string>{"a", "loud"}));
     EXPECT_EQ(scene.FindComponent<LoudRecorder>(true), &loud);
@@ -113,9 +114,9 @@ TEST_F(Lifecycle, FindingByTypeSeesEveryComponentAddedOrRemovedSinceTheLastLook)
     test.Frames(1);
     EXPECT_EQ(labels(), std::vector<std::string>{"loud"});
     // A removal ahead of what was already looked at must not hide the next one added.
-    scene.Find("B")->AddComponent<Recorder>().label = "late";
+    testing_support::Found(scene.Find("B"), "B").AddComponent<Recorder>().label = "late";
     EXPECT_EQ(labels(), (std::vector<std::string>{"loud", "late"}));
-    scene.Find("B")->SetActive(false);
+    testing_support::Found(scene.Find("B"), "B").SetActive(false);
     EXPECT_EQ(scene.FindComponent<Recorder>(), nullptr)
         << "an inactive one is found only when asked";
     EXPECT_EQ(scene.FindComponent<Recorder>(true), &loud);
@@ -183,12 +184,12 @@ TEST_F(Lifecycle, FixedAndFrameStepsReachEveryStartedComponentOfAStepperType) {
         {"name": "A", "components": [{"type": "Idle"}, {"type": "Stepper", "label": "a"}]},
         {"name": "B", "components": [{"type": "Stepper", "label": "b", "enabled": false},
                                      {"type": "Recorder", "label": "r"}]}]})");
-    auto& derived = scene.Find("A")->AddComponent<DerivedStepper>();
+    auto& derived = testing_support::Found(scene.Find("A"), "A").AddComponent<DerivedStepper>();
     derived.label = "d";
     // A component handed over without its type known is stepped too.
     auto plain = std::make_unique<Stepper>();
     plain->label = "p";
-    scene.Find("A")->AddComponent(std::move(plain), "Stepper");
+    testing_support::Found(scene.Find("A"), "A").AddComponent(std::move(plain), "Stepper");
     test.Frames(1);
     events.clear();
     scene.RunFixedPass();

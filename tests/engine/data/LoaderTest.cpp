@@ -8,6 +8,7 @@
 #include "engine/data/ObjectTemplate.h"
 #include "engine/data/OperationCall.h"
 #include "engine/data/SceneLoader.h"
+#include "tests/support/Found.h"
 #include "tests/support/TestEngine.h"
 
 #include <array>
@@ -98,7 +99,7 @@ TEST_F(Loader, EveryKindOfValueReachesItsField) {
             "onPoke": [{"target": "Later", "component": "Everything", "operation": "Poke", "arg": 4}]}]},
         {"name": "Later", "components": [{"type": "Everything", "mood": 1}],
          "children": [{"name": "Child"}]}]})");
-    auto* e = scene.Find("Main")->GetComponent<Everything>();
+    auto* e = testing_support::Found(scene.Find("Main"), "Main").GetComponent<Everything>();
     ASSERT_NE(e, nullptr);
     EXPECT_FLOAT_EQ(e->speed, 2.5f);
     EXPECT_EQ(e->count, -3);
@@ -112,11 +113,13 @@ TEST_F(Loader, EveryKindOfValueReachesItsField) {
     EXPECT_FALSE(e->mask.Contains(0));
     EXPECT_EQ(e->mood, Mood::Wild);
     EXPECT_EQ(e->other, scene.Find("Later/Child"));
-    EXPECT_EQ(e->peer, scene.Find("Later")->GetComponent<Everything>());
+    EXPECT_EQ(e->peer,
+              testing_support::Found(scene.Find("Later"), "Later").GetComponent<Everything>());
     ASSERT_NE(e->piece, nullptr);
     EXPECT_EQ(e->many.size(), 2u);
-    EXPECT_EQ(scene.Find("Main")->Tag(), "Player");
-    EXPECT_EQ(scene.Find("Main")->Layer(), engine::LayerIndex("Ground"));
+    EXPECT_EQ(testing_support::Found(scene.Find("Main"), "Main").Tag(), "Player");
+    EXPECT_EQ(testing_support::Found(scene.Find("Main"), "Main").Layer(),
+              engine::LayerIndex("Ground"));
     EXPECT_EQ(e->peer->mood, Mood::Eager);
     engine::InvokeAll(e->onPoke);
     EXPECT_EQ(e->peer->poked, 4);
@@ -127,14 +130,16 @@ TEST_F(Loader, PlacedTemplatesResolveTheirOwnPathsAndScenePaths) {
         {"name": "Hud"},
         {"template": "templates/piece.json", "name": "First", "position": [5, 1]},
         {"template": "templates/piece.json", "name": "Second", "active": false}]})");
-    auto* first = scene.Find("First")->GetComponent<Everything>();
-    auto* second = scene.Find("Second")->GetComponent<Everything>();
+    auto* first = testing_support::Found(scene.Find("First"), "First").GetComponent<Everything>();
+    auto* second =
+        testing_support::Found(scene.Find("Second"), "Second").GetComponent<Everything>();
     EXPECT_EQ(first->other, scene.Find("First/Inner"));
     EXPECT_EQ(second->other, scene.Find("Second/Inner"));
     EXPECT_EQ(first->many.at(0), scene.Find("Hud"));
     EXPECT_EQ(first->many.at(1), scene.Find("First"));
-    EXPECT_FLOAT_EQ(scene.Find("First")->GetTransform().Position().x, 5);
-    EXPECT_FALSE(scene.Find("Second")->ActiveSelf());
+    EXPECT_FLOAT_EQ(
+        testing_support::Found(scene.Find("First"), "First").GetTransform().Position().x, 5);
+    EXPECT_FALSE(testing_support::Found(scene.Find("Second"), "Second").ActiveSelf());
 }
 
 TEST_F(Loader, PlacementOverridesSetFieldsOfThePlacedRootWithThePlacingFilesPaths) {
@@ -143,11 +148,12 @@ TEST_F(Loader, PlacementOverridesSetFieldsOfThePlacedRootWithThePlacingFilesPath
         {"template": "templates/piece.json", "name": "Tuned",
          "overrides": {"Everything": {"speed": 7, "mood": "Eager", "peer": "Hud"}}},
         {"template": "templates/piece.json", "name": "Plain"}]})");
-    auto* tuned = scene.Find("Tuned")->GetComponent<Everything>();
-    auto* plain = scene.Find("Plain")->GetComponent<Everything>();
+    auto* tuned = testing_support::Found(scene.Find("Tuned"), "Tuned").GetComponent<Everything>();
+    auto* plain = testing_support::Found(scene.Find("Plain"), "Plain").GetComponent<Everything>();
     EXPECT_FLOAT_EQ(tuned->speed, 7);
     EXPECT_EQ(tuned->mood, Mood::Eager);
-    EXPECT_EQ(tuned->peer, scene.Find("Hud")->GetComponent<Everything>());
+    EXPECT_EQ(tuned->peer,
+              testing_support::Found(scene.Find("Hud"), "Hud").GetComponent<Everything>());
     EXPECT_EQ(tuned->other, scene.Find("Tuned/Inner")); // the template's own values stay
     EXPECT_FLOAT_EQ(plain->speed, 0);
     EXPECT_EQ(plain->peer, nullptr);

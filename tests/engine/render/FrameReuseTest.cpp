@@ -12,6 +12,7 @@
 #include "engine/ui/UiDraw.h"
 #include "engine/ui/UiImage.h"
 #include "tests/engine/render/RenderFixture.h"
+#include "tests/support/Found.h"
 
 #include <SDL.h>
 #include <functional>
@@ -42,32 +43,42 @@ TEST_F(FrameReuse, AStillFrameIsNotDrawnAgainAndEveryChangeIsDrawn) {
     const Change changes[] = {
         {"moved",
          [](engine::Scene& s) {
-             s.Find("Box")->GetTransform().SetPosition({3, 0, 0});
+             testing_support::Found(s.Find("Box"), "Box").GetTransform().SetPosition({3, 0, 0});
          },
          200, 90},
         {"recoloured",
          [](engine::Scene& s) {
-             s.Find("Box")->GetComponent<engine::SpriteRenderer>()->color = {1, 1, 1, 1};
+             testing_support::Found(s.Find("Box"), "Box")
+                 .GetComponent<engine::SpriteRenderer>()
+                 ->color = {1, 1, 1, 1};
          },
          160, 90},
         {"hidden",
          [](engine::Scene& s) {
-             s.Find("Box")->GetComponent<engine::SpriteRenderer>()->visible = false;
+             testing_support::Found(s.Find("Box"), "Box")
+                 .GetComponent<engine::SpriteRenderer>()
+                 ->visible = false;
          },
          160, 90},
         {"animated",
          [](engine::Scene& s) {
-             s.Find("Box")->GetComponent<engine::SpriteRenderer>()->animAlpha = 0.5f;
+             testing_support::Found(s.Find("Box"), "Box")
+                 .GetComponent<engine::SpriteRenderer>()
+                 ->animAlpha = 0.5f;
          },
          160, 90},
         {"fill shrunk",
          [](engine::Scene& s) {
-             s.Find("HUD/Bar")->GetComponent<engine::UiImage>()->SetFill(0.5f);
+             testing_support::Found(s.Find("HUD/Bar"), "HUD/Bar")
+                 .GetComponent<engine::UiImage>()
+                 ->SetFill(0.5f);
          },
          90, 160},
         {"sky changed",
          [](engine::Scene& s) {
-             s.Find("Cam")->GetComponent<engine::Camera>()->background = {1, 0, 0, 1};
+             testing_support::Found(s.Find("Cam"), "Cam")
+                 .GetComponent<engine::Camera>()
+                 ->background = {1, 0, 0, 1};
          },
          5, 5},
     };
@@ -170,7 +181,8 @@ TEST_F(FrameReuse, SteadySpritesGetPicturesOfTheirOwnSize) {
 
 TEST_F(FrameReuse, RoundedShapesAreRasterisedOnceAndCutByTheirFill) {
     engine::Scene& scene = Load(kStillScene);
-    auto* bar = scene.Find("HUD/Bar")->GetComponent<engine::UiImage>();
+    auto* bar =
+        testing_support::Found(scene.Find("HUD/Bar"), "HUD/Bar").GetComponent<engine::UiImage>();
     Draw();
     const Rgb sky = Pixel(5, 5);
     // The bar spans x 10..110, y 150..170 on screen.

@@ -7,6 +7,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/engine/render/RenderFixture.h"
+#include "tests/support/Found.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -93,7 +94,8 @@ TEST_F(WorldDraw, ColourMultipliesAndAlphaIsClampedNeverWrapped) {
         SCOPED_TRACE("alpha " + std::to_string(c.alpha));
         auto& scene = Load(Scene(CameraJson() + R"(, {"name": "Box", "components": [
             {"type": "SpriteRenderer", "size": [4, 4], "color": [1, 0, 0, 1]}]})"));
-        auto* sprite = scene.Find("Box")->GetComponent<engine::SpriteRenderer>();
+        auto* sprite =
+            testing_support::Found(scene.Find("Box"), "Box").GetComponent<engine::SpriteRenderer>();
         sprite->SetColor({1, 0, 0, c.alpha});
         Draw();
         EXPECT_PIXEL(160, 90, c.expected);
@@ -288,8 +290,9 @@ TEST_F(WorldDraw, PicturesOfTheWorldAreMadeWhenTheSceneIsLoaded) {
 
     for (const char* file : {"hidden.svg", "still.svg", "running.svg", "piece.svg"})
         std::filesystem::remove(assets / file);
-    scene.Find("Hidden")->SetActive(true);
-    auto* animator = scene.Find("Runner")->GetComponent<engine::Animator>();
+    testing_support::Found(scene.Find("Hidden"), "Hidden").SetActive(true);
+    auto* animator =
+        testing_support::Found(scene.Find("Runner"), "Runner").GetComponent<engine::Animator>();
     animator->SetBool("isRunning", true);
     animator->Step(0);
     scene.Instantiate(*piece, {0, 0, 0});             // 150.1 to 169.9: 20 pixels

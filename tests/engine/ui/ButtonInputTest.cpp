@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "tests/engine/ui/UiProbe.h"
+#include "tests/support/Found.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -44,8 +45,10 @@ TEST_F(ButtonInput, TwoFingersHoldTwoButtonsAtOnce) {
     test.Frames(1);
     Input().PointerDown(2, {1600, 820});
     test.Frames(1);
-    auto* jump = test.Scene().Find("Canvas/Jump")->GetComponent<engine::Button>();
-    auto* turbo = test.Scene().Find("Canvas/Turbo")->GetComponent<engine::Button>();
+    auto* jump = testing_support::Found(test.Scene().Find("Canvas/Jump"), "Canvas/Jump")
+                     .GetComponent<engine::Button>();
+    auto* turbo = testing_support::Found(test.Scene().Find("Canvas/Turbo"), "Canvas/Turbo")
+                      .GetComponent<engine::Button>();
     EXPECT_TRUE(jump->IsHeld());
     EXPECT_TRUE(turbo->IsHeld());
     EXPECT_EQ(Calls(), (std::vector<std::string>{"Jump press", "Turbo press"}));
@@ -83,7 +86,9 @@ TEST_F(ButtonInput, TapsOfOneFrameAndTheMouseWorkLikeFingers) {
     // The mouse is pointer -1.
     Input().PointerDown(-1, {1600, 800});
     test.Frames(1);
-    EXPECT_TRUE(test.Scene().Find("Canvas/Turbo")->GetComponent<engine::Button>()->IsHeld());
+    EXPECT_TRUE(testing_support::Found(test.Scene().Find("Canvas/Turbo"), "Canvas/Turbo")
+                    .GetComponent<engine::Button>()
+                    ->IsHeld());
     Input().PointerUp(-1, {1600, 800});
     test.Frames(1);
     EXPECT_EQ(Calls(), (std::vector<std::string>{"Jump press", "Jump release", "Jump click",
@@ -93,7 +98,7 @@ TEST_F(ButtonInput, TapsOfOneFrameAndTheMouseWorkLikeFingers) {
 TEST_F(ButtonInput, TheEventSystemGatesEveryPress) {
     test.LoadScene(kTwoButtons);
     ASSERT_NE(engine::EventSystem::Current(), nullptr);
-    test.Scene().Find("Events")->SetActive(false);
+    testing_support::Found(test.Scene().Find("Events"), "Events").SetActive(false);
     EXPECT_EQ(engine::EventSystem::Current(), nullptr);
     Input().PointerDown(1, {300, 800});
     Input().PointerUp(1, {300, 800});
@@ -104,7 +109,7 @@ TEST_F(ButtonInput, TheEventSystemGatesEveryPress) {
     EXPECT_TRUE(Calls().empty());
 
     // Switched on again, the same touches work.
-    test.Scene().Find("Events")->SetActive(true);
+    testing_support::Found(test.Scene().Find("Events"), "Events").SetActive(true);
     Input().PointerDown(1, {300, 800});
     Input().PointerUp(1, {300, 800});
     test.Frames(1);
@@ -115,7 +120,7 @@ TEST_F(ButtonInput, AButtonHeldWhenTheGateClosesStillLetsGoWithoutClicking) {
     test.LoadScene(kTwoButtons);
     Input().PointerDown(1, {300, 800});
     test.Frames(1);
-    test.Scene().Find("Events")->SetActive(false);
+    testing_support::Found(test.Scene().Find("Events"), "Events").SetActive(false);
     Input().PointerUp(1, {300, 800});
     test.Frames(1);
     EXPECT_EQ(Calls(), (std::vector<std::string>{"Jump press", "Jump release"}));
@@ -127,7 +132,7 @@ TEST_F(ButtonInput, HidingOrBackgroundingLetsGoOfHeldButtons) {
     Input().PointerDown(2, {1600, 800});
     test.Frames(1);
     // The jump button disappears under the thumb (the run ends): it lets go at once.
-    test.Scene().Find("Canvas/Jump")->SetActive(false);
+    testing_support::Found(test.Scene().Find("Canvas/Jump"), "Canvas/Jump").SetActive(false);
     EXPECT_EQ(Probe().Count("Jump release"), 1);
     // Focus lost: turbo lets go, and the fingers lifting later change nothing.
     test.Engine().EnterBackground();
@@ -194,7 +199,9 @@ TEST_F(ButtonInput, AButtonThatIsNotInteractableTakesTheTouchAndDoesNothing) {
     test.Frames(1);
     EXPECT_TRUE(Calls().empty());
     // Made interactable by an operation, it works.
-    test.Scene().Find("Canvas/Jump")->GetComponent<engine::Button>()->SetInteractable(true);
+    testing_support::Found(test.Scene().Find("Canvas/Jump"), "Canvas/Jump")
+        .GetComponent<engine::Button>()
+        ->SetInteractable(true);
     Input().PointerDown(1, {300, 800});
     Input().PointerUp(1, {300, 800});
     test.Frames(1);

@@ -10,6 +10,7 @@
 #include "engine/ui/UiDraw.h"
 #include "tests/engine/ui/UiDrawFixture.h"
 #include "tests/engine/ui/UiProbe.h"
+#include "tests/support/Found.h"
 
 #include <SDL_ttf.h>
 #include <filesystem>
@@ -55,7 +56,9 @@ class CanvasDraw : public ui_test::UiDrawFixture {};
 TEST_F(CanvasDraw, ShapesFillsClippingButtonStatesAndCanvasOrder) {
     OpenScreen(960, 540);
     Load(kShapes);
-    test.Scene().Find("Canvas/Held")->GetComponent<engine::Button>()->Press(1);
+    testing_support::Found(test.Scene().Find("Canvas/Held"), "Canvas/Held")
+        .GetComponent<engine::Button>()
+        ->Press(1);
     Draw();
     struct Probe {
         const char* what;
@@ -88,7 +91,9 @@ TEST_F(CanvasDraw, ASeeThroughHitAreaShowsItsStateOnThePictureInside) {
                             R"({"type": "Button", "pressedTint": [0.5, 0.5, 0.5, 1]})",
                             Widget("Picture", 200, 200, 200, 200, Flat("[1, 1, 1, 1]"),
                                    Widget("Mark", 100, 100, 100, 100, Flat("[0, 1, 0, 1]"))))));
-    test.Scene().Find("Canvas/Area")->GetComponent<engine::Button>()->Press(1);
+    testing_support::Found(test.Scene().Find("Canvas/Area"), "Canvas/Area")
+        .GetComponent<engine::Button>()
+        ->Press(1);
     Draw();
     EXPECT_TRUE(Near(Pixel(210, 180), {0, 0, 0})) << "the area itself draws nothing";
     EXPECT_TRUE(Near(Pixel(260, 230), {128, 128, 128})) << "the picture shows the press";
@@ -114,7 +119,9 @@ TEST_F(CanvasDraw, AnOpenListDrawsOverTheWidgetsAfterIt) {
                      "," + Widget("Later", 600, 400, 500, 200, Flat("[1, 0, 0, 1]"))));
     Draw();
     EXPECT_TRUE(Near(Pixel(200, 200), {255, 0, 0}));
-    test.Scene().Find("Canvas/Language")->GetComponent<engine::Dropdown>()->SetOpen(true);
+    testing_support::Found(test.Scene().Find("Canvas/Language"), "Canvas/Language")
+        .GetComponent<engine::Dropdown>()
+        ->SetOpen(true);
     Draw();
     // The list's second row (y 340..430 in reference pixels) covers the red panel; its text
     // sits at the left, so the middle shows the list's own colour.
@@ -125,7 +132,8 @@ TEST_F(CanvasDraw, TextIsRasterisedOnlyWhenItChanges) {
     OpenScreen(960, 540);
     Load(CanvasScene(Widget("Distance", 960, 100, 600, 120,
                             R"({"type": "TextLabel", "text": "0M", "fontSize": 80})")));
-    auto& label = *test.Scene().Find("Canvas/Distance")->GetComponent<engine::TextLabel>();
+    auto& label = *testing_support::Found(test.Scene().Find("Canvas/Distance"), "Canvas/Distance")
+                       .GetComponent<engine::TextLabel>();
     Draw();
     EXPECT_EQ(label.RasterCount(), 1);
     EXPECT_GT(LitPixels(330, 20, 300, 60), 50);
@@ -136,7 +144,8 @@ TEST_F(CanvasDraw, TextIsRasterisedOnlyWhenItChanges) {
         int rasterised;
     };
     auto rect = [&] {
-        return test.Scene().Find("Canvas/Distance")->GetComponent<engine::RectTransform>();
+        return testing_support::Found(test.Scene().Find("Canvas/Distance"), "Canvas/Distance")
+            .GetComponent<engine::RectTransform>();
     };
     for (const Step& step : std::initializer_list<Step>{
              {"the same text written again", [&] { label.SetText("0M"); }, 0},
@@ -266,11 +275,14 @@ TEST_F(CanvasDraw, OddTextNeverBreaksDrawing) {
     for (const char* text : {"", "\n\n", "   ", "\xff\xfe broken \xc3", "a\nb\nc\nd\ne\nf\ng\nh"}) {
         Load(CanvasScene(
             Widget("Label", 960, 540, 400, 100, R"({"type": "TextLabel", "wrap": true})")));
-        test.Scene().Find("Canvas/Label")->GetComponent<engine::TextLabel>()->SetText(text);
+        testing_support::Found(test.Scene().Find("Canvas/Label"), "Canvas/Label")
+            .GetComponent<engine::TextLabel>()
+            ->SetText(text);
         Draw();
     }
     // Runaway sizes and texts too long for any texture are drawn small or not at all.
-    auto& label = *test.Scene().Find("Canvas/Label")->GetComponent<engine::TextLabel>();
+    auto& label = *testing_support::Found(test.Scene().Find("Canvas/Label"), "Canvas/Label")
+                       .GetComponent<engine::TextLabel>();
     for (float size : {1e9f, -5.0f, std::numeric_limits<float>::quiet_NaN()}) {
         label.fontSize = size;
         label.SetText("HUGE");
@@ -312,13 +324,13 @@ TEST_F(CanvasDraw, HiddenPanelsPicturesAreMadeAheadOfTheirFirstShowing) {
          Widget("Gauge", 1400, 300, 200, 200, R"({"type": "UiImage", "sprite": "hud.svg"})") +
          "]}]}");
     engine::Scene& scene = *engine::SceneManager::ActiveScene();
-    scene.Find("Canvas/Panel")->SetActive(false);
-    scene.Find("Hud")->SetActive(false);
+    testing_support::Found(scene.Find("Canvas/Panel"), "Canvas/Panel").SetActive(false);
+    testing_support::Found(scene.Find("Hud"), "Hud").SetActive(false);
     renderer->PrepareScene(scene);
 
     std::filesystem::remove_all(assets);
-    scene.Find("Canvas/Panel")->SetActive(true);
-    scene.Find("Hud")->SetActive(true);
+    testing_support::Found(scene.Find("Canvas/Panel"), "Canvas/Panel").SetActive(true);
+    testing_support::Found(scene.Find("Hud"), "Hud").SetActive(true);
     Draw();
     engine::SetAssetRoot(previousRoot);
     EXPECT_TRUE(Near(Pixel(200, 150), {255, 0, 0})) << "hidden panel: " << Pixel(200, 150);

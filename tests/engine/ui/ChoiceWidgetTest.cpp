@@ -62,7 +62,10 @@ protected:
                 .GetComponent<engine::Dropdown>(),
             "engine::Dropdown");
     }
-    bool CheckShown() { return test.Scene().Find("Canvas/Music/Check")->ActiveSelf(); }
+    bool CheckShown() {
+        return testing_support::Found(test.Scene().Find("Canvas/Music/Check"), "Canvas/Music/Check")
+            .ActiveSelf();
+    }
     testing_support::TestEngine test;
 };
 

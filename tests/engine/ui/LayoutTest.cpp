@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/support/Found.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -133,7 +134,9 @@ TEST(Layout, ChildrenSitInTheirParentsAndGroupsWithoutRectanglesPassThrough) {
             {"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
              "sizeDelta": [80, 80]}]}]}]}]}]})");
     engine::Canvas::SetScreenSize({2400, 1080});
-    auto* close = scene.Find("Canvas/Panel/Group/Close")->GetComponent<engine::RectTransform>();
+    auto* close =
+        testing_support::Found(scene.Find("Canvas/Panel/Group/Close"), "Canvas/Panel/Group/Close")
+            .GetComponent<engine::RectTransform>();
     // The panel spans x 1780..2380, y 20..420; the close button is centred on its top-right.
     EXPECT_EQ(close->CanvasRect(), (engine::Rect{2340, -20, 80, 80}));
     EXPECT_EQ(engine::WidgetRect(*scene.Find("Canvas/Panel/Group")),

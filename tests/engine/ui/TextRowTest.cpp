@@ -3,6 +3,7 @@
 #include "engine/ui/TextLabel.h"
 #include "tests/engine/ui/UiDrawFixture.h"
 #include "tests/engine/ui/UiProbe.h"
+#include "tests/support/Found.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,9 @@ TEST_F(TextRowDraw, EveryLabelOfTheRowTakesTheTightestOnesSize) {
     EXPECT_GT(Size("Title"), tightest) << "the title is no button: it keeps its own size";
 
     // Another language: the row settles on the new tightest size, larger here.
-    test.Scene().Find("Canvas/Row/Long")->GetComponent<engine::TextLabel>()->SetText("MENU");
+    testing_support::Found(test.Scene().Find("Canvas/Row/Long"), "Canvas/Row/Long")
+        .GetComponent<engine::TextLabel>()
+        ->SetText("MENU");
     Frame();
     Frame();
     EXPECT_GT(Size("Long"), tightest);

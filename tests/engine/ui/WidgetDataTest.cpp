@@ -10,6 +10,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiImage.h"
+#include "tests/support/Found.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,8 @@ TEST(WidgetData, EveryFieldIsReadByItsName) {
            "inertia": false}], "children": [{"name": "C", "components": [{"type": "RectTransform"}]}]}]}]})");
     auto* w = scene.Find("Canvas/W");
     ASSERT_NE(w, nullptr);
-    auto* canvas = scene.Find("Canvas")->GetComponent<engine::Canvas>();
+    auto* canvas =
+        testing_support::Found(scene.Find("Canvas"), "Canvas").GetComponent<engine::Canvas>();
     EXPECT_EQ(canvas->referenceResolution, (engine::Vec2{1280, 720}));
     EXPECT_EQ(canvas->sortingOrder, 3);
     auto* rect = w->GetComponent<engine::RectTransform>();
@@ -77,19 +79,22 @@ TEST(WidgetData, EveryFieldIsReadByItsName) {
     engine::InvokeAll(button->onClick);
     EXPECT_EQ(label->text, "down");
     EXPECT_FLOAT_EQ(image->Fill(), 0.9f);
-    auto* toggle = scene.Find("Canvas/T")->GetComponent<engine::Toggle>();
+    auto* toggle =
+        testing_support::Found(scene.Find("Canvas/T"), "Canvas/T").GetComponent<engine::Toggle>();
     EXPECT_FALSE(toggle->isOn);
     EXPECT_EQ(toggle->checkmark, scene.Find("Canvas/T/Check"));
     // The checkmark follows the value from the start.
     EXPECT_FALSE(toggle->checkmark->ActiveSelf());
     toggle->SetIsOn(true);
     EXPECT_TRUE(button->interactable);
-    auto* dropdown = scene.Find("Canvas/D")->GetComponent<engine::Dropdown>();
+    auto* dropdown =
+        testing_support::Found(scene.Find("Canvas/D"), "Canvas/D").GetComponent<engine::Dropdown>();
     EXPECT_EQ(dropdown->options, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(dropdown->value, 1);
     EXPECT_EQ(dropdown->optionHeight, 60);
     EXPECT_FALSE(dropdown->arrow);
-    auto* view = scene.Find("Canvas/S")->GetComponent<engine::ScrollView>();
+    auto* view = testing_support::Found(scene.Find("Canvas/S"), "Canvas/S")
+                     .GetComponent<engine::ScrollView>();
     EXPECT_EQ(view->content, scene.Find("Canvas/S/C"));
     EXPECT_FLOAT_EQ(view->decelerationRate, 0.5f);
     EXPECT_FALSE(view->inertia);

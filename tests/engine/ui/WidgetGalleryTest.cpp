@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollView.h"
 #include "tests/engine/ui/UiDrawFixture.h"
 #include "tests/engine/ui/UiProbe.h"
+#include "tests/support/Found.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -101,12 +102,16 @@ TEST_P(WidgetGallery, DrawsEveryWidgetKind) {
     OpenScreen(width, height);
     Load(Gallery());
     test.Frames(1);
-    test.Scene().Find("Canvas/Panel/Go")->GetComponent<engine::Button>()->Press(1);
+    testing_support::Found(test.Scene().Find("Canvas/Panel/Go"), "Canvas/Panel/Go")
+        .GetComponent<engine::Button>()
+        ->Press(1);
     test.Scene()
         .Find("Canvas/Carousel")
         ->GetComponent<engine::ScrollView>()
         ->SetScrollbarValue(0.45f);
-    test.Scene().Find("Canvas/Panel/Language")->GetComponent<engine::Dropdown>()->SetOpen(true);
+    testing_support::Found(test.Scene().Find("Canvas/Panel/Language"), "Canvas/Panel/Language")
+        .GetComponent<engine::Dropdown>()
+        ->SetOpen(true);
     Draw();
     std::string path =
         Save("ui_widgets_" + std::to_string(width) + "x" + std::to_string(height) + ".png");
@@ -118,7 +123,9 @@ TEST_P(WidgetGallery, DrawsEveryWidgetKind) {
                       {140, 199, 242}));
 
     // Closed again, the list uncovers the button that cannot be pressed (greyed).
-    test.Scene().Find("Canvas/Panel/Language")->GetComponent<engine::Dropdown>()->SetOpen(false);
+    testing_support::Found(test.Scene().Find("Canvas/Panel/Language"), "Canvas/Panel/Language")
+        .GetComponent<engine::Dropdown>()
+        ->SetOpen(false);
     Draw();
     Save("ui_widgets_" + std::to_string(width) + "x" + std::to_string(height) + "_closed.png");
 }

@@ -12,6 +12,7 @@
 #include "tests/engine/device/TempFolder.h"
 #include "tests/game/ui/ScreensScene.h"
 #include "tests/support/DateTimeSurroundings.h"
+#include "tests/support/Found.h"
 #include "tests/support/TestEngine.h"
 
 #include <algorithm>
@@ -75,7 +76,9 @@ protected:
     int RewTaken() { return test.Engine().Prefs().GetInt("rewTaken"); }
     bool Active(const char* path) { return test.Scene().Find(path)->ActiveSelf(); }
     std::string Timer() {
-        return test.Scene().Find("RewTimer/Label")->GetComponent<engine::TextLabel>()->GetText();
+        return testing_support::Found(test.Scene().Find("RewTimer/Label"), "RewTimer/Label")
+            .GetComponent<engine::TextLabel>()
+            ->GetText();
     }
     // The whole player's path: the reward button, the watch button, the advert to its end.
     void WatchOne() {
@@ -86,7 +89,7 @@ protected:
         ASSERT_FALSE(Active("Adver"));
         test.Seconds(5.2f);
         ASSERT_FALSE(network->RewardedPlaying());
-        test.Scene().Find("Reward")->SetActive(false);
+        testing_support::Found(test.Scene().Find("Reward"), "Reward").SetActive(false);
     }
 };
 
@@ -114,7 +117,7 @@ TEST_F(AdMobTest, TheSixthRewardStartsAnEighteenHourCoolDown) {
     test.Clock().Advance(5min + 4s);
     test.Frames(1);
     EXPECT_EQ(RewTaken(), 0);
-    test.Scene().Find("RewTimer")->SetActive(false);
+    testing_support::Found(test.Scene().Find("RewTimer"), "RewTimer").SetActive(false);
     ads->ButtonReward();
     EXPECT_TRUE(Active("Adver"));
 }

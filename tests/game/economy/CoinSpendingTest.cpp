@@ -217,7 +217,8 @@ void ConfirmAsphaltAndPlayOn(const std::string& path, int report) {
     te.LoadScene(menu_test::MenuScene(), "RoadSelect", 4);
     te.Frames(1);
     te.Engine().Prefs().Flush(); // the balance before the unlock, on disk
-    auto* unlock = te.Scene().Find("Canvas/Unlock")->GetComponent<game::UnlockMenuBehaviour>();
+    auto* unlock = testing_support::Found(te.Scene().Find("Canvas/Unlock"), "Canvas/Unlock")
+                       .GetComponent<game::UnlockMenuBehaviour>();
     unlock->UnlockAsphaltRoad();
     unlock->OkOnClick();
     const char confirmed = te.Engine().Prefs().GetInt("asphaltRoadState") == 1 ? 1 : 0;
@@ -257,7 +258,8 @@ void GraduateAndPlayOn(const std::string& path, int report) {
     te.LoadScene(menu_test::MenuScene(kGraduationPopUps), "RoadSelect", 4);
     te.Frames(1);
     te.Engine().Prefs().Flush();
-    auto* unlock = te.Scene().Find("Canvas/Unlock")->GetComponent<game::UnlockMenuBehaviour>();
+    auto* unlock = testing_support::Found(te.Scene().Find("Canvas/Unlock"), "Canvas/Unlock")
+                       .GetComponent<game::UnlockMenuBehaviour>();
     unlock->UnlockAsphaltRoad();
     unlock->OkOnClick();
     const char confirmed = te.Engine().Prefs().GetInt("notGraduated") == 1 ? 1 : 0;

@@ -70,7 +70,9 @@ protected:
             "game::LifeManager");
     }
     std::string TimerText() {
-        return test.Scene().Find("Canvas/Timer")->GetComponent<engine::TextLabel>()->GetText();
+        return testing_support::Found(test.Scene().Find("Canvas/Timer"), "Canvas/Timer")
+            .GetComponent<engine::TextLabel>()
+            ->GetText();
     }
     int Hearts() { return prefs().GetInt("numberOfHealths"); }
     WallTime StoredNext() { return *engine::ParseDateTime(prefs().GetString("nextEnergyTime")); }
@@ -186,13 +188,17 @@ TEST_F(LifeManagerTest, ThePopUpShowsTheMinutesUntilFull) {
     }
     Enter(10);
     life().PopUpTimeToFull();
-    EXPECT_FALSE(test.Scene().Find("Canvas/ToFull")->ActiveSelf()) << "nothing to wait for";
+    EXPECT_FALSE(
+        testing_support::Found(test.Scene().Find("Canvas/ToFull"), "Canvas/ToFull").ActiveSelf())
+        << "nothing to wait for";
 }
 
 TEST_F(LifeManagerTest, AStartedLevelKeepsTheRegenerationGoing) {
     Enter(4, {.next = t0 + 7min, .last = t0 - 13min});
     engine::Log::StartCapture();
-    test.Scene().Find("Canvas/Menu")->GetComponent<game::LevelManager>()->LevelGo(1);
+    testing_support::Found(test.Scene().Find("Canvas/Menu"), "Canvas/Menu")
+        .GetComponent<game::LevelManager>()
+        ->LevelGo(1);
     const auto lines = engine::Log::StopCapture();
     EXPECT_EQ(Hearts(), 3);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "totalLife= 4"), lines.end());
@@ -226,7 +232,9 @@ TEST_F(LifeManagerTest, AnUnreadableStoredTimeIsNowAndGrantsNoHeart) {
 TEST_F(LifeManagerTest, ANegativeStoredCountRegeneratesFromZero) {
     Enter(-5, {.next = t0 - 30min, .last = t0 - 50min});
     EXPECT_EQ(Hearts(), 2) << "lifted to 0, then two due hearts";
-    EXPECT_EQ(test.Scene().Find("Canvas/Menu/Hearts")->GetComponent<engine::TextLabel>()->GetText(),
+    EXPECT_EQ(testing_support::Found(test.Scene().Find("Canvas/Menu/Hearts"), "Canvas/Menu/Hearts")
+                  .GetComponent<engine::TextLabel>()
+                  ->GetText(),
               "2");
 }
 

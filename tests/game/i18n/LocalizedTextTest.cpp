@@ -58,7 +58,7 @@ TEST_F(LocalizedLabels, HoldTheirWordFromTheStartThenTheRecordsLanguage) {
     test.Frames(1);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"DURAKLAT", "ALTINLAR", "\u00c7IK?"}));
     // Shown between frames, before any frame of its own: already in the record's language.
-    test.Scene().Find("Panel")->SetActive(true);
+    testing_support::Found(test.Scene().Find("Panel"), "Panel").SetActive(true);
     EXPECT_EQ(Text("Panel"), "ALTINLAR");
 }
 
@@ -113,7 +113,9 @@ TEST_F(LocalizedLabels, ADisabledLabelKeepsTheTextCodeWroteUntilItIsEnabledAgain
 TEST_F(LocalizedLabels, CodeWrittenTextInAnEnabledLabelIsReplacedNextFrame) {
     Enter(1);
     test.Frames(1);
-    test.Scene().Find("Coins")->GetComponent<engine::TextLabel>()->SetText("12");
+    testing_support::Found(test.Scene().Find("Coins"), "Coins")
+        .GetComponent<engine::TextLabel>()
+        ->SetText("12");
     test.Frames(1);
     EXPECT_EQ(Text("Coins"), "COINS");
 }

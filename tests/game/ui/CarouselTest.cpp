@@ -197,7 +197,9 @@ TEST_F(Carousels, TheLevelPanelKeepsThePagesTheOpenedLevelsNeed) {
         Enter(7, true);
         EXPECT_EQ(panel().fantasyfour, c.activePages);
         int active = 0;
-        for (auto* page : test.Scene().Find("Canvas/View/Content")->Children())
+        for (auto* page :
+             testing_support::Found(test.Scene().Find("Canvas/View/Content"), "Canvas/View/Content")
+                 .Children())
             active += page->ActiveSelf();
         EXPECT_EQ(active, c.activePages);
         if (c.snaps.size() < 2) {

@@ -75,14 +75,16 @@ protected:
 
 TEST_F(GameOverScreen, HiddenUntilTheFirstDeath) {
     Enter({.hearts = 3});
-    EXPECT_FALSE(test.Scene().Find("GameOver/Menu")->ActiveSelf());
+    EXPECT_FALSE(
+        testing_support::Found(test.Scene().Find("GameOver/Menu"), "GameOver/Menu").ActiveSelf());
     EXPECT_EQ(over->resNum, 0);
 }
 
 TEST_F(GameOverScreen, FirstDeathWithNoHeartOffersOnlyNewGameAndMainMenu) {
     Enter({.hearts = 0});
     Die(137, 9);
-    EXPECT_TRUE(test.Scene().Find("GameOver/Menu")->ActiveSelf());
+    EXPECT_TRUE(
+        testing_support::Found(test.Scene().Find("GameOver/Menu"), "GameOver/Menu").ActiveSelf());
     EXPECT_TRUE(Shown("Panel/Content"));
     EXPECT_FALSE(Shown("Panel/Content/Continue"));
     EXPECT_TRUE(Shown("Panel/Content/NewGame"));
@@ -112,7 +114,9 @@ TEST_F(GameOverScreen, FirstDeathWithOneHeartContinuesOnceInEitherRunMode) {
         EXPECT_EQ(Hearts(), 0);
         EXPECT_EQ(StoredHearts(), 0);
         EXPECT_EQ(over->resNum, 1);
-        EXPECT_FALSE(test.Scene().Find("GameOver/Menu")->ActiveSelf()) << "the screen closes";
+        EXPECT_FALSE(testing_support::Found(test.Scene().Find("GameOver/Menu"), "GameOver/Menu")
+                         .ActiveSelf())
+            << "the screen closes";
         EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
 
         test.Frames(30);
@@ -233,7 +237,9 @@ TEST_F(GameOverScreen, NewGameReloadsTheSceneAndCostsAHeartOnlyInALevel) {
         EXPECT_EQ(Hearts(), c.heartsAfter);
         EXPECT_EQ(StoredHearts(), c.heartsAfter);
         EXPECT_EQ(engine::SceneManager::LoadPending(), c.reloads);
-        EXPECT_EQ(test.Scene().Find("GameOver/Menu")->ActiveSelf(), !c.reloads);
+        EXPECT_EQ(testing_support::Found(test.Scene().Find("GameOver/Menu"), "GameOver/Menu")
+                      .ActiveSelf(),
+                  !c.reloads);
         EXPECT_EQ(HeartTriggered(), !c.reloads);
         EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
     }
@@ -263,8 +269,11 @@ TEST_F(GameOverScreen, MainMenuLeavesHeartsAndTicketAloneAndMarksTheWayBack) {
         EXPECT_EQ(StoredHearts(), 2);
         EXPECT_EQ(test.Engine().Prefs().GetInt("Ticket"), 1);
         EXPECT_EQ(test.Engine().Prefs().GetInt("ProbQuit"), 1);
-        EXPECT_TRUE(test.Scene().Find("Game/Loading")->ActiveSelf()) << "the loading panel covers";
-        EXPECT_FALSE(test.Scene().Find("GameOver/Menu")->ActiveSelf());
+        EXPECT_TRUE(
+            testing_support::Found(test.Scene().Find("Game/Loading"), "Game/Loading").ActiveSelf())
+            << "the loading panel covers";
+        EXPECT_FALSE(testing_support::Found(test.Scene().Find("GameOver/Menu"), "GameOver/Menu")
+                         .ActiveSelf());
         EXPECT_TRUE(engine::SceneManager::LoadPending());
     }
 }

@@ -102,7 +102,9 @@ TEST_F(LevelGate, ALevelStartsOnlyPastTheCategoryGateAndWithATicketOrAHeart) {
         EXPECT_EQ(At("NotYet").ActiveSelf(), c.popUp && std::string(c.popUp) == "NotYet");
         EXPECT_EQ(At("Heartless").ActiveSelf(), c.popUp && std::string(c.popUp) == "Heartless");
         EXPECT_EQ(engine::SceneManager::LoadPending(), c.popUp == nullptr);
-        EXPECT_EQ(test.Scene().Find("Game/Loading")->ActiveSelf(), c.popUp == nullptr);
+        EXPECT_EQ(
+            testing_support::Found(test.Scene().Find("Game/Loading"), "Game/Loading").ActiveSelf(),
+            c.popUp == nullptr);
         EXPECT_EQ(prefs().GetInt("RoadType"), c.popUp ? 0 : 1);
         if (c.popUp) {
             gate().ClosePopUp();

@@ -78,7 +78,8 @@ TEST_F(PauseMenu, ExitLosesTheTicketOnlyInALevelRun) {
         EXPECT_EQ(Stored("ProbQuit"), 1);
         EXPECT_EQ(Stored("numberOfHealths"), 2);
         EXPECT_FALSE(At("Panel").ActiveSelf());
-        EXPECT_TRUE(test.Scene().Find("Game/Loading")->ActiveSelf());
+        EXPECT_TRUE(
+            testing_support::Found(test.Scene().Find("Game/Loading"), "Game/Loading").ActiveSelf());
         EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
         EXPECT_TRUE(engine::SceneManager::LoadPending());
     }

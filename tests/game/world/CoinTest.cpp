@@ -62,7 +62,8 @@ protected:
         engine::Scene& scene = te.LoadScene(SceneOf(objects).dump());
         coin = scene.FindComponent<game::CoinBehaviour>();
         controller = scene.FindComponent<game::GameController>();
-        runner = scene.Find("Runner")->GetComponent<engine::Collider2D>();
+        runner = testing_support::Found(scene.Find("Runner"), "Runner")
+                     .GetComponent<engine::Collider2D>();
         te.Frames(1);
     }
     engine::Vec3 At() { return coin->GetTransform().Position(); }
@@ -146,7 +147,8 @@ TEST_F(CoinTest, TheFadeKeepsTheColourAndTakesAlphaBelowZero) {
 
 TEST_F(CoinTest, SecondContactsAndOtherCollidersChangeNothing) {
     Load({5, 0}, 2);
-    coin->OnTriggerEnter(*te.Scene().Find("Ninja")->GetComponent<engine::Collider2D>());
+    coin->OnTriggerEnter(*testing_support::Found(te.Scene().Find("Ninja"), "Ninja")
+                              .GetComponent<engine::Collider2D>());
     EXPECT_FALSE(coin->isTriggered);
     EXPECT_FALSE(Wink().IsPlaying());
 
@@ -285,11 +287,11 @@ TEST(CoinTarget, TurnsTheHudIconIntoAWorldPositionThroughTheMainCamera) {
     EXPECT_NEAR(p.x, 5 - 250 / 108.0f, 1e-3);
     EXPECT_NEAR(p.y, 3 + 468 / 108.0f, 1e-3);
     // The icon follows the camera from one frame to the next.
-    scene.Find("Cam")->GetTransform().SetPosition({25, 3, -10});
+    testing_support::Found(scene.Find("Cam"), "Cam").GetTransform().SetPosition({25, 3, -10});
     te.Frames(1);
     EXPECT_NEAR(target->GetPosCoinOnCanvas().x, 25 - 250 / 108.0f, 1e-3);
     // With the camera switched off the last known place stands.
-    scene.Find("Cam")->SetActive(false);
+    testing_support::Found(scene.Find("Cam"), "Cam").SetActive(false);
     te.Frames(1);
     EXPECT_NEAR(target->GetPosCoinOnCanvas().x, 25 - 250 / 108.0f, 1e-3);
 }

@@ -13,6 +13,7 @@
 #include "game/run/Player.h"
 #include "game/ui/BackgroundMusicController.h"
 #include "tests/game/world/WorldTestHelpers.h"
+#include "tests/support/Found.h"
 #include "tests/support/KillSeries.h"
 #include "tests/support/TestEngine.h"
 
@@ -103,9 +104,14 @@ TEST_F(FinishLineTest, FirstFramePlacesThePartyCameraAndWorksOutTheReward) {
     te.Frames(1);
     EXPECT_EQ(finish->currentLevel, 2);
     EXPECT_EQ(finish->rewardCoin, 100);
-    engine::Vec3 main = te.Scene().Find("MainCamera")->GetTransform().Position();
+    engine::Vec3 main = testing_support::Found(te.Scene().Find("MainCamera"), "MainCamera")
+                            .GetTransform()
+                            .Position();
     EXPECT_EQ(finish->pos1, (engine::Vec3{14, main.y, main.z}));
-    EXPECT_EQ(te.Scene().Find("PartyCamera")->GetTransform().Position(), finish->pos1);
+    EXPECT_EQ(testing_support::Found(te.Scene().Find("PartyCamera"), "PartyCamera")
+                  .GetTransform()
+                  .Position(),
+              finish->pos1);
     EXPECT_FALSE(Active("PartyCamera"));
 }
 
@@ -141,8 +147,9 @@ TEST_F(FinishLineTest, TheSequenceRunsItsStepsOnTime) {
     EXPECT_FALSE(music->musicContact);
     te.Seconds(0.1f);
     EXPECT_TRUE(music->musicContact);
-    EXPECT_TRUE(
-        te.Scene().Find("Finish/Victory")->GetComponent<engine::SoundSource>()->IsPlaying());
+    EXPECT_TRUE(testing_support::Found(te.Scene().Find("Finish/Victory"), "Finish/Victory")
+                    .GetComponent<engine::SoundSource>()
+                    ->IsPlaying());
     EXPECT_TRUE(Active("Finish/Left"));
     EXPECT_TRUE(Active("Finish/Right"));
     EXPECT_EQ(Text("Finish/Panel/Gather"), "7"); // without the reward
@@ -216,8 +223,9 @@ TEST_F(FinishLineTest, VictoryPlaysWithTheSoundSwitchOff) {
     controller->SetSoundState(false);
     RunToTheLine();
     te.Seconds(kTimeToShot + 0.05f);
-    EXPECT_TRUE(
-        te.Scene().Find("Finish/Victory")->GetComponent<engine::SoundSource>()->IsPlaying());
+    EXPECT_TRUE(testing_support::Found(te.Scene().Find("Finish/Victory"), "Finish/Victory")
+                    .GetComponent<engine::SoundSource>()
+                    ->IsPlaying());
 }
 
 TEST_F(FinishLineTest, APauseStretchesTheWaits) {

@@ -7,6 +7,7 @@
 #include "game/world/DisappearTrigger.h"
 #include "game/world/NinjaBehaviour.h"
 #include "tests/game/world/WorldTestHelpers.h"
+#include "tests/support/Found.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -95,7 +96,7 @@ TEST_F(HazardTest, TheVanishingTrapHoldsTheRunnerLeftOfItsCentreThenEndsTheRun) 
     EXPECT_FALSE(Runner().ActiveSelf());
     EXPECT_FALSE(player->InStopMode());
     EXPECT_TRUE(player->MainCollider()->Enabled());
-    EXPECT_TRUE(scene.Find("GameOver/Menu")->ActiveSelf());
+    EXPECT_TRUE(testing_support::Found(scene.Find("GameOver/Menu"), "GameOver/Menu").ActiveSelf());
 }
 
 TEST_F(HazardTest, TheVanishingTrapIgnoresOtherBodies) {
@@ -103,7 +104,8 @@ TEST_F(HazardTest, TheVanishingTrapIgnoresOtherBodies) {
     Load(Json::array({Trap(30), RunnerObject({27, 0.7f}, false, "Obstacle", "Block")}));
     Push(te.Scene(), "Block", {4, 0});
     te.Seconds(1.0f);
-    ASSERT_GT(te.Scene().Find("Block")->GetTransform().Position().x, 28.5f)
+    ASSERT_GT(testing_support::Found(te.Scene().Find("Block"), "Block").GetTransform().Position().x,
+              28.5f)
         << "the block never reached the trap";
     EXPECT_FALSE(player->InStopMode());
     EXPECT_TRUE(player->MainCollider()->Enabled());

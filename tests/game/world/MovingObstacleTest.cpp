@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "tests/game/world/WorldTestHelpers.h"
+#include "tests/support/Found.h"
 #include "tests/support/TestEngine.h"
 
 #include <algorithm>
@@ -49,7 +50,8 @@ protected:
         return scene.FindComponent<MovingObstacle>();
     }
     engine::Vec2 Offset() {
-        engine::Vec3 p = te.Scene().Find("Mover")->GetTransform().Position();
+        engine::Vec3 p =
+            testing_support::Found(te.Scene().Find("Mover"), "Mover").GetTransform().Position();
         return {p.x - 10, p.y - 5};
     }
 };
@@ -127,7 +129,8 @@ TEST_F(MovingObstacleTest, TakesOverAnExistingBodyAsKinematic) {
     ASSERT_NE(mover, nullptr);
     te.Frames(1);
     ASSERT_NE(mover->rb, nullptr);
-    EXPECT_EQ(mover->rb, te.Scene().Find("Mover")->GetComponent<engine::Rigidbody2D>());
+    EXPECT_EQ(mover->rb, testing_support::Found(te.Scene().Find("Mover"), "Mover")
+                             .GetComponent<engine::Rigidbody2D>());
     EXPECT_EQ(mover->rb->bodyType, engine::BodyType::Kinematic);
     te.Seconds(1.5f);
     EXPECT_NEAR(Offset().y, -3, 0.05f); // not a free fall

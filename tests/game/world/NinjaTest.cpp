@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/world/NinjaBehaviour.h"
 #include "tests/game/world/WorldTestHelpers.h"
+#include "tests/support/Found.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +66,8 @@ protected:
         objects.push_back(RunnerObject({-20, 0.7f}));
         engine::Scene& scene = te.LoadScene(SceneOf(objects).dump());
         ninja = scene.FindComponent<game::NinjaBehaviour>();
-        runner = scene.Find("Runner")->GetComponent<engine::Collider2D>();
+        runner = testing_support::Found(scene.Find("Runner"), "Runner")
+                     .GetComponent<engine::Collider2D>();
     }
     engine::Vec3 NinjaPosition() { return ninja->GetTransform().Position(); }
 };
@@ -77,11 +79,16 @@ TEST_F(NinjaTest, WaitsHiddenAndStillUntilTheRunnerComesNear) {
     EXPECT_FALSE(ninja->sprite->Enabled());
     EXPECT_EQ(ninja->resetPosition, (engine::Vec3{5, 1.5f, 0}));
     // The ground probe sits just above the bottom of the capsule.
-    engine::Vec3 probe = te.Scene().Find("Ninja/GroundCheck")->GetTransform().Position();
+    engine::Vec3 probe =
+        testing_support::Found(te.Scene().Find("Ninja/GroundCheck"), "Ninja/GroundCheck")
+            .GetTransform()
+            .Position();
     EXPECT_NEAR(probe.x, 5, 1e-4);
     EXPECT_NEAR(probe.y, 1.5f - 0.6f + 0.1f, 1e-4);
 
-    te.Scene().Find("Runner")->GetTransform().SetPosition({-6, 0.7f, 0});
+    testing_support::Found(te.Scene().Find("Runner"), "Runner")
+        .GetTransform()
+        .SetPosition({-6, 0.7f, 0});
     Push(te.Scene(), "Runner", {3, 0});
     te.Seconds(1.0f); // the runner is still short of the waking area
     EXPECT_FALSE(ninja->IsAwake());

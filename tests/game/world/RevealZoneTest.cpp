@@ -2,6 +2,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/game/world/WorldTestHelpers.h"
+#include "tests/support/Found.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -68,11 +69,13 @@ TEST(RevealZone, AVisitorWithoutASpriteLeavesTheZoneWorking) {
     hidden["position"] = {-2, 2, 0};
     engine::Scene& scene = te.LoadScene(
         SceneOf(Json::array({zone, RunnerObject({0, 0}, false, "Coins"), hidden})).dump());
-    auto* sprite = scene.Find("Hidden")->GetComponent<engine::SpriteRenderer>();
+    auto* sprite = testing_support::Found(scene.Find("Hidden"), "Hidden")
+                       .GetComponent<engine::SpriteRenderer>();
     sprite->SetEnabled(false);
     Push(scene, "Runner", {10, 0});
     te.Seconds(0.6f);
-    ASSERT_GT(scene.Find("Runner")->GetTransform().Position().x, 4.5f)
+    ASSERT_GT(testing_support::Found(scene.Find("Runner"), "Runner").GetTransform().Position().x,
+              4.5f)
         << "the sprite-less visitor went through the zone";
     EXPECT_FALSE(sprite->Enabled()) << "the hidden coin is still short of the zone";
     te.Seconds(1.2f);

@@ -6,6 +6,7 @@
 #include "game/world/ObstacleSetBehaviour.h"
 #include "game/world/RoadTileBehaviour.h"
 #include "tests/game/world/WorldTestHelpers.h"
+#include "tests/support/Found.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -96,7 +97,7 @@ TEST_F(RoadChainTest, PlacementIsFixedOnTheFirstFrame) {
     auto* road = LoadTile(TileObject("Tile", {10, 0, 0}, 0, 20, 2, 9, false), RunnerObject({8, 0}));
     ASSERT_NE(road, nullptr);
     te.Frames(1);
-    Scene().Find("Tile")->GetTransform().SetPosition({50, 0, 0});
+    testing_support::Found(Scene().Find("Tile"), "Tile").GetTransform().SetPosition({50, 0, 0});
     Push(Scene(), "Runner", {10, 0});
     te.Frames(1);
     EXPECT_EQ(road->nextTilePosition, (engine::Vec3{30, 0, 0}));
@@ -188,7 +189,9 @@ TEST_F(RoadChainTest, SelfDestructRemovesTheObstacleSetItselfNotItsHolder) {
     te.Seconds(0.4f);
     EXPECT_EQ(obstacles->nextSetPosition, (engine::Vec3{30, 0, 0}));
     ASSERT_EQ(CountNamed(scene, "NextSet"), 1);
-    EXPECT_NEAR(scene.Find("NextSet")->GetTransform().Position().x, 30, 1e-4);
+    EXPECT_NEAR(
+        testing_support::Found(scene.Find("NextSet"), "NextSet").GetTransform().Position().x, 30,
+        1e-4);
 
     te.Seconds(0.6f);
     EXPECT_NE(scene.Find("Holder"), nullptr);

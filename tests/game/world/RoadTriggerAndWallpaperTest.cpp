@@ -5,6 +5,7 @@
 #include "game/world/InfiniteRoadTrigger.h"
 #include "game/world/WallPaperBehaviour.h"
 #include "tests/game/world/WorldTestHelpers.h"
+#include "tests/support/Found.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,8 @@ protected:
                                  RunnerObject({0, 3}, false, "Coins", "Coin")}))
                 .dump());
         trigger = scene->FindComponent<game::InfiniteRoadTrigger>();
-        runnerCollider = scene->Find("Runner")->GetComponent<engine::Collider2D>();
+        runnerCollider = testing_support::Found(scene->Find("Runner"), "Runner")
+                             .GetComponent<engine::Collider2D>();
     }
 };
 
@@ -67,7 +69,7 @@ TEST_F(RoadTriggerTest, SecondEntryBeforeTheFrameUpdateRemovesItAndALaterEntryIs
     ASSERT_NE(trigger, nullptr);
     te.Frames(1);
     trigger->OnTriggerEnter(*runnerCollider);
-    EXPECT_TRUE(scene->Find("Road")->ActiveSelf());
+    EXPECT_TRUE(testing_support::Found(scene->Find("Road"), "Road").ActiveSelf());
     EXPECT_TRUE(trigger->isEnter);
     trigger->OnTriggerEnter(*runnerCollider); // the runner's other collider, same frame
     te.Frames(1);
@@ -86,11 +88,11 @@ TEST_F(RoadTriggerTest, AnEntryInALaterFrameActivatesAgain) {
     te.Frames(1);
     trigger->OnTriggerEnter(*runnerCollider);
     te.Frames(1);
-    scene->Find("Road")->SetActive(false);
+    testing_support::Found(scene->Find("Road"), "Road").SetActive(false);
     trigger->OnTriggerEnter(*runnerCollider);
     te.Frames(1);
     ASSERT_NE(scene->Find("Road"), nullptr);
-    EXPECT_TRUE(scene->Find("Road")->ActiveSelf());
+    EXPECT_TRUE(testing_support::Found(scene->Find("Road"), "Road").ActiveSelf());
 }
 
 TEST_F(RoadTriggerTest, ARoadObjectRemovedElsewhereIsLeftAlone) {
@@ -108,8 +110,9 @@ TEST_F(RoadTriggerTest, OtherCollidersDoNothing) {
     ASSERT_NE(trigger, nullptr);
     Push(*scene, "Coin", {10, -1}); // crosses the trigger area
     te.Seconds(0.5f);
-    EXPECT_FALSE(scene->Find("Road")->ActiveSelf());
-    trigger->OnTriggerEnter(*scene->Find("Coin")->GetComponent<engine::Collider2D>());
+    EXPECT_FALSE(testing_support::Found(scene->Find("Road"), "Road").ActiveSelf());
+    trigger->OnTriggerEnter(
+        *testing_support::Found(scene->Find("Coin"), "Coin").GetComponent<engine::Collider2D>());
     EXPECT_FALSE(trigger->isEnter);
 }
 
@@ -134,13 +137,16 @@ TEST(WallPaper, JumpsByTheDefaultDistanceOnEachRunnerEntry) {
     auto* panel = scene.FindComponent<game::WallPaperBehaviour>();
     ASSERT_NE(panel, nullptr);
     EXPECT_FLOAT_EQ(panel->moveDistance, 50.0f);
-    auto& runner = *scene.Find("Runner")->GetComponent<engine::Collider2D>();
+    auto& runner =
+        *testing_support::Found(scene.Find("Runner"), "Runner").GetComponent<engine::Collider2D>();
     te.Frames(1);
     panel->OnTriggerEnter(runner);
-    EXPECT_EQ(scene.Find("Panel")->GetTransform().Position(), (engine::Vec3{150, 2, 5}));
-    EXPECT_TRUE(scene.Find("Panel")->ActiveSelf());
+    EXPECT_EQ(testing_support::Found(scene.Find("Panel"), "Panel").GetTransform().Position(),
+              (engine::Vec3{150, 2, 5}));
+    EXPECT_TRUE(testing_support::Found(scene.Find("Panel"), "Panel").ActiveSelf());
     panel->OnTriggerEnter(runner);
-    EXPECT_EQ(scene.Find("Panel")->GetTransform().Position(), (engine::Vec3{200, 2, 5}));
+    EXPECT_EQ(testing_support::Found(scene.Find("Panel"), "Panel").GetTransform().Position(),
+              (engine::Vec3{200, 2, 5}));
 }
 
 TEST(WallPaper, PanelsLeapfrogAlongWithTheRunner) {
@@ -157,7 +163,7 @@ TEST(WallPaper, PanelsLeapfrogAlongWithTheRunner) {
     EXPECT_FLOAT_EQ(x("A"), 96);
     EXPECT_FLOAT_EQ(x("B"), 64);
     EXPECT_FLOAT_EQ(x("C"), 80);
-    EXPECT_FLOAT_EQ(scene.Find("C")->GetTransform().Position().y, 2);
+    EXPECT_FLOAT_EQ(testing_support::Found(scene.Find("C"), "C").GetTransform().Position().y, 2);
 }
 
 } // namespace
