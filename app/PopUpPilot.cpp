@@ -7,6 +7,7 @@
 #include "engine/input/InputState.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/StoreKeys.h"
 
 namespace {
 // A finger of its own, apart from the other pilots'.
@@ -42,10 +43,10 @@ void PopUpPilot::BeforeFrame(engine::Scene& scene, engine::InputState& input,
     }
     Watch(scene, "PopUps/LineAnim", "the graduation's line animation plays");
     Watch(scene, "PopUps/HeartAnim", "the graduation gives hearts");
-    const std::string graduate = "the graduation pop-up shows with " +
-                                 std::to_string(engine::Prefs().GetInt("numberOfHealths")) +
-                                 " hearts, the heart timer " +
-                                 (Shown(scene, kHeartTimer) ? "shown" : "hidden");
+    const std::string graduate =
+        "the graduation pop-up shows with " +
+        std::to_string(engine::Prefs().GetInt(game::keys::kNumberOfHealths.name)) +
+        " hearts, the heart timer " + (Shown(scene, kHeartTimer) ? "shown" : "hidden");
     const char* close = nullptr;
     if (Watch(scene, "PopUps/BigExp", "the welcome explanation shows") > framesToRead)
         close = "PopUps/BigExp/Box/Ok";

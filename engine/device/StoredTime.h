@@ -14,8 +14,8 @@ namespace engine {
 class PrefStore;
 
 struct StoredTimeKeys {
-    const char* text; // the locale's date-time text, "nextTime"
-    const char* utc;  // its twin, "nextTimeUtc"
+    const char* text; // the locale's date-time text, nextTime
+    const char* utc;  // its twin, nextTimeUtc
 };
 
 // How far a stored time may be trusted, and what it stands for when it may not.

@@ -11,6 +11,7 @@
 #include "engine/device/StoredTime.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/GameController.h"
+#include "game/core/StoreKeys.h"
 #include "game/ui/MasterPopUp.h"
 #include "game/ui/RoadSelecMenuBehaviour.h"
 
@@ -23,7 +24,7 @@ namespace game {
 
 namespace {
 constexpr const char* kMenuScene = "RoadSelect";
-constexpr const char* kRewTakenKey = "rewTaken";
+constexpr const char* kRewTakenKey = keys::kRewTaken.name;
 // A window never ends more than 36 hours ahead: an end further out comes from a clock that was
 // set wrong, and is taken as one window from now.
 constexpr std::chrono::hours kFurthestWindowAhead{36};
@@ -36,8 +37,8 @@ struct StoredTimeField {
     engine::WallTime AdMobBehaviour::*field;
 };
 constexpr StoredTimeField kStoredTimes[] = {
-    {NextTime, {"nextTime", "nextTimeUtc"}, &AdMobBehaviour::nextTime},
-    {LastTime, {"lastTime", "lastTimeUtc"}, &AdMobBehaviour::lastTime},
+    {NextTime, keys::kNextTime.Keys(), &AdMobBehaviour::nextTime},
+    {LastTime, keys::kLastTime.Keys(), &AdMobBehaviour::lastTime},
 };
 static_assert(std::size(kStoredTimes) == NumberOfStoredTimes, "every stored time has its keys");
 

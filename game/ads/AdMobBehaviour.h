@@ -2,7 +2,7 @@
 // The adverts of the road menu: a banner at the bottom of the screen, and a rewarded advert
 // the player may watch for 4000 coins. Six rewarded adverts are credited per allowance; after
 // the sixth the reward button opens a cool-down timer instead of the offer until a window of
-// 18 hours has passed. The allowance ("rewTaken") and its window ("nextTime", "lastTime")
+// 18 hours has passed. The allowance (rewTaken) and its window (nextTime, lastTime)
 // survive restarts in the preference store.
 //
 // Every scene that needs adverts holds one; only in "RoadSelect" does it keep its banner,
@@ -31,7 +31,7 @@ public:
     MasterPopUp* masterPopUp = nullptr;        // found on the first frame; not owned
     GameController* controller = nullptr;      // found on the first frame; not owned
     RoadSelecMenuBehaviour* roadBeh = nullptr; // found on the first frame; absent off the menu
-    int32_t rewTaken = 0;                      // mirror of "rewTaken"
+    int32_t rewTaken = 0;                      // mirror of rewTaken
     int32_t maxSet = 2; // the value of curSet at which the allowance is given back
     int32_t curSet = 0; // window counter, 0 to 2, recomputed in every cool-down step
     std::shared_ptr<engine::BannerView> bannerView;
@@ -41,8 +41,8 @@ public:
     bool internetConnection = false;
     bool mainPage = false;                 // the scene is the road menu
     engine::TextLabel* rewTimer = nullptr; // scene-set: the countdown in the timer pop-up
-    engine::WallTime nextTime;             // mirror of "nextTime": end of the window
-    engine::WallTime lastTime;             // mirror of "lastTime": when it last moved on
+    engine::WallTime nextTime;             // mirror of nextTime: end of the window
+    engine::WallTime lastTime;             // mirror of lastTime: when it last moved on
     int32_t restoreDuration = 18;          // the window, in hours
 
     static constexpr int rewardCoins = 4000;

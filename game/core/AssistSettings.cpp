@@ -1,6 +1,7 @@
 #include "game/core/AssistSettings.h"
 
 #include "engine/device/PrefStore.h"
+#include "game/core/StoreKeys.h"
 
 #include <algorithm>
 #include <iterator>
@@ -30,12 +31,12 @@ struct StoredAssist {
     AssistSlot slot;
 };
 constexpr StoredAssist kStoredAssists[] = {
-    {AssistSpeedKey, "assistSpeed", 60, 100, &AssistSettings::assistSpeed},
-    {AssistOneButtonKey, "assistOneButton", 0, 1, &AssistSettings::assistOneButton},
-    {AssistTurboSwitchKey, "assistTurboSwitch", 0, 1, &AssistSettings::assistTurboSwitch},
-    {ReducedMotionKey, "reducedMotion", 0, 1, &AssistSettings::reducedMotion},
-    {ButtonScaleKey, "buttonScale", 75, 150, &AssistSettings::buttonScale},
-    {LeftHandedKey, "leftHanded", 0, 1, &AssistSettings::leftHanded},
+    {AssistSpeedKey, keys::kAssistSpeed.name, 60, 100, &AssistSettings::assistSpeed},
+    {AssistOneButtonKey, keys::kAssistOneButton.name, 0, 1, &AssistSettings::assistOneButton},
+    {AssistTurboSwitchKey, keys::kAssistTurboSwitch.name, 0, 1, &AssistSettings::assistTurboSwitch},
+    {ReducedMotionKey, keys::kReducedMotion.name, 0, 1, &AssistSettings::reducedMotion},
+    {ButtonScaleKey, keys::kButtonScale.name, 75, 150, &AssistSettings::buttonScale},
+    {LeftHandedKey, keys::kLeftHanded.name, 0, 1, &AssistSettings::leftHanded},
 };
 static_assert(std::size(kStoredAssists) == NumberOfAssistKeys, "every assist has its key");
 

@@ -8,6 +8,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/device/PrefStore.h"
 #include "game/core/AssistSettings.h"
+#include "game/core/StoreKeys.h"
 #include "game/i18n/DeviceLanguage.h"
 #include "game/run/Player.h"
 
@@ -35,11 +36,11 @@ int32_t SaturatingAdd(int32_t value, int32_t amount) {
     return static_cast<int32_t>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max()));
 }
 
-constexpr const char* kRoadTypeKey = "RoadType";
-constexpr const char* kProbQuitKey = "ProbQuit";
+constexpr const char* kRoadTypeKey = keys::kRoadType.name;
+constexpr const char* kProbQuitKey = keys::kProbQuit.name;
 // Hearts promised and not yet given: the graduation owes its ten from the moment the road is
 // paid for until the last one is given over the following seconds.
-constexpr const char* kHealthsOwedKey = "healthsOwed";
+constexpr const char* kHealthsOwedKey = keys::kHealthsOwed.name;
 // The graduation's ten are the only hearts ever owed; a larger count is a damaged store.
 constexpr int kMostHealthsOwed = 10;
 
@@ -98,12 +99,13 @@ static_assert(std::size(kStoredFields) == NumberOfSavedParameters - 1,
 } // namespace
 
 GameController::GameController()
-    : saveParameterNames{"initialisedId",     "numberOfCoins",    "numberOfHealths",
-                         "grassRoadState",    "stoneRoadState",   "desertRoadState",
-                         "icedRoadState",     "asphaltRoadState", "grassRoadRecord",
-                         "stoneRoadRecord",   "desertRoadRecord", "icedRoadRecord",
-                         "asphaltRoadRecord", "audioState",       "soundState",
-                         "language",          "firstRunHint"} {}
+    : saveParameterNames{
+          keys::kInitialisedId.name,     keys::kNumberOfCoins.name,    keys::kNumberOfHealths.name,
+          keys::kGrassRoadState.name,    keys::kStoneRoadState.name,   keys::kDesertRoadState.name,
+          keys::kIcedRoadState.name,     keys::kAsphaltRoadState.name, keys::kGrassRoadRecord.name,
+          keys::kStoneRoadRecord.name,   keys::kDesertRoadRecord.name, keys::kIcedRoadRecord.name,
+          keys::kAsphaltRoadRecord.name, keys::kAudioState.name,       keys::kSoundState.name,
+          keys::kLanguage.name,          keys::kFirstRunHint.name} {}
 
 void GameController::OnCreate() {
     InitPlayerSaveParameters();

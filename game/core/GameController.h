@@ -1,7 +1,7 @@
 #pragma once
 // The game state of a scene: the progress record (read from the preference store when the
 // scene is built, written back whole after every change) and the scene flow (loading panel,
-// restart, continue, pause, quit, and the "RoadType" and "ProbQuit" keys).
+// restart, continue, pause, quit, and the RoadType and ProbQuit keys).
 // Every scene that needs it holds exactly one; other components find it by type.
 #include "engine/core/Component.h"
 #include "game/core/PlayerAssets.h"

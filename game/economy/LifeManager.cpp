@@ -9,6 +9,7 @@
 #include "engine/device/StoredTime.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/GameController.h"
+#include "game/core/StoreKeys.h"
 #include "game/i18n/LocalizedText.h"
 #include "game/ui/RoadSelecMenuBehaviour.h"
 
@@ -21,7 +22,7 @@
 namespace game {
 
 namespace {
-constexpr const char* kHeartsKey = "numberOfHealths";
+constexpr const char* kHeartsKey = keys::kNumberOfHealths.name;
 // Minutes per further missing heart in the time-to-full figure.
 constexpr int kMinutesPerMissingHeart = 20;
 // A heart is never due more than a day ahead: a due time further out comes from a clock that
@@ -36,8 +37,8 @@ struct StoredTimeField {
     engine::WallTime LifeManager::*field;
 };
 constexpr StoredTimeField kStoredTimes[] = {
-    {NextEnergyTime, {"nextEnergyTime", "nextEnergyTimeUtc"}, &LifeManager::nextEnergyTime},
-    {LastAddedTime, {"lastAddedTime", "lastAddedTimeUtc"}, &LifeManager::lastAddedTime},
+    {NextEnergyTime, keys::kNextEnergyTime.Keys(), &LifeManager::nextEnergyTime},
+    {LastAddedTime, keys::kLastAddedTime.Keys(), &LifeManager::lastAddedTime},
 };
 static_assert(std::size(kStoredTimes) == NumberOfStoredTimes, "every stored time has its keys");
 } // namespace

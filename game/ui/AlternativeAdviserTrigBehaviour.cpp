@@ -2,12 +2,13 @@
 
 #include "engine/data/ComponentRegistry.h"
 #include "engine/device/PrefStore.h"
+#include "game/core/StoreKeys.h"
 #include "game/world/Tags.h"
 
 namespace game {
 
 namespace {
-constexpr const char* kPassedKey = "Adviser";
+constexpr const char* kPassedKey = keys::kAdviser.name;
 }
 
 void AlternativeAdviserTrigBehaviour::OnTriggerEnter(engine::Collider2D& other) {

@@ -1,5 +1,5 @@
 #pragma once
-// An advice point on a level's road: remembers ("Adviser") the first time the runner passes
+// An advice point on a level's road: remembers (Adviser) the first time the runner passes
 // it. What the point shows is scene data; nothing in the game reads the key.
 #include "engine/core/Component.h"
 

@@ -7,14 +7,15 @@
 #include "engine/device/PrefStore.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Button.h"
+#include "game/core/StoreKeys.h"
 
 #include <string>
 
 namespace game {
 
 namespace {
-constexpr const char* kLevelAtKey = "levelAT";
-constexpr const char* kPassedKey = "isPassed";
+constexpr const char* kLevelAtKey = keys::kLevelAT.name;
+constexpr const char* kPassedKey = keys::kIsPassed.name;
 constexpr const char* kOpeningFlag = "isTriggered";
 
 void SetActive(engine::SceneObject* object, bool active) {
@@ -38,7 +39,7 @@ bool LeveLSaves::LevelSceneExists(int buildIndex) {
 
 void LeveLSaves::OnStart() {
     auto& prefs = engine::Prefs();
-    levelAT = prefs.HasKey(kLevelAtKey) ? prefs.GetInt(kLevelAtKey) : 1;
+    levelAT = keys::Read(prefs, keys::kLevelAT);
     engine::Log::Debug("levelAT= " + std::to_string(levelAT));
     const int count = static_cast<int>(buttons.size());
     for (int i = 0; i < count - 1; ++i) {

@@ -1,6 +1,6 @@
 #pragma once
 // The level buttons of the level menu and their locks: levels open one after another up to
-// the stored "levelAT", and the lock of a level just opened plays its opening once.
+// the stored levelAT, and the lock of a level just opened plays its opening once.
 #include "engine/core/Component.h"
 
 #include <cstdint>

@@ -7,6 +7,7 @@
 #include "engine/device/PrefStore.h"
 #include "game/ads/AdMobBehaviour.h"
 #include "game/core/GameController.h"
+#include "game/core/StoreKeys.h"
 #include "game/economy/LifeManager.h"
 #include "game/ui/LeveLSaves.h"
 
@@ -16,8 +17,8 @@ namespace game {
 
 namespace {
 constexpr int LevelRun = 1;
-constexpr const char* kTicketKey = "Ticket";
-constexpr const char* kHeartsKey = "numberOfHealths";
+constexpr const char* kTicketKey = keys::kTicket.name;
+constexpr const char* kHeartsKey = keys::kNumberOfHealths.name;
 
 void SetActive(engine::SceneObject* object, bool active) {
     if (object) object->SetActive(active);

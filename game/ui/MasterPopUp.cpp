@@ -5,15 +5,16 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/device/PrefStore.h"
 #include "game/core/GameController.h"
+#include "game/core/StoreKeys.h"
 #include "game/economy/LifeManager.h"
 #include "game/ui/SwipeMenu.h"
 
 namespace game {
 
 namespace {
-constexpr const char* kFirstTimeKey = "fTime";
-constexpr const char* kGraduatedKey = "notGraduated";
-// "fTime": the grass road has been entered and the welcome is still due.
+constexpr const char* kFirstTimeKey = keys::kFTime.name;
+constexpr const char* kGraduatedKey = keys::kNotGraduated.name;
+// fTime: the grass road has been entered and the welcome is still due.
 constexpr int kWelcomeDue = 1;
 constexpr int kWelcomeShown = 2;
 constexpr int kGraduationHearts = 10;

@@ -1,9 +1,9 @@
 #pragma once
 // The road menu's pop-up manager. It runs the game's two first-run events: the welcome
 // explanation, shown once a second after the menu first opens after the grass road was
-// entered ("fTime" 1 -> 2), and the graduation, played once when the first road category is
+// entered (fTime 1 -> 2), and the graduation, played once when the first road category is
 // bought: the carousel goes to its end, a line animation plays, ten hearts are given one by
-// one, the heart timer appears and the lives regeneration starts ("notGraduated" 0 -> 1;
+// one, the heart timer appears and the lives regeneration starts (notGraduated 0 -> 1;
 // the name reads inverted: 1 means graduated). Until graduation the heart timer is hidden.
 // It also opens and closes the rewarded advert's offer, reward and cool-down timer pop-ups.
 //

@@ -6,6 +6,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/device/PrefStore.h"
 #include "game/core/GameController.h"
+#include "game/core/StoreKeys.h"
 #include "game/run/RunInputTaking.h"
 #include "game/ui/SettingsMenuBehaviour.h"
 
@@ -58,7 +59,7 @@ void PauseMenuBehaviour::ExitOnClick() {
     controller->ProbQuitSet(1);
     SetActive(pauseMenuPanel, false);
     // Leaving a level gives up the free ticket it was entered with, if it is still unused.
-    if (controller->GetRoadType() == LevelRun) engine::Prefs().SetInt("Ticket", 0);
+    if (controller->GetRoadType() == LevelRun) engine::Prefs().SetInt(keys::kTicket.name, 0);
     controller->StartSequence(controller->LoadingScreen());
     controller->LoadMainMenu();
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/ads/AdMobBehaviour.h"
 #include "game/core/GameController.h"
+#include "game/core/StoreKeys.h"
 #include "game/economy/UnlockMenuBehaviour.h"
 
 #include <string>
@@ -17,7 +18,7 @@ namespace game {
 
 namespace {
 constexpr int RoadRun = 0;
-constexpr const char* kFirstStartKey = "fTime";
+constexpr const char* kFirstStartKey = keys::kFTime.name;
 
 void SetActive(engine::SceneObject* object, bool active) {
     if (object && object->ActiveSelf() != active) object->SetActive(active);

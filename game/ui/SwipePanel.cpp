@@ -4,6 +4,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/device/PrefStore.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/StoreKeys.h"
 #include "game/ui/CarouselSnap.h"
 
 #include <algorithm>
@@ -12,7 +13,7 @@
 namespace game {
 
 void SwipePanel::OnStart() {
-    const int32_t levels = engine::Prefs().GetInt("levelAT");
+    const int32_t levels = engine::Prefs().GetInt(keys::kLevelAT.name);
     // Widened before dividing, so a damaged huge count cannot overflow.
     const int64_t pages = (static_cast<int64_t>(levels) + 7) / 4;
     fantasyfour = pages <= 2 ? 2 : static_cast<int32_t>(std::min<int64_t>(pages, INT32_MAX));

@@ -3,13 +3,14 @@
 #include "engine/core/Scene.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/device/PrefStore.h"
+#include "game/core/StoreKeys.h"
 #include "game/ui/UserManualBehaviour.h"
 #include "game/world/Tags.h"
 
 namespace game {
 
 namespace {
-constexpr const char* kShownKey = "UserManual";
+constexpr const char* kShownKey = keys::kUserManual.name;
 }
 
 void UserManualTriggerBehaviour::OnCreate() {

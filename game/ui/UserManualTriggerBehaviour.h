@@ -1,6 +1,6 @@
 #pragma once
 // The tutorial's trigger area on a level's road: the first time ever the runner enters it, the
-// tutorial opens ("UserManual" is written, so it never opens again in any level).
+// tutorial opens (UserManual is written, so it never opens again in any level).
 #include "engine/core/Component.h"
 
 namespace game {

@@ -9,6 +9,7 @@
 #include "engine/device/PrefStore.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/GameController.h"
+#include "game/core/StoreKeys.h"
 #include "game/run/Player.h"
 #include "game/ui/BackgroundMusicController.h"
 #include "game/world/Tags.h"
@@ -18,9 +19,9 @@
 namespace game {
 
 namespace {
-constexpr const char* kLevelAtKey = "levelAT";
-constexpr const char* kIsPassedKey = "isPassed";
-constexpr const char* kTicketKey = "Ticket";
+constexpr const char* kLevelAtKey = keys::kLevelAT.name;
+constexpr const char* kIsPassedKey = keys::kIsPassed.name;
+constexpr const char* kTicketKey = keys::kTicket.name;
 constexpr float kPanelDelay = 2.0f;
 constexpr float kPassageDelay = 2.0f;
 

@@ -3,8 +3,8 @@
 // is unlocked on a first pass with its coin reward, the party camera takes over, the music
 // gives way to the victory sound, the runner stops, the finish panel shows the reward and the
 // coins gathered, the next start is made free, and the way onward appears.
-// Keys: "levelAT" (level buttons unlocked), "isPassed" (a new level waits for its unlock
-// animation) and "Ticket" (the next level start costs no heart).
+// Keys: levelAT (level buttons unlocked), isPassed (a new level waits for its unlock
+// animation) and Ticket (the next level start costs no heart).
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
