@@ -2,8 +2,8 @@
 // A group of obstacles laid along the road that chains itself like the road tiles do: the
 // runner reaching the create trigger places the next set behind this one's end, and reaching
 // the self-destruct trigger removes this set (this object and everything under it).
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/world/RoadChain.h"
 
 namespace engine {
 class BoxCollider2D;
@@ -13,7 +13,7 @@ class ObjectTemplate;
 
 namespace game {
 
-class ObstacleSetBehaviour : public engine::Component {
+class ObstacleSetBehaviour : public ChainedRoadPiece {
 public:
     // Scene-set values.
     float selfLength = 0;
@@ -24,15 +24,9 @@ public:
     engine::EdgeCollider2D* nextSetCreateTrigger = nullptr;
     engine::BoxCollider2D* selfDestructTrigger = nullptr;
 
-    void OnStart() override;
-    void OnTriggerEnter(engine::Collider2D& other) override;
-
-    void CreateNextTile();
-    void SelfDestruct();
-
-private:
-    void ComputeSuccessorPlacement();
-    bool placed_ = false;
+protected:
+    Links Chain() override;
+    engine::SceneObject& Piece() override;
 };
 
 } // namespace game

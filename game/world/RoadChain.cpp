@@ -1,31 +1,55 @@
 #include "game/world/RoadChain.h"
 
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/ObjectTemplate.h"
 #include "engine/physics/Collider2D.h"
+#include "game/world/Tags.h"
 
 namespace game {
 
-engine::Vec3 SuccessorPosition(const engine::Transform& piece, float selfLength) {
-    engine::Vec3 p = piece.Position();
-    return {p.x + selfLength, p.y, p.z};
+void ChainedRoadPiece::OnStart() {
+    ComputeSuccessorPlacement();
 }
 
-void InstantiateSuccessor(engine::Scene& scene, const engine::ObjectTemplate* successor,
-                          engine::Vec3 position, float rotation) {
-    if (!successor) return;
-    scene.Instantiate(*successor, position, rotation, nullptr);
+// Right behind the piece's end: its world position moved selfLength along x, whatever the
+// piece's own rotation. Worked out once, so moving the piece later does not move its successor.
+void ChainedRoadPiece::ComputeSuccessorPlacement() {
+    if (placed_) return;
+    placed_ = true;
+    const Links links = Chain();
+    const engine::Vec3 p = GetTransform().Position();
+    *links.successorPosition = {p.x + links.selfLength, p.y, p.z};
+    *links.successorRotation = 0;
 }
 
-void RunnerEntersPiece(engine::Collider2D& runner, engine::Collider2D* createArea,
-                       engine::Collider2D* destroyArea, const std::function<void()>& createNext,
-                       const std::function<void()>& selfDestruct) {
-    if (createArea && createArea->Enabled() && createArea->IsTouching(runner)) {
-        createNext();
-        createArea->SetEnabled(false);
+void ChainedRoadPiece::OnTriggerEnter(engine::Collider2D& other) {
+    if (!IsPlayer(other)) return;
+    // A runner that is already inside a freshly placed piece may touch it before its first
+    // frame: the placement is due by then.
+    ComputeSuccessorPlacement();
+    const Links links = Chain();
+    // The successor is placed once and for good: the runner's other collider, or a later pass,
+    // must not make a second one.
+    if (links.createArea && links.createArea->Enabled() && links.createArea->IsTouching(other)) {
+        CreateNextTile();
+        links.createArea->SetEnabled(false);
     }
-    if (destroyArea && destroyArea->Enabled() && destroyArea->IsTouching(runner)) selfDestruct();
+    if (links.destroyArea && links.destroyArea->Enabled() && links.destroyArea->IsTouching(other))
+        SelfDestruct();
+}
+
+void ChainedRoadPiece::CreateNextTile() {
+    const Links links = Chain();
+    if (!links.next) return;
+    GetScene().Instantiate(*links.next, *links.successorPosition, *links.successorRotation,
+                           nullptr);
+}
+
+void ChainedRoadPiece::SelfDestruct() {
+    engine::SceneObject& piece = Piece();
+    if (!piece.PendingRemoval()) GetScene().Remove(piece);
 }
 
 } // namespace game

@@ -3,8 +3,8 @@
 // it places a fresh copy of the next tile right behind its own end, and when the runner reaches
 // its self-destruct trigger it takes its whole tile (the parent of this object) away. There is
 // no road manager; the chain grows and shrinks one piece at a time around the runner.
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/world/RoadChain.h"
 
 namespace engine {
 class BoxCollider2D;
@@ -14,7 +14,7 @@ class ObjectTemplate;
 
 namespace game {
 
-class RoadTileBehaviour : public engine::Component {
+class RoadTileBehaviour : public ChainedRoadPiece {
 public:
     // Scene-set values.
     float selfLength = 0; // length along x; the next tile starts this far to the right
@@ -25,15 +25,9 @@ public:
     engine::EdgeCollider2D* nexTileCreateTrigger = nullptr;
     engine::BoxCollider2D* selfDestructTrigger = nullptr;
 
-    void OnStart() override;
-    void OnTriggerEnter(engine::Collider2D& other) override;
-
-    void CreateNextTile();
-    void SelfDestruct();
-
-private:
-    void ComputeSuccessorPlacement();
-    bool placed_ = false;
+protected:
+    Links Chain() override;
+    engine::SceneObject& Piece() override;
 };
 
 } // namespace game
