@@ -10,6 +10,7 @@
 #include "engine/device/PrefStore.h"
 #include "engine/device/StoredTime.h"
 #include "engine/ui/TextLabel.h"
+#include "game/core/DueTimeCatchUp.h"
 #include "game/core/GameController.h"
 #include "game/core/StoreKeys.h"
 #include "game/ui/MasterPopUp.h"
@@ -241,19 +242,15 @@ void AdMobBehaviour::UpdateTimer() {
 engine::Sequence AdMobBehaviour::RestoreRoutine() {
     UpdateTimer();
     for (;;) {
-        const engine::WallTime now = engine::Now();
-        engine::WallTime cursor = nextTime;
-        bool moved = false;
-        // At most two windows a step: the loop stops when curSet reaches maxSet.
-        while (now > cursor && curSet < maxSet) {
-            curSet += 1;
-            if (lastTime > cursor) cursor = lastTime;
-            cursor = AddDuration(cursor, restoreDuration);
-            moved = true;
-        }
-        if (moved) {
-            nextTime = cursor;
-            lastTime = engine::Now();
+        // At most two windows a step: the catching up stops when curSet reaches maxSet.
+        DueTimes times{nextTime, lastTime};
+        if (CatchUpDueTimes(times, engine::Now(), std::chrono::hours(restoreDuration), [this] {
+                if (curSet >= maxSet) return false;
+                curSet += 1;
+                return true;
+            })) {
+            nextTime = times.due;
+            lastTime = times.last;
         }
         if (curSet == maxSet) RecordRewTaken(-allowance);
         UpdateTimer();

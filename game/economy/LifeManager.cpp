@@ -8,6 +8,7 @@
 #include "engine/device/PrefStore.h"
 #include "engine/device/StoredTime.h"
 #include "engine/ui/TextLabel.h"
+#include "game/core/DueTimeCatchUp.h"
 #include "game/core/GameController.h"
 #include "game/core/StoreKeys.h"
 #include "game/i18n/LocalizedText.h"
@@ -133,22 +134,17 @@ engine::Sequence LifeManager::RestoreRoutine() {
             restoring = false;
             co_return;
         }
-        const engine::WallTime now = engine::Now();
-        engine::WallTime due = nextEnergyTime;
-        bool added = false;
-        while (now > due) {
-            if (totalLife >= maxLife) break;
-            totalLife += 1;
-            if (controller) controller->PlayerAddHealth(1);
-            added = true;
-            // Hearts spent elsewhere after regeneration had filled the stock count from the
-            // last addition, not from a due time left far behind.
-            if (lastAddedTime > due) due = lastAddedTime;
-            due = AddDuration(due, restoreDuration);
-        }
-        if (added) {
-            nextEnergyTime = due;
-            lastAddedTime = engine::Now();
+        // Hearts spent elsewhere after regeneration had filled the stock count from the last
+        // addition, not from a due time left far behind.
+        DueTimes times{nextEnergyTime, lastAddedTime};
+        if (CatchUpDueTimes(times, engine::Now(), std::chrono::minutes(restoreDuration), [this] {
+                if (totalLife >= maxLife) return false;
+                totalLife += 1;
+                if (controller) controller->PlayerAddHealth(1);
+                return true;
+            })) {
+            nextEnergyTime = times.due;
+            lastAddedTime = times.last;
         }
         UpdateTimer();
         RefreshRoadMenu();
