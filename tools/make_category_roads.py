@@ -301,19 +301,9 @@ def parse_road(category):
     """The sets of roads/<category>.road, in chain order, and the set the chain loops to."""
     rel = f"roads/{category}.road"
     path = os.path.join(ROADS, f"{category}.road")
-    try:
-        with open(path, encoding="utf-8") as f:
-            lines = f.read().splitlines()
-    except OSError as e:
-        raise ContentError(f"{rel}: cannot read it ({e.strerror})")
     sets, loop, look, ground = [], None, None, "sets"
     try:
-        for number, raw in enumerate(lines, 1):
-            text = raw.split("#", 1)[0].strip()
-            if not text:
-                continue
-            where = f"{rel}:{number}"
-            words = text.split()
+        for number, where, words in levels.course_lines(path):
             if words[0] == "look":
                 if words[1:] != [category]:
                     raise ContentError(f"{where}: this file is the {category} road's")

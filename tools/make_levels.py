@@ -158,28 +158,34 @@ class Course:
         self.first_room = FIRST_HAZARD_ROOM  # open road before the first hazard
 
 
-def parse_course(path, level):
+def course_lines(path):
+    """The placing lines of a course or road file: (line number, "file:line", words) for each
+    line with something on it before its # comment. The file must be UTF-8 (an editor's byte
+    order mark is not part of the first line's first word); anything else is a CourseError
+    naming the file and the line."""
     name = os.path.relpath(path, REPO)
-    course = Course(name, level)
     try:
         with open(path, "rb") as f:
             data = f.read()
     except OSError as e:
         raise CourseError(f"{name}: cannot read it ({e.strerror})")
     try:
-        # An editor's byte order mark is not part of the first line's first word.
         lines = data.decode("utf-8-sig").splitlines()
     except UnicodeDecodeError as e:
         line, column, byte = not_utf8(e)
         raise CourseError(f"{name}:{line}: not UTF-8 text ({byte} at column {column}); "
-                          "save the course as UTF-8")
-    said = {}  # the line each once-only setting was given on
+                          "save the file as UTF-8")
     for number_, raw in enumerate(lines, 1):
         text = raw.split("#", 1)[0].strip()
-        if not text:
-            continue
-        where = f"{name}:{number_}"
-        words = text.split()
+        if text:
+            yield number_, f"{name}:{number_}", text.split()
+
+
+def parse_course(path, level):
+    name = os.path.relpath(path, REPO)
+    course = Course(name, level)
+    said = {}  # the line each once-only setting was given on
+    for number_, where, words in course_lines(path):
         if words[0] in ("look", "finish"):
             if words[0] in said:
                 raise CourseError(f"{where}: a second {words[0]} line; the first is line "

@@ -12,6 +12,7 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 import make_levels as levels  # noqa: E402
+import make_category_roads as roads  # noqa: E402
 
 GOOD = """look grass
 finish 200
@@ -106,6 +107,34 @@ class CourseChecks(unittest.TestCase):
         lines = err.getvalue().splitlines()
         self.assertEqual(len(lines), 1, lines)
         self.assertRegex(lines[0], r"^make_levels: \S*level_01\.course:7: not UTF-8 text")
+
+    def test_a_road_file_is_read_line_by_line_as_a_course_is(self):
+        road = b"look grass\nset a 40\n12 spikes\nloop a\n"
+        cases = [
+            (road.replace(b"12 spikes", b"12 spikes # caf\xe9"), ":3: not UTF-8 text (byte 0xe9"),
+            (road.replace(b"12 spikes", b"12 rocket"), ":3: no part called 'rocket'"),
+            (road.replace(b"set a 40", b"set a 40 # the first\n\n5 coins  # early"), None),
+            (b"\xef\xbb\xbf" + road, None),
+        ]
+        kept = roads.ROADS
+        for text, message in cases:
+            with self.subTest(text=text), tempfile.TemporaryDirectory() as folder:
+                with open(os.path.join(folder, "grass.road"), "wb") as f:
+                    f.write(text)
+                roads.ROADS = folder
+                kept_first, roads.SET_FIRST = roads.SET_FIRST, "a"
+                try:
+                    if message is None:
+                        sets, loop, _ = roads.parse_road("grass")
+                        self.assertEqual([s.name for s in sets], ["a"])
+                        self.assertEqual(loop, "a")
+                        continue
+                    with self.assertRaises(roads.ContentError) as caught:
+                        roads.parse_road("grass")
+                    self.assertIn(message, str(caught.exception))
+                finally:
+                    roads.ROADS, roads.SET_FIRST = kept, kept_first
+
 
 if __name__ == "__main__":
     unittest.main()
