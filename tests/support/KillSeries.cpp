@@ -30,41 +30,53 @@ bool RunRound(const KillSeries& series, const KillChild& child, int round, int k
     KilledRound killed;
     killed.round = round;
     killed.store = folder.File("prefs.sqlite");
-    int ends[2];
-    if (pipe(ends) != 0) {
-        ADD_FAILURE() << "round " << round << ": no pipe";
-        return false;
-    }
-    const pid_t pid = fork();
-    if (pid < 0) {
-        ADD_FAILURE() << "round " << round << ": no child";
-        return false;
-    }
-    if (pid == 0) {
-        close(ends[0]);
-        alarm(30); // should the parent die first
-        child(killed.store, ends[1]);
-        _exit(4);
-    }
-    close(ends[1]);
     char reached = 0;
-    const bool heard = read(ends[0], &reached, 1) == 1;
-    close(ends[0]);
     const double slice = series.windowSeconds / kills;
     killed.secondsAfterWord =
         slice * (round + std::uniform_real_distribution<double>(0, 1)(random));
-    std::this_thread::sleep_for(std::chrono::duration<double>(killed.secondsAfterWord));
-    kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    const ChildKilled end = ForkAndKill([&](int report) { child(killed.store, report); }, &reached,
+                                        1, std::chrono::duration<double>(killed.secondsAfterWord));
+    const bool heard = end.heard;
     EXPECT_TRUE(heard && reached) << "round " << round << ": the child never reached the moment";
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round;
-    if (!(heard && reached) || !WIFSIGNALED(status)) return false;
+    EXPECT_TRUE(end.killed) << "round " << round;
+    if (!(heard && reached) || !end.killed) return false;
     check(killed);
     return true;
 }
 
 } // namespace
+
+ChildKilled ForkAndKill(const std::function<void(int report)>& child, void* word,
+                        std::size_t wordSize, std::chrono::duration<double> afterWord) {
+    int ends[2];
+    if (pipe(ends) != 0) {
+        ADD_FAILURE() << "no pipe for the child's word";
+        return {};
+    }
+    const pid_t pid = fork();
+    if (pid < 0) {
+        close(ends[0]);
+        close(ends[1]);
+        ADD_FAILURE() << "no child";
+        return {};
+    }
+    if (pid == 0) {
+        close(ends[0]);
+        alarm(30); // should the parent die first
+        child(ends[1]);
+        _exit(4);
+    }
+    close(ends[1]);
+    ChildKilled end;
+    end.heard = read(ends[0], word, wordSize) == static_cast<ssize_t>(wordSize);
+    close(ends[0]);
+    std::this_thread::sleep_for(afterWord);
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    end.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    return end;
+}
 
 int RunKillSeries(const KillSeries& series, const KillChild& child,
                   const std::function<void(const KilledRound&)>& check) {

@@ -4,10 +4,25 @@
 // parent kills it with SIGKILL at one moment in each slice of the window after the child's word,
 // then checks what the store file kept. A series of rounds spread over the window lands kills on
 // both sides of every commit the stretch makes.
+#include <chrono>
+#include <cstddef>
 #include <functional>
 #include <string>
 
 namespace testing_support {
+
+// One forked child, killed: what the parent heard from it and how it ended.
+struct ChildKilled {
+    bool heard = false;  // the child's whole word arrived before the kill
+    bool killed = false; // it died of the SIGKILL, not of its own end or another signal
+};
+
+// Forks a child that runs `child(report)` (writing its word to `report`, then going on until it
+// is killed; it must never return), reads `wordSize` bytes of its word into `word`, waits
+// `afterWord`, kills it with SIGKILL and reaps it. A child that outlives a parent gone first
+// ends by itself after 30 s.
+ChildKilled ForkAndKill(const std::function<void(int report)>& child, void* word,
+                        std::size_t wordSize, std::chrono::duration<double> afterWord);
 
 struct KillSeries {
     const char* sizeVariable; // environment variable asking for a fuller series than the suite's

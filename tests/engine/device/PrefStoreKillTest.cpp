@@ -3,14 +3,12 @@
 // time, keys written in one frame must agree, and nothing flushed may be lost.
 #include "engine/device/PrefStore.h"
 #include "tests/engine/device/TempFolder.h"
+#include "tests/support/KillSeries.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <random>
-#include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -24,8 +22,6 @@ constexpr int kFramesBeforeFlush = 20;
 // Runs in the child: continues from what the file holds, "a", "mid" and "b" written together
 // in every frame. Never returns.
 [[noreturn]] void WriteUntilKilled(const std::string& path, PrefDiskWrites form, int report) {
-    // Should the parent die first, the child must not run on forever.
-    alarm(20);
     auto store = engine::PrefStore::Open(path, engine::PrefStoreOptions{form});
     const int start = store->GetInt("a");
     for (int value = start + 1;; ++value) {
@@ -51,25 +47,13 @@ TEST_P(PrefStoreKilled, RelatedKeysAgreeAndFlushedValuesStay) {
     int previous = 0;
 
     for (int round = 0; round < kRounds; ++round) {
-        int pipeEnds[2];
-        ASSERT_EQ(pipe(pipeEnds), 0);
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(pipeEnds[0]);
-            WriteUntilKilled(path, GetParam(), pipeEnds[1]);
-        }
-        close(pipeEnds[1]);
         int flushed = 0;
-        const bool heard = read(pipeEnds[0], &flushed, sizeof flushed) == sizeof flushed;
-        close(pipeEnds[0]);
         // Let it write on for a moment no one picks, then kill it mid-frame.
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % 4000));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(heard) << "round " << round << ": the writer died before its first flush";
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round;
+        const auto end = testing_support::ForkAndKill(
+            [&](int report) { WriteUntilKilled(path, GetParam(), report); }, &flushed,
+            sizeof flushed, std::chrono::microseconds(random() % 4000));
+        ASSERT_TRUE(end.heard) << "round " << round << ": the writer died before its first flush";
+        ASSERT_TRUE(end.killed) << "round " << round;
 
         auto store =
             engine::PrefStore::Open(path, engine::PrefStoreOptions{PrefDiskWrites::MainThread});
