@@ -13,8 +13,10 @@
 #include <cmath>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
+#include <utility>
 
 namespace engine {
 
@@ -236,65 +238,89 @@ int SvgRasterWidth(int wantedWidth) {
     return std::min(width(step), kMaxRasterSize);
 }
 
+namespace {
+
+// A picture's bytes with what can be told before decoding them: an SVG's proportions, a
+// raster picture's header accepted.
+struct Picture {
+    std::string bytes;
+    bool svg = false;
+    float aspect = 1; // width / height, for SVGs
+};
+
+// Both ways to a texture go through these two, so a picture that fails is logged once, under
+// the stage it failed at, and never tried again. Null when the file is missing or unreadable,
+// an SVG cannot be rasterised, or a raster picture is refused by its header.
+std::optional<Picture> OpenPicture(const std::string& file) {
+    auto bytes = ReadAsset(file);
+    if (!bytes) {
+        Fail(file, "missing or unreadable");
+        return std::nullopt;
+    }
+    Picture picture{std::move(*bytes), IsSvg(file)};
+    if (picture.svg) {
+        if (!SvgAspect(file, picture.bytes, &picture.aspect)) {
+            Fail(file, std::string("cannot rasterise: ") + IMG_GetError());
+            return std::nullopt;
+        }
+    } else if (std::string why = RasterRefusal(picture.bytes); !why.empty()) {
+        Fail(file, why);
+        return std::nullopt;
+    }
+    return picture;
+}
+
+// The decoded (and shaped) surface as a texture kept under `key`; null when decoding or
+// making the texture failed.
+SDL_Texture* KeepTexture(const Key& key, SDL_Surface* decoded) {
+    if (!decoded) {
+        Fail(key.file, std::string("cannot decode: ") + IMG_GetError());
+        return nullptr;
+    }
+    SDL_Texture* texture = MakeTexture(key.renderer, decoded);
+    if (!texture) {
+        Fail(key.file, std::string("no texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    State().textures[key] = texture;
+    return texture;
+}
+
+// The quarter-octave raster width of an SVG drawn at that size: wide enough that the height
+// covers the drawn height too, even when stretched.
+int SvgRasterWidthFor(int pixelWidth, int pixelHeight, float aspect) {
+    float wanted = std::max(static_cast<float>(std::max(pixelWidth, 1)),
+                            static_cast<float>(std::max(pixelHeight, 1)) * aspect);
+    return SvgRasterWidth(static_cast<int>(std::ceil(wanted)));
+}
+
+SDL_Texture* Cached(const Key& key) {
+    auto& textures = State().textures;
+    auto it = textures.find(key);
+    return it == textures.end() ? nullptr : it->second;
+}
+
+} // namespace
+
 SDL_Texture* GetTexture(SDL_Renderer* renderer, const std::string& file, int pixelWidth,
                         int pixelHeight) {
     auto& state = State();
     if (!renderer || file.empty() || state.failed.count(file)) return nullptr;
-    bool svg = IsSvg(file);
-
-    // Images at their own size are found without reading the file again.
+    const bool svg = IsSvg(file);
+    // A texture already made is found without reading the file again: an image at its own
+    // size, or an SVG whose proportions are known at its raster width.
     if (!svg) {
-        if (auto it = state.textures.find({renderer, file, 0}); it != state.textures.end())
-            return it->second;
+        if (SDL_Texture* texture = Cached({renderer, file, 0})) return texture;
+    } else if (auto known = state.svgAspect.find(file); known != state.svgAspect.end()) {
+        const int width = SvgRasterWidthFor(pixelWidth, pixelHeight, known->second);
+        if (SDL_Texture* texture = Cached({renderer, file, width})) return texture;
     }
-    int rasterWidth = 0;
-    float aspect = 1;
-    std::optional<std::string> bytes;
-    if (svg) {
-        auto known = state.svgAspect.find(file);
-        if (known == state.svgAspect.end()) {
-            bytes = ReadAsset(file);
-            if (!bytes) {
-                Fail(file, "missing or unreadable");
-                return nullptr;
-            }
-            if (!SvgAspect(file, *bytes, &aspect)) {
-                Fail(file, std::string("cannot rasterise: ") + IMG_GetError());
-                return nullptr;
-            }
-        } else {
-            aspect = known->second;
-        }
-        // Wide enough that the height covers the drawn height too, even when stretched.
-        float wanted = std::max(static_cast<float>(std::max(pixelWidth, 1)),
-                                static_cast<float>(std::max(pixelHeight, 1)) * aspect);
-        rasterWidth = SvgRasterWidth(static_cast<int>(std::ceil(wanted)));
-        if (auto it = state.textures.find({renderer, file, rasterWidth});
-            it != state.textures.end())
-            return it->second;
-    }
-
-    if (!bytes) bytes = ReadAsset(file);
-    if (!bytes) {
-        Fail(file, "missing or unreadable");
-        return nullptr;
-    }
-    if (std::string why = svg ? std::string() : RasterRefusal(*bytes); !why.empty()) {
-        Fail(file, why);
-        return nullptr;
-    }
-    SDL_Surface* surface = Decode(*bytes, svg, rasterWidth, aspect);
-    if (!surface) {
-        Fail(file, std::string("cannot decode: ") + IMG_GetError());
-        return nullptr;
-    }
-    SDL_Texture* texture = MakeTexture(renderer, surface);
-    if (!texture) {
-        Fail(file, std::string("no texture: ") + SDL_GetError());
-        return nullptr;
-    }
-    state.textures[{renderer, file, rasterWidth}] = texture;
-    return texture;
+    auto picture = OpenPicture(file);
+    if (!picture) return nullptr;
+    const int rasterWidth = svg ? SvgRasterWidthFor(pixelWidth, pixelHeight, picture->aspect) : 0;
+    if (SDL_Texture* texture = Cached({renderer, file, rasterWidth})) return texture;
+    return KeepTexture({renderer, file, rasterWidth},
+                       Decode(picture->bytes, svg, rasterWidth, picture->aspect));
 }
 
 namespace {
@@ -302,42 +328,19 @@ namespace {
 // The picture at exactly that size, made now.
 SDL_Texture* MakeSizedTexture(SDL_Renderer* renderer, const std::string& file, int pixelWidth,
                               int pixelHeight) {
-    auto& state = State();
-    auto bytes = ReadAsset(file);
-    if (!bytes) {
-        Fail(file, "missing or unreadable");
-        return nullptr;
-    }
-    bool svg = IsSvg(file);
-    float aspect = 1;
+    auto picture = OpenPicture(file);
+    if (!picture) return nullptr;
     int rasterWidth = 0;
-    if (svg) {
-        if (!SvgAspect(file, *bytes, &aspect)) {
-            Fail(file, std::string("cannot rasterise: ") + IMG_GetError());
-            return nullptr;
-        }
+    if (picture->svg) {
         // Drawn in its own proportions it is rasterised at exactly the width; stretched, wide
         // enough for the stretched side, then squeezed.
         rasterWidth =
-            std::max(pixelWidth, static_cast<int>(std::ceil(pixelHeight * aspect - 0.5f)));
+            std::max(pixelWidth, static_cast<int>(std::ceil(pixelHeight * picture->aspect - 0.5f)));
         rasterWidth = std::min(rasterWidth, kMaxRasterSize);
-    } else if (std::string why = RasterRefusal(*bytes); !why.empty()) {
-        Fail(file, why);
-        return nullptr;
     }
-    SDL_Surface* surface =
-        StretchTo(Decode(*bytes, svg, rasterWidth, aspect), pixelWidth, pixelHeight);
-    if (!surface) {
-        Fail(file, std::string("cannot decode: ") + IMG_GetError());
-        return nullptr;
-    }
-    SDL_Texture* texture = MakeTexture(renderer, surface);
-    if (!texture) {
-        Fail(file, std::string("no texture: ") + SDL_GetError());
-        return nullptr;
-    }
-    state.textures[{renderer, file, pixelWidth, pixelHeight}] = texture;
-    return texture;
+    return KeepTexture({renderer, file, pixelWidth, pixelHeight},
+                       StretchTo(Decode(picture->bytes, picture->svg, rasterWidth, picture->aspect),
+                                 pixelWidth, pixelHeight));
 }
 
 bool ExactSizeFits(SDL_Renderer* renderer, const std::string& file, int pixelWidth,
