@@ -6,9 +6,18 @@
 // What moves the body (the jump, the extra gravity, the run and turbo speeds, the gauge) runs
 // at every physics step, and a held button is measured in game time from when it came, so a
 // run takes the same path at any frame rate; the HUD follows once per frame.
+// Scene data, buttons and the road's components know the runner by this one component and
+// its operations; each concern is a class of its own behind it: RunnerMotion, HeldJump,
+// TurboGauge, RunHud, RunnerDeath and RunnerRespawn. The steps below call them in order.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "game/core/Roads.h"
+#include "game/run/HeldJump.h"
+#include "game/run/RunHud.h"
+#include "game/run/RunnerDeath.h"
+#include "game/run/RunnerMotion.h"
+#include "game/run/RunnerRespawn.h"
+#include "game/run/TurboGauge.h"
 
 #include <string>
 
@@ -28,6 +37,18 @@ class BackgroundMusicController;
 class CameraBehaviour;
 class GameController;
 class GameOverController;
+
+// What the runner finds of itself and of its scene on its first frame.
+struct RunnerParts {
+    engine::Rigidbody2D* body = nullptr;
+    engine::Animator* animator = nullptr;
+    engine::Collider2D* mainCollider = nullptr;
+    engine::Collider2D* circleCollider = nullptr; // only for rolling while dying
+    GameController* gameController = nullptr;
+    CameraBehaviour* cameraBehaviour = nullptr;
+    GameOverController* gameOverController = nullptr;
+    BackgroundMusicController* musicController = nullptr;
+};
 
 class Player : public engine::Component {
 public:
@@ -67,7 +88,7 @@ public:
     void JumpButtonUp();
     void TurboButtonDown();
     void TurboButtonUp();
-    void setVelocityInXDir(float vX) { velocityInXDir = vX; }
+    void setVelocityInXDir(float vX) { motion.velocityInXDir = vX; }
     // Vanishing trap: freezes the runner with its main collider off.
     void setPlayerStop(bool inStop);
     // Finish line: freezes the runner with its main collider on.
@@ -78,8 +99,8 @@ public:
     void UpdateHUDCoins();
     void UpdateHUDHeart();
     std::string CoinCounter();
-    int GetCoinCounter() const { return coinCounter; }
-    int GetDistanceCounter() const { return distanceCounter; }
+    int GetCoinCounter() const { return hud.coinCounter; }
+    int GetDistanceCounter() const { return hud.distanceCounter; }
 
     // Death, respawn and save points.
     void Die();
@@ -89,73 +110,33 @@ public:
     void ResetAllNinjaPositions();
 
     // Read-only views of the run state (HUD tests, benchmarks, the level validator).
-    float Turbo() const { return turbo; }
-    bool TurboShowing() const { return isTurboOn && turbo > 0 && !inStopMode && !inDieMode; }
-    bool OnGround() const { return onGround; }
-    bool JumpButtonHeld() const { return isJumpButtonDown; }
-    bool InStopMode() const { return inStopMode; }
-    float StartPos() const { return startPos; }
-    float VelocityInXDir() const { return velocityInXDir; }
-    engine::Collider2D* MainCollider() const { return mainCollider; }
-    engine::Collider2D* CircleCollider() const { return circleCollider; }
+    float Turbo() const { return turboGauge.turbo; }
+    bool TurboShowing() const {
+        return turboGauge.isTurboOn && turboGauge.turbo > 0 && !motion.inStopMode && !inDieMode;
+    }
+    bool OnGround() const { return motion.onGround; }
+    bool JumpButtonHeld() const { return jump.isJumpButtonDown; }
+    bool InStopMode() const { return motion.inStopMode; }
+    float StartPos() const { return motion.startPos; }
+    float VelocityInXDir() const { return motion.velocityInXDir; }
+    engine::Collider2D* MainCollider() const { return parts.mainCollider; }
+    engine::Collider2D* CircleCollider() const { return parts.circleCollider; }
 
 private:
-    void Jump2(double stepStart, float step);
-    // Seconds of [from, from + step] during which the jump button was held.
-    float HeldJumpTime(double from, float step) const;
-    // One-button play: the jump under way counts as held until it stops rising.
-    void HoldJumpToTop();
-    void EndHoldAtTop();
-    void TurboMode(float step);
-    // Stop mode holds the body where it is, against gravity too.
-    void HoldStill(bool still);
-    void ClampToStart();
-    void CollectTurbo();
-    void ShowTurbo();
-    void SetRunning(bool running);
-    // Back to the upright, solid body of a living runner after it was taken off the road.
-    void ResetBodyAfterDeath();
-    engine::Sequence myPlay();
-    engine::Sequence FallRest();
+    friend class RunnerMotion;
+    friend class HeldJump;
+    friend class TurboGauge;
+    friend class RunHud;
+    friend class RunnerDeath;
+    friend class RunnerRespawn;
 
-    float velocityInXDir = 0;
-    bool onGround = false;
-    bool isJumpButtonDown = false;
-    bool isJumpStarted = false;
-    float jumpTimeCounter = 0;
-    // The latest hold of the jump button in game time (its end is far off while held), and
-    // how far after the start of its first step the jump's press came: the jump's steps
-    // count the hold from there.
-    double jumpHoldStart = -1e300;
-    double jumpHoldEnd = -1e300;
-    double jumpShift = 0;
-    double jumpHoldLateBy = 0;
-    double jumpStartedAt = 0;   // start of the jump's first step
-    float jumpHeldCredited = 0; // rising time the jump's steps have taken the hold for
-    bool holdToTop = false;     // one-button play: a jump under way, held for the player
-    bool heldStill = false;
-    float stillGravityScale = 1;
-    float groundCheckOffset = 0.1f;
-    bool isTurboOn = false;
-    bool isTurboInUse = false;
-    float turbo = 1;
-    float turboSpendRate = 10;
-    bool isTurboCollectStarted = false;
-    float turboCollectStartPos = 0;
-    bool inStopMode = false;
-    float startPos = 0;
-    int startCoin = 0;
-    int distanceCounter = 0;
-    int coinCounter = 0;
-
-    engine::Rigidbody2D* body = nullptr;
-    engine::Animator* animator = nullptr;
-    engine::Collider2D* mainCollider = nullptr;
-    engine::Collider2D* circleCollider = nullptr;
-    GameController* gameController = nullptr;
-    CameraBehaviour* cameraBehaviour = nullptr;
-    GameOverController* gameOverController = nullptr;
-    BackgroundMusicController* musicController = nullptr;
+    RunnerParts parts;
+    RunnerMotion motion{*this};
+    HeldJump jump{*this};
+    TurboGauge turboGauge{*this};
+    RunHud hud{*this};
+    RunnerDeath death{*this};
+    RunnerRespawn respawn{*this};
 };
 
 } // namespace game

@@ -1,0 +1,68 @@
+#include "game/run/RunnerDeath.h"
+
+#include "engine/audio/SoundSource.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/run/Player.h"
+#include "game/ui/BackgroundMusicController.h"
+#include "game/ui/GameOverController.h"
+
+namespace game {
+
+namespace {
+// The knock-back of a death, to the left, as an impulse (N·s).
+constexpr engine::Vec2 kDeathImpulse{-4, 0};
+constexpr float kDeathWait = 2.0f;
+} // namespace
+
+void RunnerDeath::LeaveRoad() {
+    runner.Object().SetActive(false);
+    runner.inDieMode = false;
+    RunnerParts& parts = runner.parts;
+    if (parts.mainCollider) parts.mainCollider->SetEnabled(true);
+    if (parts.circleCollider) parts.circleCollider->SetEnabled(false);
+    runner.GetTransform().SetRotation(0);
+    if (parts.body) parts.body->SetFreezeRotation(true);
+}
+
+void RunnerDeath::ShowGameOver() {
+    if (runner.parts.gameOverController)
+        runner.parts.gameOverController->Show(runner.hud.distanceCounter, runner.hud.coinCounter);
+}
+
+void RunnerDeath::Die() {
+    RunnerParts& parts = runner.parts;
+    if (runner.motion.inStopMode) {
+        // Caught while frozen (an obstacle reaching the runner at the finish line): the
+        // runner simply leaves the road, without a death scene.
+        runner.motion.Unfreeze();
+        LeaveRoad();
+        return;
+    }
+    if (runner.inDieMode) return;
+    runner.inDieMode = true;
+    if (parts.body) parts.body->SetVelocity({0, 0});
+    if (runner.deathsound) runner.deathsound->Play();
+    if (parts.circleCollider) parts.circleCollider->SetEnabled(true);
+    if (parts.mainCollider) parts.mainCollider->SetEnabled(false);
+    if (parts.body) {
+        parts.body->SetFreezeRotation(false);
+        parts.body->AddImpulse(kDeathImpulse);
+    }
+    runner.StartSequence(myPlay());
+}
+
+engine::Sequence RunnerDeath::myPlay() {
+    if (runner.parts.musicController) runner.parts.musicController->musicContact = true;
+    co_await engine::WaitSeconds{kDeathWait};
+    LeaveRoad();
+    ShowGameOver();
+}
+
+void RunnerDeath::DisappearDie() {
+    LeaveRoad();
+    ShowGameOver();
+}
+
+} // namespace game
