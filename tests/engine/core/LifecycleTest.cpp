@@ -131,7 +131,10 @@ TEST_F(Lifecycle, RemovalWaitsForTheEndOfTheFrameButStopsReactingAtOnce) {
     scene.Remove(*parent);
     EXPECT_EQ(events, (std::vector<std::string>{"k.disable"}));
     EXPECT_EQ(scene.Find("P"), nullptr);
-    EXPECT_EQ(scene.FindComponent<Recorder>(true)->Object().PendingRemoval(), true);
+    EXPECT_EQ(testing_support::Found(scene.FindComponent<Recorder>(true), "Recorder")
+                  .Object()
+                  .PendingRemoval(),
+              true);
     test.Frames(1);
     EXPECT_EQ(scene.FindComponent<Recorder>(true), nullptr);
     EXPECT_TRUE(scene.RootObjects().empty());

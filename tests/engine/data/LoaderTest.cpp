@@ -212,12 +212,12 @@ TEST_F(Loader, InstancesCopyThePrototypeAndPointIntoThemselves) {
     EXPECT_FLOAT_EQ(a.GetTransform().LocalRotation(), 90);
     EXPECT_FLOAT_EQ(b.GetTransform().Position().x, 60);
     // Instances share nothing: a change to one leaves the next as the data says.
-    a.GetComponent<Everything>()->many.clear();
-    a.GetComponent<Everything>()->label = "changed";
+    testing_support::Found(a.GetComponent<Everything>(), "Everything").many.clear();
+    testing_support::Found(a.GetComponent<Everything>(), "Everything").label = "changed";
     auto& c = scene.Instantiate(*proto, {90, 0, 0}, 0);
-    EXPECT_EQ(c.GetComponent<Everything>()->label, "Ünïcode");
-    EXPECT_EQ(c.GetComponent<Everything>()->many.size(), 2u);
-    EXPECT_EQ(b.GetComponent<Everything>()->label, "Ünïcode");
+    EXPECT_EQ(testing_support::Found(c.GetComponent<Everything>(), "Everything").label, "Ünïcode");
+    EXPECT_EQ(testing_support::Found(c.GetComponent<Everything>(), "Everything").many.size(), 2u);
+    EXPECT_EQ(testing_support::Found(b.GetComponent<Everything>(), "Everything").label, "Ünïcode");
 }
 
 // A template that reaches into the scene it is placed in ("/Hud") can only be resolved there:

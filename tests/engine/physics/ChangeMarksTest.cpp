@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "tests/engine/physics/PhysicsFixture.h"
+#include "tests/support/Found.h"
 
 namespace physics_test {
 namespace {
@@ -43,7 +44,8 @@ TEST_F(ChangeMarksTest, NothingChangedMeansNothingLookedAtAgain) {
     At({0, 0});
     EXPECT_EQ(World().CollidersSynced(), synced) << "steps and queries with nothing changed";
     // A body the step moves carries its collider along without putting it on the list.
-    Get("Runner").GetComponent<engine::Rigidbody2D>()->SetVelocity({1, 0});
+    testing_support::Found(Get("Runner").GetComponent<engine::Rigidbody2D>(), "Rigidbody2D")
+        .SetVelocity({1, 0});
     Frames(30);
     EXPECT_EQ(World().CollidersSynced(), synced) << "a collider moved by its body";
     // Moving a parent puts on the list the colliders below it and nothing else.
@@ -62,11 +64,15 @@ TEST_F(ChangeMarksTest, EveryKindOfChangeShowsAtTheNextQueryAndStep) {
     const Case cases[] = {
         {"the zone grown to reach the runner",
          [this] {
-             Get("Stand/Zone").GetComponent<engine::BoxCollider2D>()->size = {42, 8};
+             testing_support::Found(Get("Stand/Zone").GetComponent<engine::BoxCollider2D>(),
+                                    "BoxCollider2D")
+                 .size = {42, 8};
          }},
         {"the zone's centre put under the runner",
          [this] {
-             Get("Stand/Zone").GetComponent<engine::BoxCollider2D>()->offset = {-20, 3};
+             testing_support::Found(Get("Stand/Zone").GetComponent<engine::BoxCollider2D>(),
+                                    "BoxCollider2D")
+                 .offset = {-20, 3};
          }},
         {"the zone's parent moved to the runner",
          [this] {
@@ -162,7 +168,8 @@ TEST_F(ChangeMarksTest, AMovingColliderStillMeetsWhatIsBuiltNearIt) {
         {"name": "Saw", "position": [0, 0, 0], "components": [
           {"type": "Rigidbody2D", "bodyType": "Kinematic"},
           {"type": "CircleCollider2D", "radius": 0.25}, {"type": "ContactRecorder"}]})");
-    Get("Saw").GetComponent<engine::Rigidbody2D>()->SetVelocity({0.5f, 0});
+    testing_support::Found(Get("Saw").GetComponent<engine::Rigidbody2D>(), "Rigidbody2D")
+        .SetVelocity({0.5f, 0});
     Frames(30);
     const long searches = World().NearbySearches();
     Frames(10); // 0.1 m: well inside what it looked at

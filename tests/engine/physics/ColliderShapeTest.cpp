@@ -6,6 +6,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "tests/engine/physics/PhysicsFixture.h"
+#include "tests/support/Found.h"
 
 #include <algorithm>
 
@@ -72,8 +73,10 @@ TEST_F(PhysicsTest, BoundsFollowShapeOffsetScaleAndRotation) {
     };
     for (const Case& c : cases) {
         Load(std::string(R"({"name": "Shape", )") + c.object + "}");
-        ExpectBounds(Get("Shape").GetComponent<engine::Collider2D>()->GetBounds(), c.expected,
-                     c.what);
+        ExpectBounds(
+            testing_support::Found(Get("Shape").GetComponent<engine::Collider2D>(), "Collider2D")
+                .GetBounds(),
+            c.expected, c.what);
     }
 }
 

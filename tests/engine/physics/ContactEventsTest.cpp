@@ -4,6 +4,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "tests/engine/physics/PhysicsFixture.h"
+#include "tests/support/Found.h"
 
 #include <tuple>
 
@@ -83,7 +84,8 @@ TEST_P(EveryBodyPair, FiresOnceOnBothSidesWithTheOtherCollider) {
     // other (or pushing, where both are solid and one is dynamic).
     const engine::Vec2 velocity{2, 0};
     if (mover == Mover::Dynamic || mover == Mover::Kinematic) {
-        moverObject.GetComponent<engine::Rigidbody2D>()->SetVelocity(velocity);
+        testing_support::Found(moverObject.GetComponent<engine::Rigidbody2D>(), "Rigidbody2D")
+            .SetVelocity(velocity);
         Frames(60);
     } else {
         MoveByHand(moverObject, velocity, 60);
@@ -254,7 +256,8 @@ TEST_F(PhysicsTest, LayersThatDoNotMeetNeitherCollideNorFire) {
             {"name": "Runner", "layer": "Player", "position": [-2, 0, 0], "components": [
               {"type": "Rigidbody2D", "gravityScale": 0},
               {"type": "BoxCollider2D", "size": [0.5, 0.5]}, {"type": "ContactRecorder"}]})");
-    Get("Runner").GetComponent<engine::Rigidbody2D>()->SetVelocity({4, 0});
+    testing_support::Found(Get("Runner").GetComponent<engine::Rigidbody2D>(), "Rigidbody2D")
+        .SetVelocity({4, 0});
     Frames(90);
     EXPECT_TRUE(Recorder("Obstacle").events.empty());
     ASSERT_EQ(Recorder("Runner").events.size(), 1u); // passed through, stopped at the ground
@@ -270,9 +273,11 @@ TEST_F(PhysicsTest, ChangingTheObjectLayerIsHonoured) {
               {"type": "Rigidbody2D", "gravityScale": 0},
               {"type": "BoxCollider2D", "size": [0.5, 0.5]}]})");
     Get("Runner").SetLayer(2);
-    Get("Runner").GetComponent<engine::Rigidbody2D>()->SetVelocity({4, 0});
+    testing_support::Found(Get("Runner").GetComponent<engine::Rigidbody2D>(), "Rigidbody2D")
+        .SetVelocity({4, 0});
     Frames(40);
-    Get("Runner").GetComponent<engine::Rigidbody2D>()->SetVelocity({0, 0});
+    testing_support::Found(Get("Runner").GetComponent<engine::Rigidbody2D>(), "Rigidbody2D")
+        .SetVelocity({0, 0});
     EXPECT_TRUE(Recorder("Obstacle").events.empty());
     Get("Runner").SetLayer(0); // now inside the area, and it meets it again
     Frames(2);

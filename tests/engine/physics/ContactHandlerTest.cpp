@@ -4,6 +4,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "tests/engine/physics/PhysicsFixture.h"
+#include "tests/support/Found.h"
 
 namespace physics_test {
 namespace {
@@ -123,7 +124,8 @@ TEST_F(PhysicsTest, HandlerDeactivatingAndReshapingOthersIsSafe) {
         auto* zoneBody = &Get("Zone").AddComponent<engine::Rigidbody2D>();
         zoneBody->SetBodyType(engine::BodyType::Kinematic);
         zoneBody->SetVelocity({0, 1});
-        Get("Zone").GetComponent<engine::BoxCollider2D>()->size = {8, 3};
+        testing_support::Found(Get("Zone").GetComponent<engine::BoxCollider2D>(), "BoxCollider2D")
+            .size = {8, 3};
     };
     Frames(3);
     EXPECT_EQ(Recorder("First").events.size(), 1u);
@@ -134,8 +136,9 @@ TEST_F(PhysicsTest, HandlerDeactivatingAndReshapingOthersIsSafe) {
     EXPECT_LE(Recorder("Second").events.size(), 1u);
     // The zone now rides up on its new body and leaves the first runner behind.
     EXPECT_NEAR(Get("Zone").GetTransform().Position().y, 2.0f, 0.05f);
-    EXPECT_FALSE(Get("Zone").GetComponent<engine::Collider2D>()->IsTouching(
-        *Get("First").GetComponent<engine::Collider2D>()));
+    EXPECT_FALSE(
+        testing_support::Found(Get("Zone").GetComponent<engine::Collider2D>(), "Collider2D")
+            .IsTouching(*Get("First").GetComponent<engine::Collider2D>()));
 }
 
 TEST_F(PhysicsTest, RemovingABodyWithChildCollidersMidContactIsSafe) {

@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "tests/engine/physics/PhysicsFixture.h"
+#include "tests/support/Found.h"
 
 #include <cmath>
 #include <limits>
@@ -75,7 +76,10 @@ TEST_F(PhysicsTest, FallFollowsWorldGravityTimesGravityScale) {
         EXPECT_NEAR(Get("Box").GetTransform().Position().y, 10 + DropAfterSteps(50, -9.81f) * scale,
                     1e-3f)
             << "gravity scale " << scale;
-        EXPECT_NEAR(Get("Box").GetComponent<Rigidbody2D>()->Velocity().y, -9.81f * scale, 1e-3f);
+        EXPECT_NEAR(testing_support::Found(Get("Box").GetComponent<Rigidbody2D>(), "Rigidbody2D")
+                        .Velocity()
+                        .y,
+                    -9.81f * scale, 1e-3f);
     }
     // Gravity set while the scene runs applies to its world at once.
     Load(kFallingBox);
@@ -83,8 +87,10 @@ TEST_F(PhysicsTest, FallFollowsWorldGravityTimesGravityScale) {
     Frames(60);
     EXPECT_NEAR(Get("Box").GetTransform().Position().y, 10 + DropAfterSteps(50, -20), 1e-3f);
     // And so does a body's own scale changed at run time.
-    Get("Box").GetComponent<Rigidbody2D>()->SetGravityScale(0);
-    Get("Box").GetComponent<Rigidbody2D>()->SetVelocity({0, 0});
+    testing_support::Found(Get("Box").GetComponent<Rigidbody2D>(), "Rigidbody2D")
+        .SetGravityScale(0);
+    testing_support::Found(Get("Box").GetComponent<Rigidbody2D>(), "Rigidbody2D")
+        .SetVelocity({0, 0});
     const float y = Get("Box").GetTransform().Position().y;
     Frames(60);
     EXPECT_EQ(Get("Box").GetTransform().Position().y, y);
@@ -122,8 +128,12 @@ TEST_F(PhysicsTest, SwitchingCollidersKeepsTheBodyMass) {
               {"type": "CapsuleCollider2D", "size": [0.6, 1.8]},
               {"type": "CircleCollider2D", "radius": 0.4, "enabled": false}]})");
     auto* body = Get("Runner").GetComponent<Rigidbody2D>();
-    Get("Runner").GetComponent<engine::CapsuleCollider2D>()->SetEnabled(false);
-    Get("Runner").GetComponent<engine::CircleCollider2D>()->SetEnabled(true);
+    testing_support::Found(Get("Runner").GetComponent<engine::CapsuleCollider2D>(),
+                           "CapsuleCollider2D")
+        .SetEnabled(false);
+    testing_support::Found(Get("Runner").GetComponent<engine::CircleCollider2D>(),
+                           "CircleCollider2D")
+        .SetEnabled(true);
     body->SetFreezeRotation(false);
     body->AddImpulse({-4, 0});
     EXPECT_NEAR(body->Velocity().x, -2, 1e-4f);
@@ -145,7 +155,9 @@ TEST_F(PhysicsTest, RotationFollowsTheBodyUnlessLocked) {
         const float rotation = Get("Box").GetTransform().Rotation();
         if (locked) {
             EXPECT_EQ(rotation, 0);
-            EXPECT_EQ(Get("Box").GetComponent<Rigidbody2D>()->AngularVelocity(), 0);
+            EXPECT_EQ(testing_support::Found(Get("Box").GetComponent<Rigidbody2D>(), "Rigidbody2D")
+                          .AngularVelocity(),
+                      0);
         } else {
             EXPECT_LT(rotation, -20); // clockwise, off the ledge
         }
@@ -166,8 +178,9 @@ TEST_F(PhysicsTest, GameMovesCarryIntoTheBodyAndSimulatedMovesCarryBack) {
             {"name": "Platform", "position": [0, 5, 0], "components": [
               {"type": "Rigidbody2D", "bodyType": "Kinematic"}, {"type": "BoxCollider2D"}]})");
     auto& runner = Get("Runner");
-    runner.GetComponent<Rigidbody2D>()->SetVelocity({3, 0});
-    Get("Platform").GetComponent<Rigidbody2D>()->SetVelocity({0, -1});
+    testing_support::Found(runner.GetComponent<Rigidbody2D>(), "Rigidbody2D").SetVelocity({3, 0});
+    testing_support::Found(Get("Platform").GetComponent<Rigidbody2D>(), "Rigidbody2D")
+        .SetVelocity({0, -1});
     Frames(60);
     EXPECT_NEAR(runner.GetTransform().Position().x, 3, 1e-3f);
     EXPECT_EQ(runner.GetTransform().Position().z, 5); // depth is the game's, not physics'
@@ -178,7 +191,9 @@ TEST_F(PhysicsTest, GameMovesCarryIntoTheBodyAndSimulatedMovesCarryBack) {
     runner.GetTransform().SetPosition({0, 0, 5});
     Frames(60);
     EXPECT_NEAR(runner.GetTransform().Position().x, 3, 1e-3f);
-    EXPECT_NEAR(runner.GetComponent<Rigidbody2D>()->Velocity().x, 3, 1e-4f);
+    EXPECT_NEAR(
+        testing_support::Found(runner.GetComponent<Rigidbody2D>(), "Rigidbody2D").Velocity().x, 3,
+        1e-4f);
 
     // Off, it stays put; moved while off, it comes back where it was put.
     runner.SetActive(false);
@@ -198,10 +213,16 @@ TEST_F(PhysicsTest, BodyAddedAtRunTimeCarriesTheObjectsCollider) {
     auto& body = saw.AddComponent<Rigidbody2D>();
     body.SetBodyType(engine::BodyType::Kinematic);
     body.SetVelocity({2, 0});
-    EXPECT_EQ(saw.GetComponent<engine::Collider2D>()->AttachedBody(), &body);
+    EXPECT_EQ(
+        testing_support::Found(saw.GetComponent<engine::Collider2D>(), "Collider2D").AttachedBody(),
+        &body);
     Frames(60);
     EXPECT_NEAR(saw.GetTransform().Position().x, 2, 1e-3f);
-    EXPECT_NEAR(saw.GetComponent<engine::Collider2D>()->GetBounds().Center().x, 2, 1e-3f);
+    EXPECT_NEAR(testing_support::Found(saw.GetComponent<engine::Collider2D>(), "Collider2D")
+                    .GetBounds()
+                    .Center()
+                    .x,
+                2, 1e-3f);
     EXPECT_EQ(engine::Physics2D::OverlapCircle({2, 0}, 0.1f, engine::LayerMask{}),
               saw.GetComponent<engine::Collider2D>());
 }

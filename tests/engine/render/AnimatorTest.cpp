@@ -9,6 +9,7 @@
 #include "engine/render/AnimationController.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiImage.h"
+#include "tests/support/Found.h"
 #include "tests/support/TestEngine.h"
 
 #include <algorithm>
@@ -273,7 +274,10 @@ TEST(AnimatorCoinRow, CoinsOfARowSpinOneAfterAnotherNotAllAtOnce) {
         std::vector<std::string> shown;
         for (int i = 0; i < 6; ++i)
             shown.push_back(
-                scene.Find("Coin" + std::to_string(i))->GetComponent<SpriteRenderer>()->sprite);
+                testing_support::Found(
+                    scene.Find("Coin" + std::to_string(i))->GetComponent<SpriteRenderer>(),
+                    "SpriteRenderer")
+                    .sprite);
         return shown;
     };
     for (int frame = 0; frame < 60; ++frame) {
@@ -286,7 +290,10 @@ TEST(AnimatorCoinRow, CoinsOfARowSpinOneAfterAnotherNotAllAtOnce) {
     }
     // They bob out of step too.
     const auto bob = [&](int i) {
-        return scene.Find("Coin" + std::to_string(i))->GetComponent<SpriteRenderer>()->animOffset.y;
+        return testing_support::Found(
+                   scene.Find("Coin" + std::to_string(i))->GetComponent<SpriteRenderer>(),
+                   "SpriteRenderer")
+            .animOffset.y;
     };
     EXPECT_NE(bob(0), bob(1));
 }

@@ -74,7 +74,9 @@ protected:
     }
     int Coins() { return test.Engine().Prefs().GetInt("numberOfCoins"); }
     int RewTaken() { return test.Engine().Prefs().GetInt("rewTaken"); }
-    bool Active(const char* path) { return test.Scene().Find(path)->ActiveSelf(); }
+    bool Active(const char* path) {
+        return testing_support::Found(test.Scene().Find(path), path).ActiveSelf();
+    }
     std::string Timer() {
         return testing_support::Found(test.Scene().Find("RewTimer/Label"), "RewTimer/Label")
             .GetComponent<engine::TextLabel>()

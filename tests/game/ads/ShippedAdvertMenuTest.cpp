@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/SwipeMenu.h"
+#include "tests/support/Found.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +66,8 @@ TEST_F(ShippedAdvertMenuTest, BannerAndRewardButtonHideNoOtherButton) {
           std::pair{engine::Vec2{1920, 1080}, true}, std::pair{engine::Vec2{2340, 1080}, true}}) {
         SCOPED_TRACE(std::to_string(screen.x) + (levelPage ? ", level page" : ", road page"));
         if (levelPage) {
-            test.Scene().FindComponent<game::SwipeMenu>()->ButtonRight();
+            testing_support::Found(test.Scene().FindComponent<game::SwipeMenu>(), "SwipeMenu")
+                .ButtonRight();
             test.Frames(90); // the level panel settles on its first page
         }
         engine::Canvas::SetScreenSize(screen);

@@ -94,7 +94,8 @@ protected:
     void Tap(const std::string& path) {
         engine::SceneObject& object = testing_support::Found(test.Scene().Find(path), path);
         ASSERT_TRUE(object.ActiveInHierarchy()) << path << " is not on screen";
-        engine::InvokeAll(object.GetComponent<engine::Button>()->onClick);
+        engine::InvokeAll(
+            testing_support::Found(object.GetComponent<engine::Button>(), "Button").onClick);
     }
     // The frames drawn from the tap on: the last of the old scene, then the first of the new.
     std::vector<Seen> FramesAfter(int count) {
@@ -156,7 +157,7 @@ TEST(AdvicePoint, ShowsItsWordOverTheSign) {
     ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "Level2");
     auto& caption = testing_support::Found(
         test.Scene().FindComponent<game::WorldPointCaption>(true), "game::WorldPointCaption");
-    EXPECT_EQ(caption.GetComponent<engine::TextLabel>()->text,
+    EXPECT_EQ(testing_support::Found(caption.GetComponent<engine::TextLabel>(), "TextLabel").text,
               game::i18n::WordText(game::i18n::DEUTCH, game::i18n::Advise));
 
     const engine::SceneObject* sign = caption.Object().Parent()->Parent();

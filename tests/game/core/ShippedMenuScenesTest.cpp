@@ -49,7 +49,9 @@ protected:
         engine_->Input().PointerUp(finger, to);
     }
     float CarouselValue() {
-        return At("MenuCanvas/Carousel").GetComponent<engine::ScrollView>()->ScrollbarValue();
+        return testing_support::Found(At("MenuCanvas/Carousel").GetComponent<engine::ScrollView>(),
+                                      "ScrollView")
+            .ScrollbarValue();
     }
     static constexpr const char* kRoads = "MenuCanvas/Carousel/Pages/RoadPage/";
 };
@@ -100,12 +102,18 @@ TEST_F(ShippedMenuScenesTest, AFirstStartShowsGrassOpenAndTheOtherRoadsLocked) {
     }
     const auto* levels = "MenuCanvas/Carousel/Pages/LevelPage/LevelFrame/LevelView/Holder/";
     EXPECT_TRUE(
-        At(std::string(levels) + "Page1/Level1").GetComponent<engine::Button>()->IsInteractable());
+        testing_support::Found(
+            At(std::string(levels) + "Page1/Level1").GetComponent<engine::Button>(), "Button")
+            .IsInteractable());
     EXPECT_FALSE(
-        At(std::string(levels) + "Page1/Level2").GetComponent<engine::Button>()->IsInteractable());
+        testing_support::Found(
+            At(std::string(levels) + "Page1/Level2").GetComponent<engine::Button>(), "Button")
+            .IsInteractable());
     // The menu leaves the last button as the scene sets it: locked, as every other.
     EXPECT_FALSE(
-        At(std::string(levels) + "Page6/Level24").GetComponent<engine::Button>()->IsInteractable());
+        testing_support::Found(
+            At(std::string(levels) + "Page6/Level24").GetComponent<engine::Button>(), "Button")
+            .IsInteractable());
     EXPECT_TRUE(At(std::string(levels) + "Page6/Level24/Lock").ActiveSelf());
 }
 

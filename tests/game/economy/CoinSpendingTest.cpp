@@ -58,7 +58,8 @@ protected:
     }
     bool Shown(const std::string& path) { return At(path).ActiveInHierarchy(); }
     std::string Text(const std::string& path) {
-        return At(path).GetComponent<engine::TextLabel>()->GetText();
+        return testing_support::Found(At(path).GetComponent<engine::TextLabel>(), "TextLabel")
+            .GetText();
     }
     game::UnlockMenuBehaviour& unlock() {
         return testing_support::Found(At("Unlock").GetComponent<game::UnlockMenuBehaviour>(),
@@ -200,7 +201,8 @@ TEST_F(CoinSpending, NoPurchaseWithoutTheCoins) {
     EXPECT_EQ(prefs().GetInt("numberOfHealths"), 2) << "nothing selected yet";
     market().Heart1ProductSelect();
     // Coins spent elsewhere while the confirmation stands open.
-    test->Scene().FindComponent<game::GameController>()->PlayerDecreaseCoins(1);
+    testing_support::Found(test->Scene().FindComponent<game::GameController>(), "GameController")
+        .PlayerDecreaseCoins(1);
     market().BuyButtonOnClick();
     EXPECT_EQ(prefs().GetInt("numberOfCoins"), 24999);
     EXPECT_EQ(prefs().GetInt("numberOfHealths"), 2);

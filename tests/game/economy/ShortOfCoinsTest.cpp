@@ -59,7 +59,8 @@ protected:
     }
     bool Shown(const std::string& path) { return At(path).ActiveInHierarchy(); }
     std::string Text(const std::string& path) {
-        return At(path).GetComponent<engine::TextLabel>()->GetText();
+        return testing_support::Found(At(path).GetComponent<engine::TextLabel>(), "TextLabel")
+            .GetText();
     }
     // A finger's tap on a button: its bindings, then a frame.
     void Tap(const std::string& path) {

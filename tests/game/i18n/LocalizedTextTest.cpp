@@ -35,7 +35,9 @@ protected:
         test.LoadScene(screens_test::SceneWith(objects));
     }
     std::string Text(const char* name) {
-        return test.Scene().Find(name)->GetComponent<engine::TextLabel>()->GetText();
+        return testing_support::Found(test.Scene().Find(name), name)
+            .GetComponent<engine::TextLabel>()
+            ->GetText();
     }
     std::vector<std::string> Texts() { return {Text("Title"), Text("Coins"), Text("Quit")}; }
     game::GameController& Game() {
@@ -98,14 +100,14 @@ TEST_F(LocalizedLabels, ADisabledLabelKeepsTheTextCodeWroteUntilItIsEnabledAgain
     Enter(1);
     test.Frames(1);
     auto* title = test.Scene().Find("Title");
-    title->GetComponent<L>()->SetEnabled(false);
-    title->GetComponent<engine::TextLabel>()->SetText("04:59");
+    testing_support::Found(title->GetComponent<L>(), "L").SetEnabled(false);
+    testing_support::Found(title->GetComponent<engine::TextLabel>(), "TextLabel").SetText("04:59");
     Game().SetLanguage(2);
     test.Frames(3);
     EXPECT_EQ(Text("Title"), "04:59");
     EXPECT_EQ(Text("Coins"), "MUNTEN") << "the other labels go on";
 
-    title->GetComponent<L>()->SetEnabled(true);
+    testing_support::Found(title->GetComponent<L>(), "L").SetEnabled(true);
     test.Frames(1);
     EXPECT_EQ(Text("Title"), "PAUSE");
 }

@@ -10,6 +10,7 @@
 #include "game/core/AssistSettings.h"
 #include "game/run/RunnerHitReaction.h"
 #include "tests/game/run/RunWorld.h"
+#include "tests/support/Found.h"
 
 #include <algorithm>
 #include <string>
@@ -27,7 +28,11 @@ protected:
         Frames(30); // settle on the road
         ASSERT_TRUE(Runner().OnGround());
     }
-    float VelocityX() { return Runner().GetComponent<engine::Rigidbody2D>()->Velocity().x; }
+    float VelocityX() {
+        return testing_support::Found(Runner().GetComponent<engine::Rigidbody2D>(), "Rigidbody2D")
+            .Velocity()
+            .x;
+    }
     // The highest point above the road of a jump whose button is held `holdFrames` frames.
     float JumpHeight(int holdFrames) {
         const float ground = RunnerY();

@@ -110,7 +110,8 @@ TEST_F(RunnerDeathTest, TheDyingRunnerTumblesForTwoSecondsThenTheGameOverScreenO
     EXPECT_TRUE(Runner().CircleCollider()->Enabled());
     EXPECT_TRUE(Music().musicContact);
     Frames(2);
-    EXPECT_FALSE(Music().GetComponent<engine::SoundSource>()->IsPlaying());
+    EXPECT_FALSE(testing_support::Found(Music().GetComponent<engine::SoundSource>(), "SoundSource")
+                     .IsPlaying());
 
     Seconds(1.9f);
     EXPECT_TRUE(Runner().Object().ActiveSelf());
@@ -219,7 +220,8 @@ TEST_F(RunnerDeathTest, ASavePointIgnoresAnythingButTheRunner) {
     BuildRun({SavePoint("Save", 60), runtest::GroundObject(70, 71, 5, "Crate")});
     const engine::Vec3 start = Runner().savePoint;
     auto* crate = Object("Crate").GetComponent<engine::Collider2D>();
-    Object("Save").GetComponent<SavePointBehaviour>()->OnTriggerEnter(*crate);
+    testing_support::Found(Object("Save").GetComponent<SavePointBehaviour>(), "SavePointBehaviour")
+        .OnTriggerEnter(*crate);
     EXPECT_EQ(Runner().savePoint, start);
 }
 

@@ -10,6 +10,7 @@
 #include "game/core/AssistSettings.h"
 #include "game/run/Player.h"
 #include "tests/game/run/RunWorld.h"
+#include "tests/support/Found.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,7 +90,8 @@ protected:
         At(press, [&] { Runner().JumpButtonDown(); });
         At(press + hold, [&] { Runner().JumpButtonUp(); });
         Until(press + 2.0);
-        const auto& seen = Object("Watch").GetComponent<StepWatch>()->seen;
+        const auto& seen =
+            testing_support::Found(Object("Watch").GetComponent<StepWatch>(), "StepWatch").seen;
         const float road = seen.front().y;
         JumpShape shape;
         std::size_t off = 0;
@@ -270,7 +272,8 @@ TEST_F(FrameRateTest, TurboCarriesAsFarAndDrainsAsMuchAtEveryFrameRate) {
         At(2.8137, [&] { Runner().TurboButtonUp(); });
         Until(3.5);
         // Where the physics had it at one moment, 3.4 s in, whatever the last frame's end.
-        const auto& seen = Object("Watch").GetComponent<StepWatch>()->seen;
+        const auto& seen =
+            testing_support::Found(Object("Watch").GetComponent<StepWatch>(), "StepWatch").seen;
         return Run{seen.size() > 170 ? seen[170].x : 0.0f, Runner().Turbo()};
     };
     const Run reference = play(kPaces[1]);

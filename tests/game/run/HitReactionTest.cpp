@@ -50,7 +50,9 @@ protected:
                                       "engine::Animator");
     }
     engine::SceneObject& Flash() { return Object("HUD/Flash"); }
-    float FlashAlpha() { return Flash().GetComponent<engine::UiImage>()->color.a; }
+    float FlashAlpha() {
+        return testing_support::Found(Flash().GetComponent<engine::UiImage>(), "UiImage").color.a;
+    }
     engine::Vec2 Shake() { return engine::Camera::MainOf(ActiveScene())->shake; }
     float CameraX() { return CameraRig().GetTransform().Position().x; }
     void RunUntilHit() {
@@ -112,7 +114,9 @@ TEST_F(HitReactionTest, TheCameraBacksUpOnlyToKeepTheThrownBackRunnerInView) {
     const float runnerAtHit = RunnerX();
     float leastRunnerX = runnerAtHit;
     const float halfView =
-        CameraRig().GetComponent<engine::Camera>()->ViewWidth(engine::Canvas::ScreenSize()) / 2;
+        testing_support::Found(CameraRig().GetComponent<engine::Camera>(), "Camera")
+            .ViewWidth(engine::Canvas::ScreenSize()) /
+        2;
     while (Runner().inDieMode) {
         Frames(1);
         // Still, or just far enough back to keep the runner off the left edge.

@@ -3,6 +3,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/run/Player.h"
 #include "tests/game/run/RunWorld.h"
+#include "tests/support/Found.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +35,11 @@ protected:
         Runner().JumpButtonUp();
         return top - groundY_;
     }
-    float VelocityY() { return Runner().GetComponent<engine::Rigidbody2D>()->Velocity().y; }
+    float VelocityY() {
+        return testing_support::Found(Runner().GetComponent<engine::Rigidbody2D>(), "Rigidbody2D")
+            .Velocity()
+            .y;
+    }
     // What a rising jump shows after each physics step: the jump speed set before the step,
     // less one step (0.02 s) of the body's gravity (9.81 x 2.5).
     static constexpr float kRising = 9 - 9.81f * 2.5f * 0.02f;

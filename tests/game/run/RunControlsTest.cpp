@@ -9,6 +9,7 @@
 #include "game/run/PauseRunOnBackground.h"
 #include "game/run/Player.h"
 #include "tests/game/ui/ScreensScene.h"
+#include "tests/support/Found.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,12 @@ protected:
     }
     game::Player* Runner() { return test.Scene().FindComponent<game::Player>(); }
     float Y() { return Runner()->Object().GetTransform().Position().y; }
-    float Vx() { return Runner()->Object().GetComponent<engine::Rigidbody2D>()->Velocity().x; }
+    float Vx() {
+        return testing_support::Found(Runner()->Object().GetComponent<engine::Rigidbody2D>(),
+                                      "Rigidbody2D")
+            .Velocity()
+            .x;
+    }
     bool PanelShown() {
         engine::SceneObject* panel = test.Scene().Find("Pause/Panel");
         return panel && panel->ActiveSelf();

@@ -189,7 +189,8 @@ game::CameraBehaviour& RunWorldTest::CameraRig() {
 }
 
 std::string RunWorldTest::LabelText(const std::string& path) {
-    return Object(path).GetComponent<engine::TextLabel>()->GetText();
+    return testing_support::Found(Object(path).GetComponent<engine::TextLabel>(), "TextLabel")
+        .GetText();
 }
 
 float RunWorldTest::RunnerX() {

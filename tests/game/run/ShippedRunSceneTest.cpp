@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/UiImage.h"
 #include "tests/game/run/RunWorld.h"
+#include "tests/support/Found.h"
 
 namespace {
 
@@ -17,7 +18,10 @@ protected:
         ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "GrassRoad")
             << engine::SceneManager::LastError();
     }
-    engine::Vec2 Velocity() { return Runner().GetComponent<engine::Rigidbody2D>()->Velocity(); }
+    engine::Vec2 Velocity() {
+        return testing_support::Found(Runner().GetComponent<engine::Rigidbody2D>(), "Rigidbody2D")
+            .Velocity();
+    }
 
     // Centres of the buttons on a 1920 x 1080 screen (200 px buttons, 40 / 14 px from the
     // bottom corners, below the road).
@@ -30,8 +34,11 @@ TEST_F(ShippedRunSceneTest, TheRunStartsOnTheRoadWithItsHudFilledIn) {
     EXPECT_FLOAT_EQ(Velocity().x, 6.5f);
     EXPECT_EQ(LabelText("HUD/Best"), std::to_string(Controller().GetGrassRoadBest()) + "M");
     EXPECT_EQ(LabelText("HUD/Hearts"), "3");
-    EXPECT_FLOAT_EQ(Object("HUD/TurboGauge/TurboFill").GetComponent<engine::UiImage>()->Fill(),
-                    0.9f);
+    EXPECT_FLOAT_EQ(
+        testing_support::Found(Object("HUD/TurboGauge/TurboFill").GetComponent<engine::UiImage>(),
+                               "UiImage")
+            .Fill(),
+        0.9f);
     // The camera keeps its lead on the runner as drawn.
     EXPECT_FLOAT_EQ(CameraRig().GetTransform().Position().x,
                     Runner().GetTransform().DrawnPosition().x + 5);

@@ -4,6 +4,7 @@
 #include "engine/ui/UiImage.h"
 #include "game/run/Player.h"
 #include "tests/game/run/RunWorld.h"
+#include "tests/support/Found.h"
 
 using namespace game;
 
@@ -16,8 +17,16 @@ protected:
         Build(runtest::StandardRun());
         Frames(10);
     }
-    float SpeedX() { return Runner().GetComponent<engine::Rigidbody2D>()->Velocity().x; }
-    float Fill() { return Object("HUD/TurboFill").GetComponent<engine::UiImage>()->Fill(); }
+    float SpeedX() {
+        return testing_support::Found(Runner().GetComponent<engine::Rigidbody2D>(), "Rigidbody2D")
+            .Velocity()
+            .x;
+    }
+    float Fill() {
+        return testing_support::Found(Object("HUD/TurboFill").GetComponent<engine::UiImage>(),
+                                      "UiImage")
+            .Fill();
+    }
     // Holds turbo until the gauge is empty (a full gauge lasts ten seconds).
     void EmptyTheGauge() {
         Runner().TurboButtonDown();

@@ -45,7 +45,8 @@ protected:
     void Tap(const std::string& path) {
         engine::SceneObject& object = At(path);
         ASSERT_TRUE(object.ActiveInHierarchy()) << path << " is not on screen";
-        engine::InvokeAll(object.GetComponent<engine::Button>()->onClick);
+        engine::InvokeAll(
+            testing_support::Found(object.GetComponent<engine::Button>(), "Button").onClick);
     }
     engine::Toggle& Switch(const char* name) {
         return testing_support::Found(

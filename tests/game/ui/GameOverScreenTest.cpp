@@ -50,14 +50,16 @@ protected:
     bool Shown(const std::string& path) { return At(path).ActiveInHierarchy(); }
     bool On(const std::string& path) { return At(path).ActiveSelf(); }
     std::string Text(const std::string& path) {
-        return At(path).GetComponent<engine::TextLabel>()->GetText();
+        return testing_support::Found(At(path).GetComponent<engine::TextLabel>(), "TextLabel")
+            .GetText();
     }
 
     // A player's tap: only a button that can be seen can be pressed.
     void Tap(const std::string& path) {
         engine::SceneObject& object = At(path);
         ASSERT_TRUE(object.ActiveInHierarchy()) << path << " is not on screen";
-        engine::InvokeAll(object.GetComponent<engine::Button>()->onClick);
+        engine::InvokeAll(
+            testing_support::Found(object.GetComponent<engine::Button>(), "Button").onClick);
     }
 
     // The runner died: the screen opens and a frame passes.
@@ -69,7 +71,9 @@ protected:
     int Hearts() { return controller->GetNumberOfHealths(); }
     int StoredHearts() { return test.Engine().Prefs().GetInt("numberOfHealths"); }
     bool HeartTriggered() {
-        return At("Panel/Heart").GetComponent<engine::Animator>()->GetBool("isTriggered");
+        return testing_support::Found(At("Panel/Heart").GetComponent<engine::Animator>(),
+                                      "Animator")
+            .GetBool("isTriggered");
     }
 };
 

@@ -50,7 +50,8 @@ protected:
     void Tap(const std::string& path) {
         engine::SceneObject& object = At(path);
         ASSERT_TRUE(object.ActiveInHierarchy()) << path << " is not on screen";
-        engine::InvokeAll(object.GetComponent<engine::Button>()->onClick);
+        engine::InvokeAll(
+            testing_support::Found(object.GetComponent<engine::Button>(), "Button").onClick);
     }
     bool ScreenShown() { return At("GameOver/Menu").ActiveSelf(); }
 
@@ -133,7 +134,9 @@ TEST_F(GrassRoadScreens, FingersReachThePauseAndSettingsPanelsWhereTheyAreDrawn)
     engine::Rect list = languages->ListRect(1080);
     Finger({list.x + list.w / 2, list.y + languages->optionHeight * 2.5f});
     EXPECT_EQ(test.Engine().Prefs().GetInt("language"), 2);
-    EXPECT_EQ(At("Pause/Settings/Box/Title").GetComponent<engine::TextLabel>()->GetText(),
+    EXPECT_EQ(testing_support::Found(
+                  At("Pause/Settings/Box/Title").GetComponent<engine::TextLabel>(), "TextLabel")
+                  .GetText(),
               "OPTIONEN");
 
     Finger(CentreOf("Pause/Settings/Box/Music"));

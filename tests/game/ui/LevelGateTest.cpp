@@ -127,7 +127,9 @@ TEST_F(LevelGate, OnlyTheGrassRoadMarksTheFirstStart) {
                    Case{&game::RoadSelecMenuBehaviour::AsphaltRoadOnSelect, 0, 0}}) {
         Enter({.asphaltOpen = true}, 0);
         prefs().SetInt("fTime", c.before);
-        (At("Menu").GetComponent<game::RoadSelecMenuBehaviour>()->*c.press)();
+        (testing_support::Found(At("Menu").GetComponent<game::RoadSelecMenuBehaviour>(),
+                                "RoadSelecMenuBehaviour").*
+         c.press)();
         EXPECT_EQ(prefs().GetInt("fTime"), c.after);
         EXPECT_EQ(prefs().GetInt("RoadType"), 0);
         EXPECT_TRUE(engine::SceneManager::LoadPending());
@@ -183,8 +185,12 @@ TEST_F(LevelGate, ANewlyOpenedLockPlaysItsOpeningOnce) {
     Enter({}, 0);
     EXPECT_TRUE(Pressable(3));
     EXPECT_TRUE(Locked(3)) << "shown again to open";
-    EXPECT_TRUE(At("Levels/Lock3").GetComponent<engine::Animator>()->GetBool("isTriggered"));
-    EXPECT_TRUE(At("Levels/Lock3/Shine").GetComponent<engine::Animator>()->GetBool("isTriggered"));
+    EXPECT_TRUE(
+        testing_support::Found(At("Levels/Lock3").GetComponent<engine::Animator>(), "Animator")
+            .GetBool("isTriggered"));
+    EXPECT_TRUE(testing_support::Found(At("Levels/Lock3/Shine").GetComponent<engine::Animator>(),
+                                       "Animator")
+                    .GetBool("isTriggered"));
     EXPECT_EQ(prefs().GetInt("isPassed"), 0);
     Enter({}, 0);
     EXPECT_FALSE(Locked(3)) << "the next visit shows it open";

@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UiImage.h"
 #include "tests/game/run/RunWorld.h"
+#include "tests/support/Found.h"
 
 using nlohmann::json;
 
@@ -38,7 +39,11 @@ protected:
         Frames(1);
     }
     bool Shown(const char* path) { return Object(path).ActiveSelf(); }
-    float Fill() { return Object("HUD/Progress/Fill").GetComponent<engine::UiImage>()->Fill(); }
+    float Fill() {
+        return testing_support::Found(Object("HUD/Progress/Fill").GetComponent<engine::UiImage>(),
+                                      "UiImage")
+            .Fill();
+    }
 };
 
 TEST_F(LevelProgressBarTest, ALevelShowsTheWayToTheFinishInPlaceOfTheBestDistance) {

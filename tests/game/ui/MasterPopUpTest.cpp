@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "game/core/GameController.h"
 #include "tests/game/ui/ScreensScene.h"
+#include "tests/support/Found.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,9 @@ protected:
         controller = test.Scene().FindComponent<game::GameController>(true);
         test.Frames(1);
     }
-    bool Active(const char* name) { return test.Scene().Find(name)->ActiveSelf(); }
+    bool Active(const char* name) {
+        return testing_support::Found(test.Scene().Find(name), name).ActiveSelf();
+    }
     int Stored(const char* key) { return test.Engine().Prefs().GetInt(key); }
 };
 

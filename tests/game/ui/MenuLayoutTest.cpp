@@ -20,6 +20,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiImage.h"
 #include "tests/game/run/RunWorld.h"
+#include "tests/support/Found.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -372,7 +373,9 @@ protected:
         }
         for (const Call& call : panel.calls)
             engine::OperationCall{At(call.path), call.component, call.operation, call.arg}.Invoke();
-        if (panel.openList) At(panel.openList)->GetComponent<engine::Dropdown>()->Show();
+        if (panel.openList)
+            testing_support::Found(At(panel.openList)->GetComponent<engine::Dropdown>(), "Dropdown")
+                .Show();
         Frames(8);
         // The panel's own components may not undo the opening (a panel that shuts itself).
         bool opened = true;
@@ -386,7 +389,9 @@ protected:
 
     void Close(const Panel& panel) {
         if (panel.coins >= 0) Controller().PlayerAddCoins(coinsBefore_ - panel.coins);
-        if (panel.openList) At(panel.openList)->GetComponent<engine::Dropdown>()->Hide();
+        if (panel.openList)
+            testing_support::Found(At(panel.openList)->GetComponent<engine::Dropdown>(), "Dropdown")
+                .Hide();
         for (auto it = panel.show.rbegin(); it != panel.show.rend(); ++it)
             if (auto* o = At(*it)) o->SetActive(false);
         for (const char* path : panel.hide)

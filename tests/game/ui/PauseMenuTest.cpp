@@ -32,7 +32,8 @@ protected:
     void Tap(const std::string& path) {
         engine::SceneObject& object = At(path);
         ASSERT_TRUE(object.ActiveInHierarchy()) << path << " is not on screen";
-        engine::InvokeAll(object.GetComponent<engine::Button>()->onClick);
+        engine::InvokeAll(
+            testing_support::Found(object.GetComponent<engine::Button>(), "Button").onClick);
     }
     int Stored(const char* key) { return test.Engine().Prefs().GetInt(key); }
 };

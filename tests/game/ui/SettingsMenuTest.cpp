@@ -48,7 +48,8 @@ protected:
     void Tap(const std::string& path) {
         engine::SceneObject& object = At(path);
         ASSERT_TRUE(object.ActiveInHierarchy()) << path << " is not on screen";
-        engine::InvokeAll(object.GetComponent<engine::Button>()->onClick);
+        engine::InvokeAll(
+            testing_support::Found(object.GetComponent<engine::Button>(), "Button").onClick);
     }
     engine::Dropdown& Languages() {
         return testing_support::Found(At("Settings/Box/Language").GetComponent<engine::Dropdown>(),
@@ -106,12 +107,16 @@ TEST_F(SettingsMenu, ChoosingALanguageSavesItAndEveryLabelFollowsOnTheNextFrame)
     test.Frames(1);
     EXPECT_EQ(title->GetText(), "OPTIONEN");
     EXPECT_EQ(pauseTitle->GetText(), "PAUSE");
-    EXPECT_EQ(At("Settings/Box/SoundsCaption").GetComponent<engine::TextLabel>()->GetText(),
+    EXPECT_EQ(testing_support::Found(
+                  At("Settings/Box/SoundsCaption").GetComponent<engine::TextLabel>(), "TextLabel")
+                  .GetText(),
               "TÖNE");
 
     // An index beyond the list is stored as chosen; the labels fall back to row 0.
     Languages().value = 7;
-    At("Settings").GetComponent<game::SettingsMenuBehaviour>()->setLanguage();
+    testing_support::Found(At("Settings").GetComponent<game::SettingsMenuBehaviour>(),
+                           "SettingsMenuBehaviour")
+        .setLanguage();
     EXPECT_EQ(Stored("language"), 7);
     test.Frames(1);
     EXPECT_EQ(title->GetText(), "SEÇENEKLER");

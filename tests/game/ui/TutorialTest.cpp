@@ -51,10 +51,12 @@ protected:
                                       "engine::Collider2D");
     }
     void Enters(const char* trigger, const char* who) {
-        for (auto& c : test.Scene().Find(trigger)->Components())
+        for (auto& c : testing_support::Found(test.Scene().Find(trigger), trigger).Components())
             c->OnTriggerEnter(Collider(who));
     }
-    bool Active(const char* path) { return test.Scene().Find(path)->ActiveSelf(); }
+    bool Active(const char* path) {
+        return testing_support::Found(test.Scene().Find(path), path).ActiveSelf();
+    }
     game::UserManualBehaviour& Manual() {
         return testing_support::Found(test.Scene().FindComponent<game::UserManualBehaviour>(true),
                                       "game::UserManualBehaviour");

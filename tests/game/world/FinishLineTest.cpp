@@ -85,9 +85,13 @@ protected:
         player = scene.FindComponent<game::Player>();
         return scene;
     }
-    bool Active(const std::string& path) { return te.Scene().Find(path)->ActiveSelf(); }
+    bool Active(const std::string& path) {
+        return testing_support::Found(te.Scene().Find(path), path).ActiveSelf();
+    }
     std::string Text(const std::string& path) {
-        return te.Scene().Find(path)->GetComponent<engine::TextLabel>()->GetText();
+        return testing_support::Found(te.Scene().Find(path), path)
+            .GetComponent<engine::TextLabel>()
+            ->GetText();
     }
     // Runs until the runner has entered the finish line (the party camera is on).
     void RunToTheLine() {

@@ -87,7 +87,9 @@ TEST_F(HazardTest, TheVanishingTrapHoldsTheRunnerLeftOfItsCentreThenEndsTheRun) 
     EXPECT_FALSE(animator->GetBool("isRunning"));
     EXPECT_TRUE(animator->GetBool("isDisappear"));
     EXPECT_FALSE(player->MainCollider()->Enabled());
-    EXPECT_EQ(Runner().GetComponent<engine::Rigidbody2D>()->Velocity(), (engine::Vec2{0, 0}));
+    EXPECT_EQ(testing_support::Found(Runner().GetComponent<engine::Rigidbody2D>(), "Rigidbody2D")
+                  .Velocity(),
+              (engine::Vec2{0, 0}));
 
     te.Seconds(0.9f); // held in place, still in the scene
     EXPECT_TRUE(Runner().ActiveSelf());
@@ -109,7 +111,8 @@ TEST_F(HazardTest, TheVanishingTrapIgnoresOtherBodies) {
         << "the block never reached the trap";
     EXPECT_FALSE(player->InStopMode());
     EXPECT_TRUE(player->MainCollider()->Enabled());
-    EXPECT_FALSE(Runner().GetComponent<engine::Animator>()->GetBool("isDisappear"));
+    EXPECT_FALSE(testing_support::Found(Runner().GetComponent<engine::Animator>(), "Animator")
+                     .GetBool("isDisappear"));
     // The trap is still set for the runner when it comes (with the block out of its way).
     te.Scene().Remove(*te.Scene().Find("Block"));
     for (int frame = 0; frame < 8 * 60 && !player->InStopMode(); ++frame)
@@ -131,7 +134,8 @@ TEST_F(HazardTest, TheVanishingTrapLetsADyingRunnerSlideOver) {
     ASSERT_GT(Runner().GetTransform().Position().x, 6.0f) << "the runner never reached the trap";
     EXPECT_FALSE(player->InStopMode());
     EXPECT_TRUE(player->MainCollider()->Enabled());
-    EXPECT_FALSE(Runner().GetComponent<engine::Animator>()->GetBool("isDisappear"));
+    EXPECT_FALSE(testing_support::Found(Runner().GetComponent<engine::Animator>(), "Animator")
+                     .GetBool("isDisappear"));
 }
 
 // A ninja standing in the runner's way; without a waking area it never wakes.

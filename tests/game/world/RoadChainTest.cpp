@@ -151,7 +151,8 @@ TEST_F(RoadChainTest, SelfDestructRemovesTheTileRootWithAllChildren) {
         te.LoadScene(SceneOf(Json::array({TileObject("Tile", {0, 0, 0}, 0, 20, 2, 5, false), keep,
                                           RunnerObject({-2, 0})}))
                          .dump());
-    scene.FindComponent<game::RoadTileBehaviour>()->nextTile = &next;
+    testing_support::Found(scene.FindComponent<game::RoadTileBehaviour>(), "RoadTileBehaviour")
+        .nextTile = &next;
     Push(scene, "Runner", {10, 0});
     te.Seconds(1.0f);
     EXPECT_EQ(scene.Find("Tile"), nullptr);

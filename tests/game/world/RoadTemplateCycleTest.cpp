@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/data/ObjectTemplate.h"
 #include "game/world/RoadTileBehaviour.h"
+#include "tests/support/Found.h"
 #include "tests/support/TestEngine.h"
 
 #include <filesystem>
@@ -57,9 +58,15 @@ TEST_F(RoadTemplateCycle, TwoTilesTakingTurnsLoad) {
     const engine::ObjectTemplate* second = engine::LoadTemplate(b, &error);
     ASSERT_NE(second, nullptr) << error;
     engine::Scene& scene = te.EmptyScene();
-    EXPECT_EQ(scene.Instantiate(*first, {}).GetComponent<game::RoadTileBehaviour>()->nextTile,
+    EXPECT_EQ(testing_support::Found(
+                  scene.Instantiate(*first, {}).GetComponent<game::RoadTileBehaviour>(),
+                  "RoadTileBehaviour")
+                  .nextTile,
               second);
-    EXPECT_EQ(scene.Instantiate(*second, {}).GetComponent<game::RoadTileBehaviour>()->nextTile,
+    EXPECT_EQ(testing_support::Found(
+                  scene.Instantiate(*second, {}).GetComponent<game::RoadTileBehaviour>(),
+                  "RoadTileBehaviour")
+                  .nextTile,
               first);
 }
 

@@ -159,7 +159,9 @@ TEST(WallPaper, PanelsLeapfrogAlongWithTheRunner) {
     Push(scene, "Runner", {12, 0});
     Push(scene, "Saw", {12, 0});
     te.Seconds(5.0f); // the runner goes from -4 to 56, past the entries at 6, 22, 38 and 54
-    auto x = [&](const char* n) { return scene.Find(n)->GetTransform().Position().x; };
+    auto x = [&](const char* n) {
+        return testing_support::Found(scene.Find(n), n).GetTransform().Position().x;
+    };
     EXPECT_FLOAT_EQ(x("A"), 96);
     EXPECT_FLOAT_EQ(x("B"), 64);
     EXPECT_FLOAT_EQ(x("C"), 80);

@@ -18,6 +18,7 @@
 #include "game/world/ObstacleSetBehaviour.h"
 #include "game/world/RoadTileBehaviour.h"
 #include "game/world/WallPaperBehaviour.h"
+#include "tests/support/Found.h"
 #include "tests/support/TestEngine.h"
 
 #include <algorithm>
@@ -127,7 +128,8 @@ TEST_P(EachRunScene, LoadsWithEverythingTheWorldLooksUp) {
         for (auto* c : coins)
             EXPECT_GT(c->coinValue, 0);
         // A level keeps no road's best distance.
-        EXPECT_EQ(scene.FindComponent<game::Player>()->currentRoad, game::StoneRoad);
+        EXPECT_EQ(testing_support::Found(scene.FindComponent<game::Player>(), "Player").currentRoad,
+                  game::StoneRoad);
     } else {
         EXPECT_TRUE(finishes.empty());
     }
@@ -161,7 +163,9 @@ TEST(WorldContent, EveryHiddenThingIsRevealedInTime) {
             auto result = engine::LoadSceneFile(place.file, "Level", place.buildIndex);
             ASSERT_TRUE(result.scene) << result.error;
             scene = &engine::SceneManager::SetActiveScene(std::move(result.scene));
-            scene->FindComponent<game::Player>()->Object().SetActive(false);
+            testing_support::Found(scene->FindComponent<game::Player>(), "Player")
+                .Object()
+                .SetActive(false);
         }
         te.Frames(1);
         std::vector<engine::SpriteRenderer*> hidden;
@@ -191,7 +195,7 @@ TEST_P(EachRoad, KeepsAFewPiecesAliveAndNeverRunsOut) {
     ASSERT_TRUE(result.scene) << result.error;
     engine::Scene& scene = engine::SceneManager::SetActiveScene(std::move(result.scene));
     // The real runner stays out of it.
-    scene.FindComponent<game::Player>()->Object().SetActive(false);
+    testing_support::Found(scene.FindComponent<game::Player>(), "Player").Object().SetActive(false);
     engine::SceneObject& flyer = scene.CreateObject("Flyer", nullptr, false);
     flyer.SetTag("Player");
     flyer.SetLayer(2);
