@@ -123,6 +123,44 @@ TEST_F(PictureLoading, TheSameRefusalHoldsForAnExactSizeAskedFirst) {
     EXPECT_NE(lines[0].find("too large: 40000x40000"), std::string::npos) << lines[0];
 }
 
+// Whichever way a picture is first asked for (at a drawn size, at an exact size, ahead of a
+// scene), a failure is said once, naming the stage it failed at, and never tried again.
+TEST_F(PictureLoading, EachFailureIsSaidOnceWhicheverWayThePictureIsAskedFor) {
+    WriteAsset("sprites/garbled.svg", "<svg width=\"10\" height=\"oops\"><<<");
+    WriteAsset("sprites/cut.png", PngStating(16, 16).substr(0, 41));
+    struct Case {
+        const char* file;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"sprites/missing.png", "missing or unreadable"},
+        {"sprites/missing.svg", "missing or unreadable"},
+        {"sprites/garbled.svg", "cannot rasterise: "},
+        {"sprites/cut.png", "cannot decode: "},
+    };
+    using Ask = void (*)(SDL_Renderer*, const std::string&);
+    const Ask asks[] = {
+        [](SDL_Renderer* r, const std::string& f) { engine::GetTexture(r, f, 64, 64); },
+        [](SDL_Renderer* r, const std::string& f) { engine::GetSizedTexture(r, f, 32, 32); },
+        [](SDL_Renderer* r, const std::string& f) { engine::PrepareSizedTexture(r, f, 16, 16); },
+    };
+    for (const Case& c : cases) {
+        for (std::size_t first = 0; first < std::size(asks); ++first) {
+            SCOPED_TRACE(std::string(c.file) + ", asked first by way " + std::to_string(first));
+            engine::ClearTextureCache();
+            engine::Log::StartCapture();
+            asks[first](renderer->Native(), c.file);
+            for (const Ask ask : asks)
+                ask(renderer->Native(), c.file);
+            EXPECT_EQ(engine::GetTexture(renderer->Native(), c.file, 64, 64), nullptr);
+            const auto lines = engine::Log::StopCapture();
+            ASSERT_EQ(lines.size(), 1u);
+            const std::string start = std::string("Sprite \"") + c.file + "\" not drawn: " + c.said;
+            EXPECT_EQ(lines[0].substr(0, start.size()), start) << lines[0];
+        }
+    }
+}
+
 TEST_F(PictureLoading, APictureWithinTheLimitsStillLoads) {
     SDL_Surface* sprite = SDL_CreateRGBSurfaceWithFormat(0, 8192, 2, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(sprite, nullptr, 0xff00ff00u);
