@@ -25,7 +25,6 @@ namespace game {
 
 namespace {
 constexpr const char* kMenuScene = "RoadSelect";
-constexpr const char* kRewTakenKey = keys::kRewTaken.name;
 // A window never ends more than 36 hours ahead: an end further out comes from a clock that was
 // set wrong, and is taken as one window from now.
 constexpr std::chrono::hours kFurthestWindowAhead{36};
@@ -263,14 +262,14 @@ void AdMobBehaviour::RecordRewTaken(int i) {
     // Never below 0: a window passed twice while the allowance was open gives back at most
     // what was credited, so no allowance pays for more than six adverts.
     rewTaken = std::max(0, rewTaken + i);
-    engine::Prefs().SetInt(kRewTakenKey, rewTaken);
+    engine::Prefs().SetInt(keys::kRewTaken.name, rewTaken);
 }
 
 void AdMobBehaviour::Save() {
     auto& prefs = engine::Prefs();
     for (const StoredTimeField& stored : kStoredTimes)
         engine::WriteStoredTime(prefs, stored.keys, this->*stored.field);
-    prefs.SetInt(kRewTakenKey, rewTaken);
+    prefs.SetInt(keys::kRewTaken.name, rewTaken);
 }
 
 void AdMobBehaviour::Load() {
@@ -283,7 +282,7 @@ void AdMobBehaviour::Load() {
                                                      {kFurthestWindowAhead, period}, engine::Now());
     }
     // A count left below 0 by an older game would pay more than six adverts: it reads as 0.
-    rewTaken = std::max(0, prefs.GetInt(kRewTakenKey));
+    rewTaken = std::max(0, prefs.GetInt(keys::kRewTaken.name));
 }
 
 engine::WallTime AdMobBehaviour::AddDuration(engine::WallTime time, int hours) {

@@ -36,11 +36,6 @@ int32_t SaturatingAdd(int32_t value, int32_t amount) {
     return static_cast<int32_t>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max()));
 }
 
-constexpr const char* kRoadTypeKey = keys::kRoadType.name;
-constexpr const char* kProbQuitKey = keys::kProbQuit.name;
-// Hearts promised and not yet given: the graduation owes its ten from the moment the road is
-// paid for until the last one is given over the following seconds.
-constexpr const char* kHealthsOwedKey = keys::kHealthsOwed.name;
 // The graduation's ten are the only hearts ever owed; a larger count is a damaged store.
 constexpr int kMostHealthsOwed = 10;
 
@@ -188,33 +183,33 @@ void GameController::PlayerAddHealth(int health) {
 void GameController::PlayerOweHealth(int health) {
     if (health <= 0) return;
     auto& prefs = engine::Prefs();
-    const int owed = std::clamp(prefs.GetInt(kHealthsOwedKey), 0, kMostHealthsOwed);
-    prefs.SetInt(kHealthsOwedKey, std::min(kMostHealthsOwed, owed + health));
+    const int owed = std::clamp(prefs.GetInt(keys::kHealthsOwed.name), 0, kMostHealthsOwed);
+    prefs.SetInt(keys::kHealthsOwed.name, std::min(kMostHealthsOwed, owed + health));
 }
 
 void GameController::PlayerAddOwedHealth(int health) {
     if (health <= 0) return;
     auto& prefs = engine::Prefs();
-    const int owed = std::clamp(prefs.GetInt(kHealthsOwedKey), 0, kMostHealthsOwed);
+    const int owed = std::clamp(prefs.GetInt(keys::kHealthsOwed.name), 0, kMostHealthsOwed);
     PlayerAddHealth(health);
     // Given and struck off in the same frame, so the store keeps both or neither.
     if (owed > health)
-        prefs.SetInt(kHealthsOwedKey, owed - health);
+        prefs.SetInt(keys::kHealthsOwed.name, owed - health);
     else
-        prefs.DeleteKey(kHealthsOwedKey);
+        prefs.DeleteKey(keys::kHealthsOwed.name);
 }
 
 void GameController::GiveOwedHealth() {
     auto& prefs = engine::Prefs();
-    if (!prefs.HasKey(kHealthsOwedKey)) return;
-    const int owed = std::clamp(prefs.GetInt(kHealthsOwedKey), 0, kMostHealthsOwed);
+    if (!prefs.HasKey(keys::kHealthsOwed.name)) return;
+    const int owed = std::clamp(prefs.GetInt(keys::kHealthsOwed.name), 0, kMostHealthsOwed);
     if (owed > 0) {
         // The game stopped while it was giving them (killed, or the scene left).
         engine::Log::Debug("Hearts owed from an interrupted graduation: " + std::to_string(owed) +
                            " given");
         PlayerAddHealth(owed);
     }
-    prefs.DeleteKey(kHealthsOwedKey);
+    prefs.DeleteKey(keys::kHealthsOwed.name);
 }
 
 bool GameController::PlayerDecreaseHealth() {
@@ -324,19 +319,19 @@ void GameController::QuitApplication() {
 }
 
 void GameController::SetRoadType(int i) {
-    engine::Prefs().SetInt(kRoadTypeKey, i);
+    engine::Prefs().SetInt(keys::kRoadType.name, i);
 }
 
 int GameController::GetRoadType() const {
-    return engine::Prefs().GetInt(kRoadTypeKey);
+    return engine::Prefs().GetInt(keys::kRoadType.name);
 }
 
 void GameController::ProbQuitSet(int i) {
-    engine::Prefs().SetInt(kProbQuitKey, i);
+    engine::Prefs().SetInt(keys::kProbQuit.name, i);
 }
 
 bool GameController::ProbQuitCheck() const {
-    return engine::Prefs().GetInt(kProbQuitKey) == 1;
+    return engine::Prefs().GetInt(keys::kProbQuit.name) == 1;
 }
 
 SPRINTWAY_COMPONENT(GameController) {

@@ -46,8 +46,9 @@ inline constexpr IntKey kAudioState{"audioState", 0};
 inline constexpr IntKey kSoundState{"soundState", 0};
 inline constexpr IntKey kLanguage{"language", 0};
 inline constexpr IntKey kFirstRunHint{"firstRunHint", 0};
-// Hearts promised by the graduation and not yet given (kept apart from the record so a run
-// cut short still gets them at the next start).
+// Hearts promised and not yet given: the graduation owes its ten from the moment the road is
+// paid for until the last one is given over the following seconds, so a game closed between
+// gets them at its next start.
 inline constexpr IntKey kHealthsOwed{"healthsOwed", 0};
 
 // Scene flow: 0 for a road run, 1 for a level run; 1 when the last run left through a menu.

@@ -23,7 +23,6 @@
 namespace game {
 
 namespace {
-constexpr const char* kHeartsKey = keys::kNumberOfHealths.name;
 // Minutes per further missing heart in the time-to-full figure.
 constexpr int kMinutesPerMissingHeart = 20;
 // A heart is never due more than a day ahead: a due time further out comes from a clock that
@@ -46,7 +45,7 @@ static_assert(std::size(kStoredTimes) == NumberOfStoredTimes, "every stored time
 
 int32_t LifeManager::StoredHearts() const {
     // A negative count (a damaged store) counts as none: regeneration fills from zero.
-    return std::max(0, engine::Prefs().GetInt(kHeartsKey));
+    return std::max(0, engine::Prefs().GetInt(keys::kNumberOfHealths.name));
 }
 
 void LifeManager::OnStart() {
@@ -79,7 +78,7 @@ engine::WallTime LifeManager::StringToDate(const std::string& key) {
 }
 
 void LifeManager::Load() {
-    const int32_t stored = engine::Prefs().GetInt(kHeartsKey);
+    const int32_t stored = engine::Prefs().GetInt(keys::kNumberOfHealths.name);
     if (stored < 0 && controller) {
         // Lift a damaged negative count to zero through the record, so the record and the
         // store agree before regeneration counts from it.
@@ -98,7 +97,7 @@ void LifeManager::Load() {
 
 void LifeManager::Save() {
     auto& prefs = engine::Prefs();
-    prefs.SetInt(kHeartsKey, totalLife);
+    prefs.SetInt(keys::kNumberOfHealths.name, totalLife);
     for (const StoredTimeField& stored : kStoredTimes)
         engine::WriteStoredTime(prefs, stored.keys, this->*stored.field);
 }

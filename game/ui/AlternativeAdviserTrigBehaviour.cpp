@@ -7,13 +7,9 @@
 
 namespace game {
 
-namespace {
-constexpr const char* kPassedKey = keys::kAdviser.name;
-}
-
 void AlternativeAdviserTrigBehaviour::OnTriggerEnter(engine::Collider2D& other) {
     auto& prefs = engine::Prefs();
-    if (!prefs.HasKey(kPassedKey) && IsPlayer(other)) prefs.SetInt(kPassedKey, 1);
+    if (!prefs.HasKey(keys::kAdviser.name) && IsPlayer(other)) prefs.SetInt(keys::kAdviser.name, 1);
 }
 
 SPRINTWAY_COMPONENT(AlternativeAdviserTrigBehaviour) {}

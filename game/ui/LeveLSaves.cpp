@@ -14,8 +14,6 @@
 namespace game {
 
 namespace {
-constexpr const char* kLevelAtKey = keys::kLevelAT.name;
-constexpr const char* kPassedKey = keys::kIsPassed.name;
 constexpr const char* kOpeningFlag = "isTriggered";
 
 void SetActive(engine::SceneObject* object, bool active) {
@@ -54,9 +52,9 @@ void LeveLSaves::OnStart() {
     }
     // The last button keeps its scene state, unless its level is missing from the build.
     if (count > 0 && !LevelSceneExists(count)) SetPressable(buttons[count - 1], false);
-    if (prefs.GetInt(kPassedKey) == 1) {
+    if (prefs.GetInt(keys::kIsPassed.name) == 1) {
         LockAnim();
-        prefs.SetInt(kPassedKey, 0);
+        prefs.SetInt(keys::kIsPassed.name, 0);
     }
 }
 

@@ -17,8 +17,6 @@ namespace game {
 
 namespace {
 constexpr int LevelRun = 1;
-constexpr const char* kTicketKey = keys::kTicket.name;
-constexpr const char* kHeartsKey = keys::kNumberOfHealths.name;
 
 void SetActive(engine::SceneObject* object, bool active) {
     if (object) object->SetActive(active);
@@ -63,12 +61,12 @@ void LevelManager::LevelGo(int levelindex) {
         return;
     }
     auto& prefs = engine::Prefs();
-    const int ticket = prefs.GetInt(kTicketKey);
-    const int hearts = prefs.GetInt(kHeartsKey);
+    const int ticket = prefs.GetInt(keys::kTicket.name);
+    const int hearts = prefs.GetInt(keys::kNumberOfHealths.name);
     if (ticket != 0) {
         controller->SetRoadType(LevelRun);
         if (adMob) adMob->HideBanner();
-        prefs.SetInt(kTicketKey, 0);
+        prefs.SetInt(keys::kTicket.name, 0);
     } else if (hearts <= 0) {
         SetActive(popUpHearthless, true);
         return;

@@ -12,8 +12,6 @@
 namespace game {
 
 namespace {
-constexpr const char* kFirstTimeKey = keys::kFTime.name;
-constexpr const char* kGraduatedKey = keys::kNotGraduated.name;
 // fTime: the grass road has been entered and the welcome is still due.
 constexpr int kWelcomeDue = 1;
 constexpr int kWelcomeShown = 2;
@@ -36,14 +34,14 @@ void MasterPopUp::OnStart() {
         engine::Log::Debug("MasterPopUp on \"" + Object().Name() + "\" is missing:" + missing);
 
     auto& prefs = engine::Prefs();
-    if (prefs.GetInt(kGraduatedKey) == 0) {
+    if (prefs.GetInt(keys::kNotGraduated.name) == 0) {
         SetActive(emergymanager, false);
         SetActive(oclock, false);
     }
-    if (prefs.GetInt(kFirstTimeKey) == kWelcomeDue) {
+    if (prefs.GetInt(keys::kFTime.name) == kWelcomeDue) {
         StartSequence(WelcomeSequence());
         // Written at once: leaving the menu within the second loses the welcome for good.
-        prefs.SetInt(kFirstTimeKey, kWelcomeShown);
+        prefs.SetInt(keys::kFTime.name, kWelcomeShown);
     }
 }
 
@@ -56,12 +54,12 @@ engine::Sequence MasterPopUp::WelcomeSequence() {
 
 void MasterPopUp::GraduateCall() {
     auto& prefs = engine::Prefs();
-    if (prefs.GetInt(kGraduatedKey) != 0) return;
+    if (prefs.GetInt(keys::kNotGraduated.name) != 0) return;
     StartSequence(GraduateSequence());
     // Before the sequence's first wait: a graduation cut short by leaving is not replayed.
     // Its ten hearts are owed from the same frame, so a game stopped before they are all
     // given hands out the rest at its next start.
-    prefs.SetInt(kGraduatedKey, 1);
+    prefs.SetInt(keys::kNotGraduated.name, 1);
     if (controller) controller->PlayerOweHealth(kGraduationHearts);
 }
 

@@ -18,7 +18,6 @@ namespace game {
 
 namespace {
 constexpr int RoadRun = 0;
-constexpr const char* kFirstStartKey = keys::kFTime.name;
 
 void SetActive(engine::SceneObject* object, bool active) {
     if (object && object->ActiveSelf() != active) object->SetActive(active);
@@ -88,8 +87,8 @@ void RoadSelecMenuBehaviour::InitializeMenuWiev() {
 void RoadSelecMenuBehaviour::RoadOnSelect(Roads road, const char* sceneName, int price) {
     if (!FindReferences()) return;
     if (controller->GetIsRoadAvailable(road)) {
-        if (road == GrassRoad && engine::Prefs().GetInt(kFirstStartKey) == 0)
-            engine::Prefs().SetInt(kFirstStartKey, 1);
+        if (road == GrassRoad && engine::Prefs().GetInt(keys::kFTime.name) == 0)
+            engine::Prefs().SetInt(keys::kFTime.name, 1);
         if (adMob) adMob->HideBanner();
         controller->SetRoadType(RoadRun);
         controller->StartSequence(controller->LoadingScreen());

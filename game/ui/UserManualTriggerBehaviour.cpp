@@ -9,10 +9,6 @@
 
 namespace game {
 
-namespace {
-constexpr const char* kShownKey = keys::kUserManual.name;
-}
-
 void UserManualTriggerBehaviour::OnCreate() {
     // The tutorial panel and its trigger come from separate templates, the trigger placed
     // wherever the level's road wants it: a panel that names no trigger takes this one. Done
@@ -27,10 +23,10 @@ void UserManualTriggerBehaviour::OnStart() {
 
 void UserManualTriggerBehaviour::OnTriggerEnter(engine::Collider2D& other) {
     auto& prefs = engine::Prefs();
-    if (prefs.HasKey(kShownKey)) return;
+    if (prefs.HasKey(keys::kUserManual.name)) return;
     if (!IsPlayer(other)) return;
     if (manualController) manualController->ShowUserManual();
-    prefs.SetInt(kShownKey, 1);
+    prefs.SetInt(keys::kUserManual.name, 1);
 }
 
 SPRINTWAY_COMPONENT(UserManualTriggerBehaviour) {}

@@ -19,9 +19,6 @@
 namespace game {
 
 namespace {
-constexpr const char* kLevelAtKey = keys::kLevelAT.name;
-constexpr const char* kIsPassedKey = keys::kIsPassed.name;
-constexpr const char* kTicketKey = keys::kTicket.name;
 constexpr float kPanelDelay = 2.0f;
 constexpr float kPassageDelay = 2.0f;
 
@@ -65,10 +62,10 @@ void FinishLine::OnTriggerEnter(engine::Collider2D& other) {
 
 void FinishLine::Pass() {
     engine::PrefStore& prefs = engine::Prefs();
-    if (currentLevel >= prefs.GetInt(kLevelAtKey)) {
-        prefs.SetInt(kLevelAtKey, currentLevel + 1);
-        engine::Log::Debug("levelAT= " + std::to_string(prefs.GetInt(kLevelAtKey)));
-        prefs.SetInt(kIsPassedKey, 1);
+    if (currentLevel >= prefs.GetInt(keys::kLevelAT.name)) {
+        prefs.SetInt(keys::kLevelAT.name, currentLevel + 1);
+        engine::Log::Debug("levelAT= " + std::to_string(prefs.GetInt(keys::kLevelAT.name)));
+        prefs.SetInt(keys::kIsPassed.name, 1);
         // The reward joins the record in this same frame, so the store writes it in one
         // transaction with the unlock: a game killed before the panel appears keeps all three
         // or none, never an unlocked level without its coins. The player still first sees it
@@ -102,7 +99,7 @@ engine::Sequence FinishLine::LevelPassed() {
 
     co_await engine::WaitSeconds{kPanelDelay};
     if (finishCanvas) finishCanvas->SetActive(true);
-    engine::Prefs().SetInt(kTicketKey, 1);
+    engine::Prefs().SetInt(keys::kTicket.name, 1);
 
     co_await engine::WaitSeconds{kPassageDelay};
     if (passage) passage->SetActive(true);
