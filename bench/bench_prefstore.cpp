@@ -8,6 +8,7 @@
 //   bench_prefstore --benchmark_counters_tabular=true
 #include "engine/core/Log.h"
 #include "engine/device/PrefStore.h"
+#include "game/core/StoreKeys.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -26,10 +27,13 @@ using Clock = std::chrono::steady_clock;
 using engine::PrefDiskWrites;
 
 constexpr int kFrames = 10000;
+namespace keys = game::keys;
 const char* const kRecordKeys[] = {
-    "numberOfCoins",  "numberOfHealths", "asphaltRoadState",  "desertRoadState",  "grassRoadState",
-    "icedRoadState",  "stoneRoadState",  "asphaltRoadRecord", "desertRoadRecord", "grassRoadRecord",
-    "icedRoadRecord", "stoneRoadRecord", "audioState",        "soundState",       "language"};
+    keys::kNumberOfCoins.name,   keys::kNumberOfHealths.name,   keys::kAsphaltRoadState.name,
+    keys::kDesertRoadState.name, keys::kGrassRoadState.name,    keys::kIcedRoadState.name,
+    keys::kStoneRoadState.name,  keys::kAsphaltRoadRecord.name, keys::kDesertRoadRecord.name,
+    keys::kGrassRoadRecord.name, keys::kIcedRoadRecord.name,    keys::kStoneRoadRecord.name,
+    keys::kAudioState.name,      keys::kSoundState.name,        keys::kLanguage.name};
 const char* const kDueTime = "05.03.2024 14:07:09";
 
 // A fresh folder in /tmp for one run's file, removed afterwards.
@@ -67,9 +71,9 @@ double MicrosSince(Clock::time_point start) {
 void SaveRecordAndTimer(engine::PrefStore& store, int coins) {
     for (const char* key : kRecordKeys)
         store.SetInt(key, key == kRecordKeys[0] ? coins : 1);
-    store.SetInt("numberOfHealths", 1);
-    store.SetString("nextEnergyTime", kDueTime);
-    store.SetString("lastAddedTime", kDueTime);
+    store.SetInt(keys::kNumberOfHealths.name, 1);
+    store.SetString(keys::kNextEnergyTime.text.name, kDueTime);
+    store.SetString(keys::kLastAddedTime.text.name, kDueTime);
 }
 
 // state.range(0): microseconds the game spends elsewhere between two frame ends (0: frames

@@ -68,7 +68,7 @@ TEST(StoreKeys, ReadingTableRowsIgnoresProseAndOtherSections) {
 
 TEST(StoreKeys, EachKeyIsSpelledOutInOneFileOfTheProgram) {
     std::map<std::string, std::vector<std::string>> places;
-    for (const char* folder : {"game", "app", "engine"}) {
+    for (const char* folder : {"game", "app", "engine", "bench"}) {
         for (const auto& entry :
              std::filesystem::recursive_directory_iterator(kSourceRoot / folder)) {
             const auto ext = entry.path().extension();
