@@ -270,14 +270,16 @@ TEST(AnimatorCoinRow, CoinsOfARowSpinOneAfterAnotherNotAllAtOnce) {
             "components": [{"type": "SpriteRenderer"},
                            {"type": "Animator", "controller": "animations/coin.json"}]})";
     auto& scene = test.LoadScene(R"({"objects": [)" + objects + "]}");
+    auto coin = [&](int i) -> SpriteRenderer& {
+        const std::string name = "Coin" + std::to_string(i);
+        return testing_support::Found(
+            testing_support::Found(scene.Find(name), name).GetComponent<SpriteRenderer>(),
+            name + "'s SpriteRenderer");
+    };
     auto pictures = [&] {
         std::vector<std::string> shown;
         for (int i = 0; i < 6; ++i)
-            shown.push_back(
-                testing_support::Found(
-                    scene.Find("Coin" + std::to_string(i))->GetComponent<SpriteRenderer>(),
-                    "SpriteRenderer")
-                    .sprite);
+            shown.push_back(coin(i).sprite);
         return shown;
     };
     for (int frame = 0; frame < 60; ++frame) {
@@ -289,12 +291,7 @@ TEST(AnimatorCoinRow, CoinsOfARowSpinOneAfterAnotherNotAllAtOnce) {
         EXPECT_GT(std::count(shown.begin(), shown.end(), "sprites/items/coin.svg"), 0);
     }
     // They bob out of step too.
-    const auto bob = [&](int i) {
-        return testing_support::Found(
-                   scene.Find("Coin" + std::to_string(i))->GetComponent<SpriteRenderer>(),
-                   "SpriteRenderer")
-            .animOffset.y;
-    };
+    const auto bob = [&](int i) { return coin(i).animOffset.y; };
     EXPECT_NE(bob(0), bob(1));
 }
 

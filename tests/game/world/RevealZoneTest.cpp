@@ -48,7 +48,10 @@ TEST(RevealZone, ShowsHiddenCoinsAndObstaclesThatMoveIntoIt) {
     engine::Scene& scene = te.LoadScene(SceneOf(objects).dump());
     std::vector<engine::SpriteRenderer*> sprites;
     for (std::size_t i = 0; i < std::size(visitors); ++i) {
-        auto* sprite = scene.Find("V" + std::to_string(i))->GetComponent<engine::SpriteRenderer>();
+        const std::string name = "V" + std::to_string(i);
+        auto* sprite = &testing_support::Found(
+            testing_support::Found(scene.Find(name), name).GetComponent<engine::SpriteRenderer>(),
+            name + "'s SpriteRenderer");
         sprite->SetEnabled(visitors[i].shownBefore);
         sprites.push_back(sprite);
     }
