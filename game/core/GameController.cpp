@@ -244,9 +244,12 @@ int GameController::GetRoadBest(Roads road) const {
 }
 
 void GameController::SetRoadBest(Roads road, int best) {
-    // The stone road's best is kept in the store but never set by a run.
-    if (int32_t* kept = road != StoneRoad ? ForRoad(playerParameters.record, road) : nullptr)
-        *kept = best;
+    // The stone road's best is kept in the store but never set by a run. A level run is on
+    // the stone road and passes its shown best (0) on every frame, and a road run asks again
+    // each frame it stays ahead: only a best that changes is worth writing the record for.
+    int32_t* kept = road != StoneRoad ? ForRoad(playerParameters.record, road) : nullptr;
+    if (!kept || *kept == best) return;
+    *kept = best;
     SavePlayerParameters();
 }
 

@@ -66,6 +66,7 @@ public:
     bool GetIsRoadAvailable(Roads road) const;
     void SetRoadAvailable(Roads road, bool state);
     int GetRoadBest(Roads road) const;
+    // Saves only when the road's kept best changes; a lower best still replaces it.
     void SetRoadBest(Roads road, int best);
     int GetNumberOfCoins() const { return playerParameters.coins; }
     int GetNumberOfHealths() const { return playerParameters.healths; }

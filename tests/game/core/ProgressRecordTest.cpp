@@ -3,6 +3,7 @@
 #include "engine/device/PrefStore.h"
 #include "game/core/GameController.h"
 #include "tests/game/run/RunWorld.h"
+#include "tests/support/WriteOrderStore.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -23,33 +24,7 @@ const char* const kRecordKeys[] = {
     "stoneRoadRecord", "desertRoadRecord", "icedRoadRecord",   "asphaltRoadRecord",
     "audioState",      "soundState",       "language",         "firstRunHint"};
 
-// A store in memory that notes every key written, in order.
-class WriteOrderStore : public engine::PrefStore {
-public:
-    std::vector<std::string> writes;
-
-    int GetInt(const std::string& key) const override { return store_->GetInt(key); }
-    void SetInt(const std::string& key, int value) override {
-        writes.push_back(key);
-        store_->SetInt(key, value);
-    }
-    std::string GetString(const std::string& key) const override { return store_->GetString(key); }
-    void SetString(const std::string& key, const std::string& value) override {
-        writes.push_back(key);
-        store_->SetString(key, value);
-    }
-    bool HasKey(const std::string& key) const override { return store_->HasKey(key); }
-    void DeleteKey(const std::string& key) override { store_->DeleteKey(key); }
-    std::vector<std::pair<std::string, std::string>> Entries() const override {
-        return store_->Entries();
-    }
-    void EndFrame() override { store_->EndFrame(); }
-    void Flush() override { store_->Flush(); }
-    void FlushInBackground() override { store_->FlushInBackground(); }
-
-private:
-    std::unique_ptr<engine::PrefStore> store_ = engine::PrefStore::Open("");
-};
+using testing_support::WriteOrderStore;
 
 class ProgressRecordTest : public runtest::RunWorldTest {
 protected:
@@ -234,7 +209,7 @@ TEST_F(ProgressRecordTest, TheStoneRoadIsStoredButItsBestIsNeverShown) {
 
     PlantSaveDetector();
     gc.SetRoadBest(StoneRoad, 50);
-    EXPECT_TRUE(SaveRan());
+    EXPECT_FALSE(SaveRan()) << "no best of the stone road changes, so nothing is written";
     EXPECT_EQ(engine::Prefs().GetInt("stoneRoadRecord"), 9);
     EXPECT_EQ(gc.GetRoadBest(StoneRoad), 0);
 
@@ -260,6 +235,9 @@ TEST_F(ProgressRecordTest, EachRoadHasItsOwnFlagAndBest) {
         gc.SetRoadAvailable(c.road, true);
         gc.SetRoadBest(c.road, 300);
         gc.SetRoadBest(c.road, 120); // no maximum is kept: the caller decides
+        PlantSaveDetector();
+        gc.SetRoadBest(c.road, 120);
+        EXPECT_FALSE(SaveRan()) << "the same best again writes nothing";
         EXPECT_TRUE(gc.GetIsRoadAvailable(c.road));
         EXPECT_EQ(gc.GetRoadBest(c.road), 120);
         EXPECT_EQ(engine::Prefs().GetInt(c.stateKey), 1);
@@ -276,10 +254,10 @@ TEST_F(ProgressRecordTest, RoadsOutsideTheListAreIgnored) {
     const Roads unknown = static_cast<Roads>(7);
     PlantSaveDetector();
     gc.SetRoadAvailable(unknown, true);
-    EXPECT_TRUE(SaveRan()); // setters save in every case
+    EXPECT_TRUE(SaveRan()); // the flag's setter saves in every case
     PlantSaveDetector();
     gc.SetRoadBest(unknown, 99);
-    EXPECT_TRUE(SaveRan());
+    EXPECT_FALSE(SaveRan()); // no best changed
     EXPECT_FALSE(gc.GetIsRoadAvailable(unknown));
     EXPECT_EQ(gc.GetRoadBest(unknown), 0);
     EXPECT_EQ(gc.GetGrassRoadBest(), 0);

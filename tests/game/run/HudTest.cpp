@@ -4,6 +4,12 @@
 #include "game/core/GameController.h"
 #include "game/run/Player.h"
 #include "tests/game/run/RunWorld.h"
+#include "tests/support/WriteOrderStore.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
 using namespace game;
 using nlohmann::json;
@@ -86,7 +92,35 @@ TEST_F(RunHudTest, OnTheStoneRoadTheBestAlwaysShowsZero) {
     Seconds(2);
     EXPECT_GT(Runner().GetDistanceCounter(), 5);
     EXPECT_EQ(LabelText("HUD/Best"), "0M");
-    EXPECT_EQ(engine::Prefs().GetInt("stoneRoadRecord"), 30); // written unchanged every frame
+    EXPECT_EQ(engine::Prefs().GetInt("stoneRoadRecord"), 30);
+}
+
+// The record is written when a best grows, not on every frame that asks: a level run (the
+// stone road) never writes it, a road run ahead of its best once per metre gained.
+TEST_F(RunHudTest, TheRecordIsWrittenOnlyWhenABestGrows) {
+    struct Case {
+        Roads road;
+        const char* bestKey;
+        int storedBest;
+    };
+    for (Case c : {Case{StoneRoad, "stoneRoadRecord", 30}, Case{GrassRoad, "grassRoadRecord", 0},
+                   Case{AsphaltRoad, "asphaltRoadRecord", 1000}}) {
+        SCOPED_TRACE(c.bestKey);
+        auto store = std::make_unique<testing_support::WriteOrderStore>();
+        const std::vector<std::string>& writes = store->writes;
+        engine_->SetPrefs(std::move(store));
+        BuildOn(c.road, c.storedBest, c.bestKey);
+        const auto before = writes.size();
+        const int shownBest = Controller().GetRoadBest(c.road);
+        Seconds(2);
+        const int ran = Runner().GetDistanceCounter();
+        ASSERT_GT(ran, 5);
+        const auto records = std::count(writes.begin() + static_cast<long>(before), writes.end(),
+                                        std::string(c.bestKey));
+        const bool grows = c.road != StoneRoad && ran > shownBest;
+        EXPECT_EQ(records, grows ? ran - shownBest : 0);
+        EXPECT_EQ(engine::Prefs().GetInt(c.bestKey), grows ? ran : c.storedBest);
+    }
 }
 
 TEST_F(RunHudTest, CoinsGainedAreTheBalanceMinusTheBalanceAtStart) {
