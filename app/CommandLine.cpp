@@ -75,8 +75,10 @@ bool IsMenuGoal(const std::string& goal) {
     if (goal == "buy:1" || goal == "buy:3" || goal == "buy:5") return true;
     if (AdsPilot::ParseAdverts(goal)) return true;
     long level = 0;
-    return goal.rfind("level:", 0) == 0 && ParseLong(goal.substr(6), level) && level >= 1 &&
-           level <= 999;
+    for (const std::string kind : {"level:", "tour:"})
+        if (goal.rfind(kind, 0) == 0)
+            return ParseLong(goal.substr(kind.size()), level) && level >= 1 && level <= 999;
+    return false;
 }
 
 // jitter:MIN-MAX[:SEED], seconds.
@@ -117,7 +119,8 @@ const char* UsageText() {
            "  --autoplay-menu GOAL       in the main menu, start GOAL as a finger would, then\n"
            "                             play it and come back: grass, desert, iced, asphalt,\n"
            "                             level:N, unlock:ROAD, buy:1, buy:3 or buy:5; or ads:N,\n"
-           "                             watch N rewarded adverts in the road menu\n"
+           "                             watch N rewarded adverts in the road menu; or tour:N,\n"
+           "                             level N with a pause, a death and a paid continue\n"
            "  --clock TIME               the wall clock starts at local TIME\n"
            "                             (YYYY-MM-DDTHH:MM:SS) and moves with each frame's step\n"
            "  --set-pref KEY=VALUE       store VALUE (a whole number or a text) under KEY before\n"
@@ -208,7 +211,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         } else if (flag == "--autoplay-menu") {
             if (!value(cl.autoplayMenu) || !IsMenuGoal(cl.autoplayMenu))
                 return fail("--autoplay-menu needs grass, desert, iced, asphalt, level:N, "
-                            "unlock:ROAD, buy:1|3|5 or ads:N");
+                            "unlock:ROAD, buy:1|3|5, ads:N or tour:N");
             cl.autoplay = true;
         } else if (flag == "--clock") {
             if (!value(cl.clock) || !ClockYearInRange(cl.clock) ||

@@ -1,6 +1,8 @@
 #include "app/FrameLoop.h"
 
 #include "app/FramePacer.h"
+#include "app/ScreenDescription.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -24,9 +26,15 @@ void RunFrameLoop(engine::Engine& engine, const CommandLine& cl, FrameStats& sta
         if (cl.jitter)
             measured = cl.jitter->min + (cl.jitter->max - cl.jitter->min) *
                                             static_cast<float>(jitterSource() / 4294967296.0);
+        const long scenesBefore = engine::SceneManager::ScenesLoaded();
         engine.RunFrame(measured);
-        stats.AddFrame(std::chrono::steady_clock::now() - begin, engine::Time::UnscaledDeltaTime(),
-                       cl.stats ? ThreadCpuTime() - cpuBegin : std::chrono::nanoseconds{});
+        const bool loaded = engine::SceneManager::ScenesLoaded() != scenesBefore;
+        const bool slowest = stats.AddFrame(
+            std::chrono::steady_clock::now() - begin, engine::Time::UnscaledDeltaTime(),
+            cl.stats ? ThreadCpuTime() - cpuBegin : std::chrono::nanoseconds{}, loaded);
+        if (slowest && cl.stats)
+            if (const engine::Scene* scene = engine::SceneManager::ActiveScene())
+                stats.NameSlowestFrame(DescribeScreen(*scene));
         if (!cl.headless) pacer.WaitAfter(begin);
     }
 }

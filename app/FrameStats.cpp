@@ -1,29 +1,56 @@
 #include "app/FrameStats.h"
 
+#include "engine/render/TextureMemory.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <sys/resource.h>
 
+namespace {
+// Taken while the program's statics are made, just before main: the start as a player sees it
+// is the process's, and what comes before this is the loader's.
+const std::chrono::steady_clock::time_point kProgramStart = std::chrono::steady_clock::now();
+} // namespace
+
 void FrameStats::BeginRun() {
     start_ = std::chrono::steady_clock::now();
 }
 
-void FrameStats::AddFrame(std::chrono::nanoseconds wall, double simulatedSeconds,
-                          std::chrono::nanoseconds mainThreadCpu) {
+bool FrameStats::AddFrame(std::chrono::nanoseconds wall, double simulatedSeconds,
+                          std::chrono::nanoseconds mainThreadCpu, bool sceneLoaded) {
     ++frames_;
     simulated_ += simulatedSeconds;
-    if (frames_ == 1) return;
+    if (frames_ == 1) {
+        firstFrameSeconds_ =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - kProgramStart).count();
+        return false;
+    }
     const long micros = static_cast<long>(wall.count() / 1000);
+    if (sceneLoaded) {
+        ++loads_;
+        maxLoadMicros_ = std::max(maxLoadMicros_, micros);
+        return false;
+    }
     maxCpuMicros_ = std::max(maxCpuMicros_, static_cast<long>(mainThreadCpu.count() / 1000));
-    if (micros > maxMicros_) slowestFrame_ = frames_;
+    const bool slowest = micros > maxMicros_;
+    if (slowest) slowestFrame_ = frames_;
     if (micros > 4000) ++over4ms_;
+    if (micros > 8000) ++over8ms_;
     if (micros < kHistogramMicros)
         ++histogram_[static_cast<std::size_t>(micros)];
     else
         slowFrames_.push_back(micros);
     ++counted_;
     maxMicros_ = std::max(maxMicros_, micros);
+    return slowest;
+}
+
+void FrameStats::NameSlowestFrame(const std::string& screen) {
+    slowestScreen_ = screen;
+    slowestScreen_.erase(std::remove(slowestScreen_.begin(), slowestScreen_.end(), ' '),
+                         slowestScreen_.end());
+    if (slowestScreen_.empty()) slowestScreen_.assign(1, '-');
 }
 
 // The frame time below which `fraction` of the frames fall (nearest rank).
@@ -56,12 +83,17 @@ long PeakRssKb() {
 std::string FrameStats::Line() const {
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-    char line[256];
+    const engine::TextureBytes textures = engine::CountedTextureBytes();
+    char line[512];
     std::snprintf(line, sizeof line,
                   "frames=%ld sim_seconds=%.3f wall_seconds=%.3f p50_frame_us=%ld p99_frame_us=%ld "
                   "max_frame_us=%ld peak_rss_kb=%ld max_frame_cpu_us=%ld slowest_frame=%ld "
-                  "frames_over_4ms=%ld",
+                  "frames_over_4ms=%ld frames_over_8ms=%ld texture_kb=%llu peak_texture_kb=%llu "
+                  "scene_loads=%ld max_load_us=%ld first_frame_s=%.3f slowest_screen=%.200s",
                   frames_, simulated_, wall, Percentile(0.5), Percentile(0.99), maxMicros_,
-                  PeakRssKb(), maxCpuMicros_, slowestFrame_, over4ms_);
+                  PeakRssKb(), maxCpuMicros_, slowestFrame_, over4ms_, over8ms_,
+                  static_cast<unsigned long long>(textures.live / 1024),
+                  static_cast<unsigned long long>(textures.peak / 1024), loads_, maxLoadMicros_,
+                  firstFrameSeconds_, slowestScreen_.c_str());
     return line;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputState.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/ActiveSwitch.h"
@@ -15,6 +16,7 @@
 #include "game/ui/GameOverMenuBehaviour.h"
 #include "game/ui/LeveLSaves.h"
 #include "game/ui/LevelManager.h"
+#include "game/ui/PauseMenuBehaviour.h"
 #include "game/ui/RoadSelecMenuBehaviour.h"
 #include "game/ui/SwipeMenu.h"
 #include "game/ui/SwipePanel.h"
@@ -67,7 +69,13 @@ bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
 
 } // namespace
 
-MenuPilot::MenuPilot(std::string goal) : goal_(std::move(goal)) {}
+MenuPilot::MenuPilot(std::string goal) : goal_(std::move(goal)) {
+    // A tour starts its level as level:N does.
+    if (goal_.rfind("tour:", 0) == 0) {
+        goal_ = "level:" + goal_.substr(5);
+        tour_ = Tour::Pause;
+    }
+}
 
 void MenuPilot::Fail(const std::string& why) {
     engine::Log::Debug("menu autopilot: " + why);
@@ -241,8 +249,55 @@ void MenuPilot::InMenu(engine::Scene& scene) {
     Wait(30);
 }
 
+bool MenuPilot::TourStep(engine::Scene& scene) {
+    // Frames into the run at which the tour pauses, and how long it stands paused.
+    constexpr int kPauseAt = 120;
+    constexpr int kPausedFor = 60;
+    switch (tour_) {
+    case Tour::Pause:
+        // Counted in play: the level's tutorial stands the run still at first.
+        if (engine::Time::TimeScale() <= 0 || ++playedFrames_ < kPauseAt) return true;
+        if (engine::Button* pause =
+                FindBound<game::PauseMenuBehaviour>(scene, "PauseButtonOnClick")) {
+            Tap(*pause, "pause");
+            tour_ = Tour::Resume;
+            Wait(kPausedFor);
+        }
+        return true;
+    case Tour::Resume:
+        if (engine::Button* resume =
+                FindBound<game::PauseMenuBehaviour>(scene, "ContinueButtonOnClick")) {
+            Tap(*resume, "the pause menu's continue");
+            engine::Log::Debug("menu autopilot: hands off the runner");
+            tour_ = Tour::Die;
+            Wait(30);
+        }
+        return true;
+    case Tour::Die:
+    case Tour::Continue:
+        // The game over may offer the price at once, or first its buttons.
+        if (engine::Button* pay =
+                FindBound<game::GameOverMenuBehaviour>(scene, "UseHeartOkOnClick")) {
+            Tap(*pay, "the game over's pay");
+            tour_ = Tour::Finish;
+            Wait(30);
+        } else if (engine::Button* go =
+                       FindBound<game::GameOverMenuBehaviour>(scene, "ContinueOnClick")) {
+            Tap(*go, "the game over's continue");
+            tour_ = Tour::Continue;
+            Wait(30);
+        }
+        return true;
+    case Tour::No:
+    case Tour::Finish:
+        return false;
+    }
+    return false;
+}
+
 void MenuPilot::InRun(engine::Scene& scene) {
     ++runFrames_;
+    if (TourStep(scene)) return;
     if (engine::Button* done = FindBound<game::FinishLine>(scene, "Done")) {
         Tap(*done, "the finish panel's");
         Wait(30);

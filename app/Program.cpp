@@ -258,7 +258,7 @@ int RunProgram(const CommandLine& cl) {
             if (cl.autoplay)
                 if (engine::Scene* scene = engine::SceneManager::ActiveScene()) {
                     if (menuPilot) menuPilot->BeforeFrame(*scene, engine.Input());
-                    autopilot.BeforeFrame(*scene);
+                    if (!menuPilot || !menuPilot->HandsOff()) autopilot.BeforeFrame(*scene);
                     const engine::Vec2 screen =
                         engine.GetRenderer()
                             ? engine.GetRenderer()->ScreenSize()

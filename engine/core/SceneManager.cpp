@@ -13,6 +13,7 @@ struct SceneState {
     std::vector<SceneEntry> buildList;
     std::unique_ptr<Scene> active;
     std::variant<std::monostate, std::string, int> pending;
+    long loaded = 0;
     std::string lastError;
     std::string emptyName;
 };
@@ -41,6 +42,10 @@ void SceneManager::LoadScene(const std::string& name) {
 void SceneManager::LoadScene(int buildIndex) {
     State().pending = buildIndex;
 }
+long SceneManager::ScenesLoaded() {
+    return State().loaded;
+}
+
 bool SceneManager::LoadPending() {
     return !std::holds_alternative<std::monostate>(State().pending);
 }
@@ -84,6 +89,7 @@ bool SceneManager::PerformPendingLoad() {
         return true;
     }
     s.active = std::move(result.scene);
+    ++s.loaded;
     s.active->FinishLoad();
     return true;
 }
@@ -92,6 +98,7 @@ Scene& SceneManager::SetActiveScene(std::unique_ptr<Scene> scene) {
     auto& s = State();
     s.active.reset();
     s.active = std::move(scene);
+    ++s.loaded;
     s.active->FinishLoad();
     return *s.active;
 }

@@ -37,6 +37,9 @@ public:
     static const std::string& LastError();
     static void ClearError();
     static bool LoadPending();
+    // Scenes made active so far: a frame that changes it loaded one (a scene loaded again at
+    // the same address is still told apart).
+    static long ScenesLoaded();
 };
 
 } // namespace engine

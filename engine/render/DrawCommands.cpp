@@ -1,5 +1,7 @@
 #include "engine/render/DrawCommands.h"
 
+#include "engine/render/TextureMemory.h"
+
 #include <SDL.h>
 #include <cmath>
 #include <unordered_set>
@@ -191,6 +193,7 @@ bool IsOpaqueTexture(SDL_Texture* texture) {
 }
 
 void NoteTextureDestroyed(SDL_Texture* texture) {
+    UncountTexture(texture);
     Marks().opaque.erase(texture);
     ++Marks().destroyed;
 }

@@ -8,6 +8,7 @@
 #include "engine/render/DrawWarmUp.h"
 #include "engine/render/RasteriserThreads.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/TextureMemory.h"
 #include "engine/render/WindowSize.h"
 #include "engine/render/WorldDraw.h"
 #include "engine/render/WorldPrepare.h"
@@ -177,6 +178,7 @@ SdlRenderer::~SdlRenderer() {
         ClearTextureCache(renderer_);
         ReleaseUiTextures();
     }
+    UncountTexture(target_);
     if (target_) SDL_DestroyTexture(target_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -218,6 +220,7 @@ bool SdlRenderer::EnsureTarget() {
         int w = 0, h = 0;
         if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
         if (w != targetWidth_ || h != targetHeight_) {
+            UncountTexture(target_);
             if (target_) SDL_DestroyTexture(target_);
             target_ = nullptr;
             drawn_ = false;
@@ -231,6 +234,7 @@ bool SdlRenderer::EnsureTarget() {
     if (!target_) {
         target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                     targetWidth_, targetHeight_);
+        CountTexture(target_);
     }
     return target_ != nullptr;
 }

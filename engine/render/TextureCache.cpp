@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/DrawCommands.h"
 #include "engine/render/PictureSize.h"
+#include "engine/render/TextureMemory.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -148,6 +149,7 @@ SDL_Surface* StretchTo(SDL_Surface* surface, int width, int height) {
 
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    CountTexture(texture);
     bool opaque = texture && Opaque(surface);
     SDL_FreeSurface(surface);
     if (!texture) return nullptr;

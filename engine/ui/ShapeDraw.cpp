@@ -1,6 +1,7 @@
 #include "engine/ui/ShapeDraw.h"
 
 #include "engine/render/DrawCommands.h"
+#include "engine/render/TextureMemory.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -100,6 +101,7 @@ SDL_Texture* ShapeTexture(SDL_Renderer* renderer, int w, int h, float radius) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     SDL_FreeSurface(surface);
     if (!texture) return nullptr;
+    CountTexture(texture);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     shapes[key] = texture;
     return texture;

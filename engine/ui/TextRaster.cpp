@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/DrawCommands.h"
+#include "engine/render/TextureMemory.h"
 #include "engine/ui/FontLibrary.h"
 
 #include <SDL.h>
@@ -298,6 +299,7 @@ bool TextRaster::Update(SDL_Renderer* renderer, const TextStyle& asked) {
     SDL_Surface* surface = Rasterise(drawn, fittedSize_);
     if (!surface) return true;
     texture_ = SDL_CreateTextureFromSurface(renderer, surface);
+    CountTexture(texture_);
     if (texture_) {
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
         width_ = surface->w;

@@ -120,16 +120,21 @@ TEST(FrameStatsLine, LeavesOutTheLoadingFrameAndReportsNearestRankPercentiles) {
     // One slow frame past the histogram, most of it spent waiting: its own work is 3 ms.
     stats.AddFrame(std::chrono::microseconds(50000), 1 / 60.0, std::chrono::microseconds(3000));
     stats.AddFrame(std::chrono::microseconds(4500), 1 / 60.0, std::chrono::microseconds(4500));
+    // A scene's load, under the loading panel, counts on its own.
+    EXPECT_FALSE(stats.AddFrame(std::chrono::milliseconds(300), 1 / 60.0, {}, true));
     const std::string line = stats.Line();
-    EXPECT_NE(line.find("frames=103 "), std::string::npos) << line;
-    EXPECT_NE(line.find("sim_seconds=1.717 "), std::string::npos) << line;
+    EXPECT_NE(line.find("frames=104 "), std::string::npos) << line;
+    EXPECT_NE(line.find("sim_seconds=1.733 "), std::string::npos) << line;
     EXPECT_NE(line.find("p50_frame_us=52 "), std::string::npos) << line;
     EXPECT_NE(line.find("p99_frame_us=4500 "), std::string::npos) << line;
     EXPECT_NE(line.find("max_frame_us=50000 "), std::string::npos) << line;
     EXPECT_NE(line.find("peak_rss_kb="), std::string::npos) << line;
     EXPECT_NE(line.find("max_frame_cpu_us=4500 "), std::string::npos) << line;
     EXPECT_NE(line.find("slowest_frame=102 "), std::string::npos) << line;
-    EXPECT_NE(line.find("frames_over_4ms=2"), std::string::npos) << line;
+    EXPECT_NE(line.find("frames_over_4ms=2 "), std::string::npos) << line;
+    EXPECT_NE(line.find("frames_over_8ms=1 "), std::string::npos) << line;
+    EXPECT_NE(line.find("peak_texture_kb="), std::string::npos) << line;
+    EXPECT_NE(line.find("scene_loads=1 max_load_us=300000 "), std::string::npos) << line;
 }
 
 // The clock takes every year from 1970 to 2999 as it is written, to the second: none wraps

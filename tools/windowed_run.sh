@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# A scripted run in a real window, as a player on a machine without a graphics card meets it:
+# Xvfb at 1920x1080, GL drawn by Mesa's software rasteriser (llvmpipe). The menu autopilot's
+# tour goes through the splash, the menu, a level's start, a pause and resume, a death, the
+# game over, a paid continue, the finish panel and back to the menu; then the figures:
+# frames over 4 and 8 ms, the worst frame and what it showed, peak memory and pictures.
+#
+#   tools/windowed_run.sh [PROGRAM]
+#
+# PROGRAM defaults to build/release-tests/app/sprintway. From the environment:
+#   LEVEL    the level toured (default 1)
+#   FRAMES   frames run (default 4000: the tour of level 1 and some seconds back in the menu)
+#   RUNS     runs one after another (default 1), each printed on its own line
+#   THREADS  LP_NUM_THREADS for the rasteriser (default: the game's own choice)
+#   SIZE     window size (default 1920x1080)
+# Frame times are wall-clock times: on a busy machine note the load average printed with them
+# and compare programs in the same conditions (alternate their runs). The game's steps are a
+# fixed 1/60 s, so every run plays the same frames whatever the load.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+program=${1:-build/release-tests/app/sprintway}
+[[ -x $program ]] || {
+    echo "no program at $program: build it first (cmake --build --preset release-tests)" >&2
+    exit 2
+}
+level=${LEVEL:-1}
+frames=${FRAMES:-4000}
+runs=${RUNS:-1}
+size=${SIZE:-1920x1080}
+work=$(mktemp -d -t windowed_run.XXXXXX)
+display_number=$((90 + RANDOM % 400))
+Xvfb ":$display_number" -screen 0 "${size}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null; [[ -n ${KEEP:-} ]] && echo "kept $work" >&2 || rm -rf "$work"' EXIT
+for _ in $(seq 50); do
+    [[ -e /tmp/.X11-unix/X$display_number ]] && break
+    sleep 0.1
+done
+
+for run in $(seq "$runs"); do
+    rm -f "$work"/prefs.db* "$work/debug.log"
+    env DISPLAY=":$display_number" SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 \
+        ${THREADS:+LP_NUM_THREADS=$THREADS} \
+        /usr/bin/time -f "%U %S" -o "$work/time" \
+        "$program" --size "$size" --dt 0.0166667 --autoplay-menu "tour:$level" \
+        --set-pref asphaltRoadState=1 --set-pref "levelAT=$level" \
+        --set-pref asphaltRoadState=1 --set-pref "levelAT=$level" \
+        --frames "$frames" --prefs "$work/prefs.db" --log "$work/debug.log" --stats \
+        >"$work/stdout" 2>"$work/stderr"
+    rc=$?
+    line=$(grep -m1 '^frames=' "$work/stdout")
+    field() { sed -n "s/.* $1=\([^ ]*\).*/\1/p" <<<" $line"; }
+    toured=ok
+    grep -q "menu autopilot: back in the menu" "$work/debug.log" || toured="not back in the menu"
+    grep -q "menu autopilot: tap the game over's pay" "$work/debug.log" || toured="no continue"
+    cpu=$(awk 'END { print $1 + $2 }' "$work/time")
+    wall=$(field wall_seconds)
+    printf 'run %d (rc %d, tour %s, load %s): frames %s, over 4 ms %s, over 8 ms %s, p50 %s us, ' \
+        "$run" "$rc" "$toured" "$(cut -d' ' -f1 /proc/loadavg)" "$(field frames)" \
+        "$(field frames_over_4ms)" "$(field frames_over_8ms)" "$(field p50_frame_us)"
+    printf 'worst %s us at frame %s (%s), peak RSS %s MB, textures %s MB (peak %s MB), ' \
+        "$(field max_frame_us)" "$(field slowest_frame)" "$(field slowest_screen)" \
+        "$(awk -v k="$(field peak_rss_kb)" 'BEGIN { printf "%.1f", k / 1024 }')" \
+        "$(awk -v k="$(field texture_kb)" 'BEGIN { printf "%.1f", k / 1024 }')" \
+        "$(awk -v k="$(field peak_texture_kb)" 'BEGIN { printf "%.1f", k / 1024 }')"
+    printf 'scene loads %s (longest %s us), first frame %s s, cores used %s\n' \
+        "$(field scene_loads)" "$(field max_load_us)" "$(field first_frame_s)" \
+        "$(awk -v c="$cpu" -v w="$wall" 'BEGIN { printf "%.2f", (w > 0 ? c / w : 0) }')"
+    [[ $rc -eq 0 ]] || sed 's/^/  /' "$work/stderr" >&2
+done
