@@ -240,6 +240,10 @@ bool SdlRenderer::EnsureTarget() {
 }
 
 void SdlRenderer::PrepareScene(Scene& scene) {
+    // The scene left behind is gone: its pictures go before the new scene's are made, so the
+    // two are never held at once (the few both show are made again, under the loading panel).
+    BeginSceneTextures();
+    ReleaseTexturesOfEarlierScenes(renderer_);
     PrepareWorld(renderer_, scene, TakeTemplatesAskedFor(), ScreenSize());
     PrepareCanvases(renderer_, scene, ScreenSize());
     // Once per window: the driver keeps what it compiled for as long as the renderer lives.

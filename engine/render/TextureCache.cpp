@@ -28,6 +28,10 @@ constexpr int kMaxRasterSize = 4096;
 constexpr int kProbeBox = 256;
 // A picture asked for at more pixel sizes than this is growing or shrinking on screen.
 constexpr int kMostSizesPerFile = 6;
+// A picture of at least this many pixels drawn one pixel wider or taller than a size it has
+// (a sprite whose edges fall on whole pixels at a fractional position) is drawn from that
+// size, stretched by the pixel: a full-screen backdrop is 8 MB a size.
+constexpr long kSharedSizeArea = 256 * 256;
 
 struct Key {
     SDL_Renderer* renderer;
@@ -40,8 +44,14 @@ struct Key {
     }
 };
 
+struct Entry {
+    SDL_Texture* texture = nullptr;
+    std::uint64_t scene = 0; // the scene that last asked for it (SceneTextures' count)
+};
+
 struct CacheState {
-    std::map<Key, SDL_Texture*> textures;
+    std::map<Key, Entry> textures;
+    std::uint64_t scene = 0;
     std::map<std::string, float> svgAspect; // width / height
     std::set<std::string> failed;           // logged once, never retried
     // Exact sizes made per renderer and file, until that renderer's textures are cleared.
@@ -50,6 +60,11 @@ struct CacheState {
 
 CacheState& State() {
     return EngineState<CacheState>();
+}
+
+SDL_Texture* Use(Entry& entry) {
+    entry.scene = State().scene;
+    return entry.texture;
 }
 
 bool IsSvg(const std::string& file) {
@@ -284,7 +299,7 @@ SDL_Texture* KeepTexture(const Key& key, SDL_Surface* decoded) {
         Fail(key.file, std::string("no texture: ") + SDL_GetError());
         return nullptr;
     }
-    State().textures[key] = texture;
+    State().textures[key] = {texture, State().scene};
     return texture;
 }
 
@@ -299,7 +314,7 @@ int SvgRasterWidthFor(int pixelWidth, int pixelHeight, float aspect) {
 SDL_Texture* Cached(const Key& key) {
     auto& textures = State().textures;
     auto it = textures.find(key);
-    return it == textures.end() ? nullptr : it->second;
+    return it == textures.end() ? nullptr : Use(it->second);
 }
 
 } // namespace
@@ -345,6 +360,18 @@ SDL_Texture* MakeSizedTexture(SDL_Renderer* renderer, const std::string& file, i
                                  pixelWidth, pixelHeight));
 }
 
+// A large picture's texture at a size a pixel or less away on each side, if it has one.
+Entry* NearSize(SDL_Renderer* renderer, const std::string& file, int pixelWidth, int pixelHeight) {
+    if (static_cast<long>(pixelWidth) * pixelHeight < kSharedSizeArea) return nullptr;
+    auto& textures = State().textures;
+    for (int dw = -1; dw <= 1; ++dw)
+        for (int dh = -1; dh <= 1; ++dh)
+            if (auto it = textures.find({renderer, file, pixelWidth + dw, pixelHeight + dh});
+                it != textures.end())
+                return &it->second;
+    return nullptr;
+}
+
 bool ExactSizeFits(SDL_Renderer* renderer, const std::string& file, int pixelWidth,
                    int pixelHeight) {
     return renderer && !file.empty() && pixelWidth > 0 && pixelHeight > 0 &&
@@ -360,8 +387,9 @@ SDL_Texture* GetSizedTexture(SDL_Renderer* renderer, const std::string& file, in
         return GetTexture(renderer, file, pixelWidth, pixelHeight);
     if (auto it = state.textures.find({renderer, file, pixelWidth, pixelHeight});
         it != state.textures.end())
-        return it->second;
+        return Use(it->second);
     if (state.failed.count(file)) return nullptr;
+    if (Entry* near = NearSize(renderer, file, pixelWidth, pixelHeight)) return Use(*near);
     int& made = state.sizesMade[{renderer, file}];
     if (made >= kMostSizesPerFile) return GetTexture(renderer, file, pixelWidth, pixelHeight);
     SDL_Texture* texture = MakeSizedTexture(renderer, file, pixelWidth, pixelHeight);
@@ -372,30 +400,37 @@ SDL_Texture* GetSizedTexture(SDL_Renderer* renderer, const std::string& file, in
 void PrepareSizedTexture(SDL_Renderer* renderer, const std::string& file, int pixelWidth,
                          int pixelHeight) {
     auto& state = State();
-    if (!ExactSizeFits(renderer, file, pixelWidth, pixelHeight) || state.failed.count(file) ||
-        state.textures.count({renderer, file, pixelWidth, pixelHeight}))
-        return;
-    MakeSizedTexture(renderer, file, pixelWidth, pixelHeight);
+    if (!ExactSizeFits(renderer, file, pixelWidth, pixelHeight) || state.failed.count(file)) return;
+    Entry* made = nullptr;
+    if (auto it = state.textures.find({renderer, file, pixelWidth, pixelHeight});
+        it != state.textures.end())
+        made = &it->second;
+    else
+        made = NearSize(renderer, file, pixelWidth, pixelHeight);
+    if (made)
+        Use(*made);
+    else
+        MakeSizedTexture(renderer, file, pixelWidth, pixelHeight);
 }
 
 SDL_Texture* GetWhiteTexture(SDL_Renderer* renderer) {
     if (!renderer) return nullptr;
     // Picture files never have an empty name, so this key is free.
     auto& textures = State().textures;
-    if (auto it = textures.find({renderer, "", 0}); it != textures.end()) return it->second;
+    if (auto it = textures.find({renderer, "", 0}); it != textures.end()) return it->second.texture;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return nullptr;
     SDL_FillRect(surface, nullptr, 0xffffffffu);
     SDL_Texture* texture = MakeTexture(renderer, surface);
-    if (texture) textures[{renderer, "", 0}] = texture;
+    if (texture) textures[{renderer, "", 0}] = {texture, State().scene};
     return texture;
 }
 
 void ClearTextureCache() {
     auto& state = State();
-    for (auto& [key, texture] : state.textures) {
-        NoteTextureDestroyed(texture);
-        SDL_DestroyTexture(texture);
+    for (auto& [key, entry] : state.textures) {
+        NoteTextureDestroyed(entry.texture);
+        SDL_DestroyTexture(entry.texture);
     }
     state.textures.clear();
     state.failed.clear();
@@ -409,12 +444,32 @@ void ClearTextureCache(SDL_Renderer* renderer) {
     auto& textures = State().textures;
     for (auto it = textures.begin(); it != textures.end();) {
         if (it->first.renderer == renderer) {
-            NoteTextureDestroyed(it->second);
-            SDL_DestroyTexture(it->second);
+            NoteTextureDestroyed(it->second.texture);
+            SDL_DestroyTexture(it->second.texture);
             it = textures.erase(it);
         } else {
             ++it;
         }
+    }
+}
+
+void BeginSceneTextures() {
+    ++State().scene;
+}
+
+void ReleaseTexturesOfEarlierScenes(SDL_Renderer* renderer) {
+    auto& state = State();
+    for (auto it = state.textures.begin(); it != state.textures.end();) {
+        // The one white pixel is every flat sprite's, in every scene.
+        const bool keep = it->first.renderer != renderer || it->first.file.empty() ||
+                          it->second.scene == state.scene;
+        if (keep) {
+            ++it;
+            continue;
+        }
+        NoteTextureDestroyed(it->second.texture);
+        SDL_DestroyTexture(it->second.texture);
+        it = state.textures.erase(it);
     }
 }
 

@@ -14,8 +14,10 @@ namespace engine {
 SDL_Texture* GetTexture(SDL_Renderer* renderer, const std::string& file, int pixelWidth,
                         int pixelHeight);
 // A texture of exactly pixelWidth x pixelHeight, so that drawing it is a plain copy with no
-// scaling, the cheapest a software renderer can do. A picture asked for at ever new sizes
-// (one that grows and shrinks) stops getting its own sizes and is served by GetTexture.
+// scaling, the cheapest a software renderer can do; a large picture (a backdrop) already made
+// a pixel wider or narrower, taller or shorter, serves instead of a second copy. A picture asked
+// for at ever new sizes (one that grows and shrinks) stops getting its own sizes and is served by
+// GetTexture.
 SDL_Texture* GetSizedTexture(SDL_Renderer* renderer, const std::string& file, int pixelWidth,
                              int pixelHeight);
 // Makes the picture GetSizedTexture would give at that size, ahead of its first drawing (a
@@ -26,6 +28,12 @@ void PrepareSizedTexture(SDL_Renderer* renderer, const std::string& file, int pi
 // One white pixel: sprites without a picture draw as this, stretched and tinted, so flat
 // rectangles rotate, flip and fade exactly like pictures.
 SDL_Texture* GetWhiteTexture(SDL_Renderer* renderer);
+// A scene's pictures: a load begins a new scene's count, and every picture asked for from then
+// on (made ahead while it loads, or drawn) is the new scene's. Once the new scene has made
+// its pictures ahead, those only the scenes before it asked for are let go, so a run does not
+// hold the menu's pictures, nor the menu a level's.
+void BeginSceneTextures();
+void ReleaseTexturesOfEarlierScenes(SDL_Renderer* renderer);
 // Destroys every cached texture (of one renderer, or of all). A renderer clears its own before
 // it goes, since its textures die with it.
 void ClearTextureCache();
