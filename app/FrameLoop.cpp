@@ -2,6 +2,7 @@
 
 #include "app/FramePacer.h"
 #include "app/ScreenDescription.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
@@ -29,12 +30,20 @@ void RunFrameLoop(engine::Engine& engine, const CommandLine& cl, FrameStats& sta
         const long scenesBefore = engine::SceneManager::ScenesLoaded();
         engine.RunFrame(measured);
         const bool loaded = engine::SceneManager::ScenesLoaded() != scenesBefore;
-        const bool slowest = stats.AddFrame(
-            std::chrono::steady_clock::now() - begin, engine::Time::UnscaledDeltaTime(),
-            cl.stats ? ThreadCpuTime() - cpuBegin : std::chrono::nanoseconds{}, loaded);
-        if (slowest && cl.stats)
-            if (const engine::Scene* scene = engine::SceneManager::ActiveScene())
-                stats.NameSlowestFrame(DescribeScreen(*scene));
+        const auto wall = std::chrono::steady_clock::now() - begin;
+        const auto cpu = cl.stats ? ThreadCpuTime() - cpuBegin : std::chrono::nanoseconds{};
+        const bool slowest = stats.AddFrame(wall, engine::Time::UnscaledDeltaTime(), cpu, loaded);
+        const engine::Scene* scene = engine::SceneManager::ActiveScene();
+        if (cl.stats && scene) {
+            if (slowest) stats.NameSlowestFrame(DescribeScreen(*scene));
+            // Each frame whose own work took half a 60 Hz frame, for a look at what it showed.
+            if (!loaded && cpu > std::chrono::milliseconds(8))
+                engine::Log::Debug("slow frame " + std::to_string(frame + 1) + ": " +
+                                   std::to_string(cpu / std::chrono::microseconds(1)) +
+                                   " us of the main thread (" +
+                                   std::to_string(wall / std::chrono::microseconds(1)) +
+                                   " us in all), " + DescribeScreen(*scene));
+        }
         if (!cl.headless) pacer.WaitAfter(begin);
     }
 }

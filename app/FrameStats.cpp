@@ -32,7 +32,10 @@ bool FrameStats::AddFrame(std::chrono::nanoseconds wall, double simulatedSeconds
         maxLoadMicros_ = std::max(maxLoadMicros_, micros);
         return false;
     }
-    maxCpuMicros_ = std::max(maxCpuMicros_, static_cast<long>(mainThreadCpu.count() / 1000));
+    const long cpuMicros = static_cast<long>(mainThreadCpu.count() / 1000);
+    maxCpuMicros_ = std::max(maxCpuMicros_, cpuMicros);
+    if (cpuMicros > 4000) ++cpuOver4ms_;
+    if (cpuMicros > 8000) ++cpuOver8ms_;
     const bool slowest = micros > maxMicros_;
     if (slowest) slowestFrame_ = frames_;
     if (micros > 4000) ++over4ms_;
@@ -84,16 +87,17 @@ std::string FrameStats::Line() const {
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
     const engine::TextureBytes textures = engine::CountedTextureBytes();
-    char line[512];
+    char line[2048];
     std::snprintf(line, sizeof line,
                   "frames=%ld sim_seconds=%.3f wall_seconds=%.3f p50_frame_us=%ld p99_frame_us=%ld "
                   "max_frame_us=%ld peak_rss_kb=%ld max_frame_cpu_us=%ld slowest_frame=%ld "
                   "frames_over_4ms=%ld frames_over_8ms=%ld texture_kb=%llu peak_texture_kb=%llu "
-                  "scene_loads=%ld max_load_us=%ld first_frame_s=%.3f slowest_screen=%.200s",
+                  "cpu_frames_over_4ms=%ld cpu_frames_over_8ms=%ld scene_loads=%ld max_load_us=%ld "
+                  "first_frame_s=%.3f slowest_screen=%.200s",
                   frames_, simulated_, wall, Percentile(0.5), Percentile(0.99), maxMicros_,
                   PeakRssKb(), maxCpuMicros_, slowestFrame_, over4ms_, over8ms_,
                   static_cast<unsigned long long>(textures.live / 1024),
-                  static_cast<unsigned long long>(textures.peak / 1024), loads_, maxLoadMicros_,
-                  firstFrameSeconds_, slowestScreen_.c_str());
+                  static_cast<unsigned long long>(textures.peak / 1024), cpuOver4ms_, cpuOver8ms_,
+                  loads_, maxLoadMicros_, firstFrameSeconds_, slowestScreen_.c_str());
     return line;
 }

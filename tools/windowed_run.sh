@@ -3,7 +3,8 @@
 # Xvfb at 1920x1080, GL drawn by Mesa's software rasteriser (llvmpipe). The menu autopilot's
 # tour goes through the splash, the menu, a level's start, a pause and resume, a death, the
 # game over, a paid continue, the finish panel and back to the menu; then the figures:
-# frames over 4 and 8 ms, the worst frame and what it showed, peak memory and pictures.
+# frames over 4 and 8 ms (in all, and of the main thread's own work, which a busy machine
+# sways less), the worst frame and what it showed, peak memory and pictures.
 #
 #   tools/windowed_run.sh [PROGRAM]
 #
@@ -13,6 +14,7 @@
 #   RUNS     runs one after another (default 1), each printed on its own line
 #   THREADS  LP_NUM_THREADS for the rasteriser (default: the game's own choice)
 #   SIZE     window size (default 1920x1080)
+#   SLOW     the slowest frames over 8 ms listed under each run, with what they showed (0)
 # Frame times are wall-clock times: on a busy machine note the load average printed with them
 # and compare programs in the same conditions (alternate their runs). The game's steps are a
 # fixed 1/60 s, so every run plays the same frames whatever the load.
@@ -58,6 +60,8 @@ for run in $(seq "$runs"); do
     printf 'run %d (rc %d, tour %s, load %s): frames %s, over 4 ms %s, over 8 ms %s, p50 %s us, ' \
         "$run" "$rc" "$toured" "$(cut -d' ' -f1 /proc/loadavg)" "$(field frames)" \
         "$(field frames_over_4ms)" "$(field frames_over_8ms)" "$(field p50_frame_us)"
+    printf 'main thread over 4 ms %s, over 8 ms %s, worst %s us, ' "$(field cpu_frames_over_4ms)" \
+        "$(field cpu_frames_over_8ms)" "$(field max_frame_cpu_us)"
     printf 'worst %s us at frame %s (%s), peak RSS %s MB, textures %s MB (peak %s MB), ' \
         "$(field max_frame_us)" "$(field slowest_frame)" "$(field slowest_screen)" \
         "$(awk -v k="$(field peak_rss_kb)" 'BEGIN { printf "%.1f", k / 1024 }')" \
@@ -66,5 +70,6 @@ for run in $(seq "$runs"); do
     printf 'scene loads %s (longest %s us), first frame %s s, cores used %s\n' \
         "$(field scene_loads)" "$(field max_load_us)" "$(field first_frame_s)" \
         "$(awk -v c="$cpu" -v w="$wall" 'BEGIN { printf "%.2f", (w > 0 ? c / w : 0) }')"
+    grep "slow frame" "$work/debug.log" | sort -t: -k2 -n -r | head -n "${SLOW:-0}" | sed "s/^/  /"
     [[ $rc -eq 0 ]] || sed 's/^/  /' "$work/stderr" >&2
 done

@@ -133,6 +133,8 @@ TEST(FrameStatsLine, LeavesOutTheLoadingFrameAndReportsNearestRankPercentiles) {
     EXPECT_NE(line.find("slowest_frame=102 "), std::string::npos) << line;
     EXPECT_NE(line.find("frames_over_4ms=2 "), std::string::npos) << line;
     EXPECT_NE(line.find("frames_over_8ms=1 "), std::string::npos) << line;
+    // Of the main thread's own work, only the last frame took over 4 ms.
+    EXPECT_NE(line.find("cpu_frames_over_4ms=1 cpu_frames_over_8ms=0 "), std::string::npos) << line;
     EXPECT_NE(line.find("peak_texture_kb="), std::string::npos) << line;
     EXPECT_NE(line.find("scene_loads=1 max_load_us=300000 "), std::string::npos) << line;
 }
