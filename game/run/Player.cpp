@@ -12,6 +12,7 @@
 #include "engine/ui/UiImage.h"
 #include "game/core/GameController.h"
 #include "game/run/CameraBehaviour.h"
+#include "game/run/RunContentVersion.h"
 #include "game/run/RunInputTaking.h"
 #include "game/ui/BackgroundMusicController.h"
 #include "game/ui/GameOverController.h"
@@ -20,6 +21,8 @@ namespace game {
 
 void Player::OnCreate() {
     motion.Create();
+    // The run's recording names its content; reckoned now, under the loading panel.
+    RunContentVersion(GetScene().Name());
 }
 
 void Player::OnStart() {

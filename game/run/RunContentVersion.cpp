@@ -1,11 +1,13 @@
 #include "game/run/RunContentVersion.h"
 
 #include "engine/core/Assets.h"
+#include "engine/core/EngineState.h"
 #include "engine/core/SceneManager.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -37,7 +39,9 @@ void CollectTemplates(const nlohmann::json& value, std::vector<std::string>& fou
 
 } // namespace
 
-std::uint64_t RunContentVersion(const std::string& sceneName) {
+namespace {
+
+std::uint64_t HashContent(const std::string& sceneName) {
     std::string sceneFile;
     for (const auto& entry : engine::SceneManager::BuildList())
         if (entry.name == sceneName) sceneFile = entry.file;
@@ -71,6 +75,20 @@ std::uint64_t RunContentVersion(const std::string& sceneName) {
         Fold(h, bytes);
     }
     return h ? h : 1;
+}
+
+// Each scene's version, worked out once per engine: the files do not change while it runs,
+// and reading and hashing a level's file and templates again is a frame's worth of work.
+struct ContentVersions {
+    std::map<std::string, std::uint64_t> byScene;
+};
+
+} // namespace
+
+std::uint64_t RunContentVersion(const std::string& sceneName) {
+    auto& known = engine::EngineState<ContentVersions>().byScene;
+    if (auto it = known.find(sceneName); it != known.end()) return it->second;
+    return known[sceneName] = HashContent(sceneName);
 }
 
 } // namespace game
