@@ -8,7 +8,8 @@
 #
 #   tools/windowed_run.sh [PROGRAM]
 #
-# PROGRAM defaults to build/release-tests/app/sprintway. From the environment:
+# PROGRAM defaults to build/release-tests/app/sprintway. Needs Xvfb (xvfb), /usr/bin/time (time)
+# and Mesa's software GL (libgl1-mesa-dri). From the environment:
 #   LEVEL    the level toured (default 1)
 #   FRAMES   frames run (default 4000: the tour of level 1 and some seconds back in the menu)
 #   RUNS     runs one after another (default 1), each printed on its own line

@@ -1,16 +1,17 @@
 #pragma once
 // On a machine without a graphics driver the window is drawn by Mesa's software rasteriser
-// (llvmpipe), which starts one drawing thread per processor core. A frame of this game is
-// flat pictures at window size: four threads draw a 1728x972 run frame with half the 60 Hz
-// budget to spare, and on a machine of fifteen cores the other eleven only pass the frame's
-// tiles between them, a fifth of the process's processor time for nothing. The game asks
-// the rasteriser for fewer threads, through the setting Mesa reads when it starts; a
-// player's own setting of it stays as it is. Other drivers ignore the setting.
+// (llvmpipe), which splits each frame into tiles drawn by its threads. In a window at
+// 1920x1080, four threads left two thirds of a toured level's frames over 4 ms and a thread
+// per core one in nine, for a tenth of a core more; the middle frame time falls with every
+// thread added (tools/windowed_run.sh with THREADS=2, 4, 8 and all). So the game asks for a
+// thread per core, up to the rasteriser's own limit; a player's own setting of it
+// (LP_NUM_THREADS) stays as it is. Other drivers ignore the setting.
 #include <optional>
 
 namespace engine {
 
-constexpr int kMaxRasteriserThreads = 4;
+// The most threads llvmpipe starts, whatever is asked.
+constexpr int kMaxRasteriserThreads = 16;
 
 // The thread count to ask for on a machine of `cores`, or none when the player has set
 // `playerSetting` (LP_NUM_THREADS) already.

@@ -1,23 +1,24 @@
-// The software rasteriser is asked for a few threads, never more than the machine has, and
-// a player's own choice is left alone.
+// The software rasteriser is asked for a thread per core, up to its own limit, and a player's
+// own choice is left alone.
 #include "engine/render/RasteriserThreads.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(RasteriserThreads, AsksForAFewThreadsUnlessThePlayerChose) {
+TEST(RasteriserThreads, AsksForAThreadPerCoreUnlessThePlayerChose) {
     struct Case {
         const char* setting;
         int cores;
         std::optional<int> asked;
     };
     const Case cases[] = {
-        {nullptr, 15, engine::kMaxRasteriserThreads},
+        {nullptr, 15, 15},
+        {nullptr, 40, engine::kMaxRasteriserThreads},
         {nullptr, 2, 2},
         {nullptr, 1, 1},
         {nullptr, 0, 1}, // a count the system could not tell
-        {"", 15, engine::kMaxRasteriserThreads},
+        {"", 15, 15},
         {"12", 15, std::nullopt},
         {"0", 15, std::nullopt}, // no threads at all: the player's to choose
     };
