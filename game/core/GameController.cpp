@@ -8,6 +8,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/device/PrefStore.h"
 #include "game/core/AssistSettings.h"
+#include "game/core/LevelTries.h"
 #include "game/core/StoreKeys.h"
 #include "game/i18n/DeviceLanguage.h"
 #include "game/run/Player.h"
@@ -21,6 +22,8 @@
 namespace game {
 
 namespace {
+
+constexpr int kLevelRun = 1;
 
 int AsStored(bool flag) {
     return flag ? 1 : 0;
@@ -105,6 +108,8 @@ GameController::GameController()
 void GameController::OnCreate() {
     InitPlayerSaveParameters();
     GiveOwedHealth();
+    practiceRun = PracticeSwitchOn() && GetRoadType() == kLevelRun &&
+                  GetScene().FindComponent<Player>(true) != nullptr;
     // A run starts in play at the speed the player chose; menus keep real time. A scale of 0
     // carried into a menu stays, as it always has.
     if (GetScene().FindComponent<Player>(true))
@@ -169,7 +174,8 @@ void GameController::SavePlayerParameters() {
 }
 
 void GameController::PlayerAddCoins(int coins) {
-    if (coins <= 0) return;
+    // A practice run pays nothing: neither its coins nor a reward.
+    if (coins <= 0 || practiceRun) return;
     playerParameters.coins = SaturatingAdd(playerParameters.coins, coins);
     SavePlayerParameters();
 }

@@ -104,6 +104,10 @@ public:
     int GetRoadType() const;
     void ProbQuitSet(int i);
     bool ProbQuitCheck() const;
+    // A level run started with the level page's practice switch on: it costs nothing, pays
+    // nothing (the coins it picks up are not kept) and respawns at once on a death. Fixed
+    // when the scene is built, so a switch changed mid-run changes nothing.
+    bool IsPracticeRun() const { return practiceRun; }
 
     static constexpr int playerInitialisedIdentifier = 2001;
     // Writes the first-run record (grass open, 3 hearts, music and sounds on) when the store
@@ -120,6 +124,7 @@ private:
     engine::Sequence RestartScene();
 
     PlayerAssets playerParameters;
+    bool practiceRun = false;
     std::array<std::string, NumberOfSavedParameters> saveParameterNames;
 };
 

@@ -61,6 +61,13 @@ inline constexpr IntKey kLevelAT{"levelAT", 1};
 inline constexpr IntKey kIsPassed{"isPassed", 0};
 inline constexpr IntKey kTicket{"Ticket", 0};
 
+// Practice and tries: while the level page's practice switch is 1, a level starts as a
+// practice run. Per level, the name followed by the level number ("levelTries3"): how often
+// it was started for real, and how far its best try came towards the finish, in percent.
+inline constexpr IntKey kPracticeOn{"practiceOn", 0};
+inline constexpr IntKey kLevelTries{"levelTries", 0};
+inline constexpr IntKey kLevelBest{"levelBest", 0};
+
 // Heart regeneration.
 inline constexpr TimeKey kNextEnergyTime{{"nextEnergyTime"}, {"nextEnergyTimeUtc"}};
 inline constexpr TimeKey kLastAddedTime{{"lastAddedTime"}, {"lastAddedTimeUtc"}};
@@ -125,6 +132,9 @@ inline constexpr KeyRow kEveryKey[] = {
     Row(kLevelAT),
     Row(kIsPassed),
     Row(kTicket),
+    Row(kPracticeOn),
+    Row(kLevelTries),
+    Row(kLevelBest),
     Row(kNextEnergyTime.text),
     Row(kNextEnergyTime.utc),
     Row(kLastAddedTime.text),

@@ -18,6 +18,8 @@ public:
     void EndHoldAtTop();
     // The jump over the physics step starting at stepStart (game time) and `step` seconds long.
     void Step(double stepStart, float step);
+    // A death ends the jump under way (a practice respawn comes back on the ground).
+    void EndJump() { isJumpStarted = false; }
 
     bool isJumpButtonDown = false;
 

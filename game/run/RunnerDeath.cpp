@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/core/GameController.h"
 #include "game/run/Player.h"
 #include "game/ui/BackgroundMusicController.h"
 #include "game/ui/GameOverController.h"
@@ -41,6 +42,7 @@ void RunnerDeath::Die() {
         return;
     }
     if (runner.inDieMode) return;
+    if (PracticeRespawn()) return;
     runner.inDieMode = true;
     if (parts.body) parts.body->SetVelocity({0, 0});
     if (runner.deathsound) runner.deathsound->Play();
@@ -60,7 +62,24 @@ engine::Sequence RunnerDeath::myPlay() {
     ShowGameOver();
 }
 
+bool RunnerDeath::PracticeRespawn() {
+    RunnerParts& parts = runner.parts;
+    if (!parts.gameController || !parts.gameController->IsPracticeRun()) return false;
+    if (runner.deathsound) runner.deathsound->Play();
+    if (parts.body) parts.body->SetVelocity({0, 0});
+    // A jump under way when the runner died does not carry on at the save point.
+    runner.jump.EndJump();
+    // Upright and solid as a living runner, without leaving the road: its sequences go on.
+    if (parts.mainCollider) parts.mainCollider->SetEnabled(true);
+    if (parts.circleCollider) parts.circleCollider->SetEnabled(false);
+    runner.GetTransform().SetRotation(0);
+    if (parts.body) parts.body->SetFreezeRotation(true);
+    runner.RespawnPlayer();
+    return true;
+}
+
 void RunnerDeath::DisappearDie() {
+    if (PracticeRespawn()) return;
     LeaveRoad();
     ShowGameOver();
 }

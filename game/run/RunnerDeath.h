@@ -2,7 +2,8 @@
 // The runner's death: knocked back and rolling on its circular body, the death sound, and two
 // seconds later off the road with the game-over screen showing the run's distance and coins.
 // A vanishing trap takes it off at once; a runner caught while frozen at the finish simply
-// leaves the road.
+// leaves the road. In a practice run every death brings the runner straight back to the last
+// save point passed, without a death scene or the game-over screen.
 #include "engine/core/Sequence.h"
 
 namespace game {
@@ -21,6 +22,7 @@ private:
     // Off the road, back to the upright, solid body of a living runner for its respawn.
     void LeaveRoad();
     void ShowGameOver();
+    bool PracticeRespawn();
 
     Player& runner;
 };

@@ -7,6 +7,8 @@
 #include "engine/device/PrefStore.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiImage.h"
+#include "game/core/LevelTries.h"
 #include "game/core/StoreKeys.h"
 
 #include <string>
@@ -15,6 +17,9 @@ namespace game {
 
 namespace {
 constexpr const char* kOpeningFlag = "isTriggered";
+// A level button's thin bar of its best try, and the bar's fill.
+constexpr const char* kBestMark = "Best";
+constexpr const char* kBestFill = "Best/Fill";
 
 void SetActive(engine::SceneObject* object, bool active) {
     if (object) object->SetActive(active);
@@ -52,10 +57,24 @@ void LeveLSaves::OnStart() {
     }
     // The last button keeps its scene state, unless its level is missing from the build.
     if (count > 0 && !LevelSceneExists(count)) SetPressable(buttons[count - 1], false);
+    for (int i = 0; i < count; ++i)
+        ShowBestTry(buttons[i], i + 1);
     if (prefs.GetInt(keys::kIsPassed.name) == 1) {
         LockAnim();
         prefs.SetInt(keys::kIsPassed.name, 0);
     }
+}
+
+void LeveLSaves::ShowBestTry(engine::Button* button, int level) {
+    if (!button) return;
+    engine::SceneObject* mark = button->Object().FindChild(kBestMark);
+    if (!mark) return;
+    const LevelTries tries = StoredLevelTries(level);
+    // A level never tried shows nothing, not an empty bar.
+    mark->SetActive(tries.Tried());
+    if (engine::SceneObject* fill = button->Object().FindChild(kBestFill))
+        if (auto* image = fill->GetComponent<engine::UiImage>())
+            image->SetFill(static_cast<float>(tries.bestPercent) / 100.0f);
 }
 
 void LeveLSaves::LoadLevel(int levelIndex) {

@@ -28,6 +28,10 @@ public:
 
     // Whether the build holds level n's scene at build index n.
     static bool LevelSceneExists(int buildIndex);
+
+private:
+    // The thin bar of the level's best try under its number, once it has been tried.
+    void ShowBestTry(engine::Button* button, int level);
 };
 
 } // namespace game

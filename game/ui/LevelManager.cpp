@@ -7,6 +7,7 @@
 #include "engine/device/PrefStore.h"
 #include "game/ads/AdMobBehaviour.h"
 #include "game/core/GameController.h"
+#include "game/core/LevelTries.h"
 #include "game/core/StoreKeys.h"
 #include "game/economy/LifeManager.h"
 #include "game/ui/LeveLSaves.h"
@@ -63,7 +64,11 @@ void LevelManager::LevelGo(int levelindex) {
     auto& prefs = engine::Prefs();
     const int ticket = prefs.GetInt(keys::kTicket.name);
     const int hearts = prefs.GetInt(keys::kNumberOfHealths.name);
-    if (ticket != 0) {
+    if (PracticeSwitchOn()) {
+        // Practice is free: the ticket waits for the next real start, no heart is taken.
+        controller->SetRoadType(LevelRun);
+        if (adMob) adMob->HideBanner();
+    } else if (ticket != 0) {
         controller->SetRoadType(LevelRun);
         if (adMob) adMob->HideBanner();
         prefs.SetInt(keys::kTicket.name, 0);

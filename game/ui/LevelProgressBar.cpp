@@ -3,44 +3,76 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/ComponentRegistry.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
+#include "game/core/GameController.h"
+#include "game/core/LevelTries.h"
 #include "game/core/Roads.h"
 #include "game/run/Player.h"
 #include "game/world/FinishLine.h"
 
-#include <algorithm>
-
 namespace game {
+
+namespace {
+// Stands the mark at `at` (0 to 1) along its parent, the bar.
+void PlaceAlong(engine::SceneObject* mark, float at) {
+    if (!mark) return;
+    if (auto* rect = mark->GetComponent<engine::RectTransform>()) {
+        rect->anchorMin.x = at;
+        rect->anchorMax.x = at;
+    }
+}
+void SetActive(engine::SceneObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+} // namespace
 
 void LevelProgressBar::OnStart() {
     auto& scene = GetScene();
     player = scene.FindComponent<Player>(true);
+    controller = scene.FindComponent<GameController>(true);
     const auto* finish = scene.FindComponent<FinishLine>(true);
     // Only a level has a finish to run to, and only its road keeps no best distance.
-    const bool level = player && finish && player->currentRoad == StoneRoad;
-    if (bestLabel) bestLabel->SetActive(!level);
-    if (bestIcon) bestIcon->SetActive(!level);
-    if (!level) {
+    const bool isLevel = player && finish && player->currentRoad == StoneRoad;
+    if (bestLabel) bestLabel->SetActive(!isLevel);
+    if (bestIcon) bestIcon->SetActive(!isLevel);
+    if (!isLevel) {
         Object().SetActive(false);
         return;
     }
+    level = scene.BuildIndex();
     finishX = finish->GetTransform().Position().x;
     if (fill) fill->SetFill(0);
+    SetActive(bestMark, false);
+    SetActive(restartMark, false);
 }
 
 void LevelProgressBar::OnUpdate() {
     if (!player) return;
     const float start = player->StartPos();
-    const float length = finishX - start;
-    if (!(length > 0)) return;
-    progress = std::clamp((player->GetTransform().Position().x - start) / length, 0.0f, 1.0f);
+    progress = LevelProgress(player->GetTransform().Position().x, start, finishX);
     if (fill) fill->SetFill(progress);
+    PlaceMarks();
+}
+
+void LevelProgressBar::PlaceMarks() {
+    // The stored best, which this try raises as it goes further.
+    const LevelTries tries = level >= 1 ? StoredLevelTries(level) : LevelTries{};
+    bestAt = static_cast<float>(tries.bestPercent) / 100.0f;
+    SetActive(bestMark, tries.Tried());
+    PlaceAlong(bestMark, bestAt);
+    const bool practice = controller && controller->IsPracticeRun();
+    restartAt = LevelProgress(player->savePoint.x, player->StartPos(), finishX);
+    SetActive(restartMark, practice);
+    PlaceAlong(restartMark, restartAt);
 }
 
 SPRINTWAY_COMPONENT(LevelProgressBar) {
     type.Field("fill", &LevelProgressBar::fill)
         .Field("bestLabel", &LevelProgressBar::bestLabel)
-        .Field("bestIcon", &LevelProgressBar::bestIcon);
+        .Field("bestIcon", &LevelProgressBar::bestIcon)
+        .Field("bestMark", &LevelProgressBar::bestMark)
+        .Field("restartMark", &LevelProgressBar::restartMark);
 }
 
 } // namespace game

@@ -1,7 +1,10 @@
 #pragma once
 // On a level, where no best distance is kept (its road shows 0M), the HUD shows how far the
-// runner has come towards the finish line in place of the best distance.
+// runner has come towards the finish line in place of the best distance, with a mark at the
+// furthest a try has come and, in practice, one where the runner comes back after a death.
 #include "engine/core/Component.h"
+
+#include <cstdint>
 
 namespace engine {
 class SceneObject;
@@ -10,6 +13,7 @@ class UiImage;
 
 namespace game {
 
+class GameController;
 class Player;
 
 class LevelProgressBar : public engine::Component {
@@ -18,17 +22,30 @@ public:
     engine::UiImage* fill = nullptr;
     engine::SceneObject* bestLabel = nullptr;
     engine::SceneObject* bestIcon = nullptr;
+    // Scene-set marks, children of the bar placed along it: the best try's reach (shown once
+    // the level has been tried) and a practice run's save point.
+    engine::SceneObject* bestMark = nullptr;
+    engine::SceneObject* restartMark = nullptr;
 
     void OnStart() override;
     void OnUpdate() override;
 
     // 0 at the start of the level, 1 at its finish line.
     float Progress() const { return progress; }
+    // Where the marks stand, 0 to 1 along the bar.
+    float BestMarkAt() const { return bestAt; }
+    float RestartMarkAt() const { return restartAt; }
 
 private:
+    void PlaceMarks();
+
     Player* player = nullptr;
+    GameController* controller = nullptr;
+    int32_t level = 0;
     float finishX = 0;
     float progress = 0;
+    float bestAt = 0;
+    float restartAt = 0;
 };
 
 } // namespace game

@@ -58,8 +58,10 @@ void PauseMenuBehaviour::ExitOnClick() {
     if (!FindController()) return;
     controller->ProbQuitSet(1);
     SetActive(pauseMenuPanel, false);
-    // Leaving a level gives up the free ticket it was entered with, if it is still unused.
-    if (controller->GetRoadType() == LevelRun) engine::Prefs().SetInt(keys::kTicket.name, 0);
+    // Leaving a level gives up the free ticket it was entered with, if it is still unused; a
+    // practice run was entered without it, so it keeps it.
+    if (controller->GetRoadType() == LevelRun && !controller->IsPracticeRun())
+        engine::Prefs().SetInt(keys::kTicket.name, 0);
     controller->StartSequence(controller->LoadingScreen());
     controller->LoadMainMenu();
 }

@@ -81,8 +81,19 @@ void FinishLine::Pass() {
     }
 }
 
+bool FinishLine::Practising() const {
+    return controller && controller->IsPracticeRun();
+}
+
 engine::Sequence FinishLine::LevelPassed() {
-    Pass();
+    // A practice run rehearses the level: it never passes it, pays no reward and leaves the
+    // ticket as it was.
+    if (Practising()) {
+        rewardCoin = 0;
+        if (textReward) textReward->SetText("-");
+    } else {
+        Pass();
+    }
     if (partyCamera) partyCamera->SetActive(true);
     if (mainCamera) mainCamera->SetActive(false);
 
@@ -99,7 +110,7 @@ engine::Sequence FinishLine::LevelPassed() {
 
     co_await engine::WaitSeconds{kPanelDelay};
     if (finishCanvas) finishCanvas->SetActive(true);
-    engine::Prefs().SetInt(keys::kTicket.name, 1);
+    if (!Practising()) engine::Prefs().SetInt(keys::kTicket.name, 1);
 
     co_await engine::WaitSeconds{kPassageDelay};
     if (passage) passage->SetActive(true);

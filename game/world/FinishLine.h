@@ -55,6 +55,7 @@ public:
 
 private:
     void ShowGatheredWithoutTheReward();
+    bool Practising() const;
 
     bool sequenceStarted_ = false; // once per scene load, so a reward is never zeroed unpaid
     // Paid into the record with the unlock, long before the panel shows it.

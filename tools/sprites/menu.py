@@ -1,6 +1,7 @@
 """Main menu sprites: a card per road category put together from that road's own sky, sun or
 moon, scenery and tile, so each road button shows the road it starts; the level button, the
-heart timer's clock, the heart shop's products and the page arrows."""
+heart timer's clock, the heart shop's products, the page arrows and the level page's practice
+switch."""
 
 import math
 import re
@@ -98,6 +99,25 @@ def shop_button():
     return round_button("shop", "#ff8fa3", "#ef476f", "#be123c", g)
 
 
+def practice_switch(on):
+    """The level page's practice switch: a finish flag inside a going-round arrow (the level
+    again and again); grey while off, green with a check badge while on."""
+    loop = "M150,118 A54,54 0 1 1 140,62"
+    g = path(loop, "none", stroke=NAVY, stroke_width=20, stroke_linecap="round")
+    g += path(loop, "none", stroke=WHITE, stroke_width=11, stroke_linecap="round")
+    g += glyph("M124,40 L160,50 L134,76 Z", 4)
+    g += rect(80, 62, 8, 80, NAVY, rx=4)
+    g += rect(88, 64, 44, 30, WHITE, stroke=NAVY, stroke_width=5)
+    for col, row in ((0, 0), (2, 0), (1, 1), (3, 1), (0, 2), (2, 2)):
+        g += rect(88 + 11 * col, 64 + 10 * row, 11, 10, NAVY)
+    if on:
+        g += circle(156, 156, 32, "#ffd166", stroke=NAVY, stroke_width=6)
+        g += path("M141,156 L152,167 L171,145", "none", stroke=NAVY, stroke_width=9,
+                  stroke_linecap="round", stroke_linejoin="round")
+        return round_button("practiceOn", "#6ee7b7", "#10b981", "#047857", g)
+    return round_button("practiceOff", "#c9ced8", "#8b93a1", "#4b5563", g)
+
+
 def menu_sprites():
     files = {f"ui/menu/road_{c}.svg": road_card(c) for c in ("grass", "desert", "iced", "asphalt")}
     files["ui/menu/level_button.svg"] = level_button()
@@ -107,4 +127,6 @@ def menu_sprites():
     files["ui/menu/arrow_right.svg"] = arrow(True)
     files["ui/menu/arrow_left.svg"] = arrow(False)
     files["ui/menu/shop.svg"] = shop_button()
+    files["ui/menu/practice_off.svg"] = practice_switch(False)
+    files["ui/menu/practice_on.svg"] = practice_switch(True)
     return files

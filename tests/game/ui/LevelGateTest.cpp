@@ -7,6 +7,7 @@
 #include "engine/input/InputState.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiImage.h"
 #include "game/ui/LeveLSaves.h"
 #include "game/ui/LevelManager.h"
 #include "game/ui/RoadSelecMenuBehaviour.h"
@@ -26,7 +27,10 @@ std::string LevelButtons(int count) {
         const bool last = i == count - 1;
         if (i) buttons += ",", list += ",", locks += ",";
         buttons += R"({"name": "Level)" + n +
-                   R"(", "components": [{"type": "RectTransform"}, {"type": "Button"}]},
+                   R"(", "components": [{"type": "RectTransform"}, {"type": "Button"}],
+             "children": [{"name": "Best", "active": false, "components": [{"type": "RectTransform"}],
+               "children": [{"name": "Fill", "components": [{"type": "RectTransform"},
+                 {"type": "UiImage", "fillHorizontal": true}]}]}]},
             {"name": "Lock)" +
                    n + R"(", "active": )" + (last ? "false" : "true") +
                    R"(, "components": [{"type": "RectTransform"}, {"type": "UiImage"},
@@ -113,6 +117,59 @@ TEST_F(LevelGate, ALevelStartsOnlyPastTheCategoryGateAndWithATicketOrAHeart) {
         }
         test.Frames(1);
         EXPECT_EQ(engine::SceneManager::ActiveSceneBuildIndex(), 2);
+    }
+}
+
+TEST_F(LevelGate, APracticeStartTakesNeitherTicketNorHeart) {
+    struct Case {
+        const char* name;
+        bool asphalt;
+        int hearts;
+        int ticket;
+        bool starts;
+    };
+    for (Case c :
+         {Case{"no ticket, no heart", true, 0, 0, true},
+          Case{"ticket and hearts", true, 5, 1, true}, Case{"grass alone", false, 5, 1, false}}) {
+        SCOPED_TRACE(c.name);
+        Enter({.hearts = c.hearts, .asphaltOpen = c.asphalt}, c.ticket);
+        prefs().SetInt("practiceOn", 1);
+        gate().LevelGo(2);
+        EXPECT_EQ(prefs().GetInt("numberOfHealths"), c.hearts);
+        EXPECT_EQ(prefs().GetInt("Ticket"), c.ticket);
+        EXPECT_FALSE(At("Heartless").ActiveSelf());
+        EXPECT_EQ(At("NotYet").ActiveSelf(), !c.starts);
+        EXPECT_EQ(engine::SceneManager::LoadPending(), c.starts);
+        EXPECT_EQ(prefs().GetInt("RoadType"), c.starts ? 1 : 0);
+        prefs().DeleteKey("practiceOn");
+    }
+}
+
+TEST_F(LevelGate, ALevelButtonShowsItsBestTryOnceTried) {
+    struct Case {
+        int level;
+        int attempts; // -1: never stored
+        int best;
+        bool shown;
+        float fill;
+    };
+    prefs().SetInt("levelAT", 6);
+    const Case cases[] = {{1, -1, -1, false, 0}, {2, 3, 40, true, 0.4f}, {3, 1, 0, true, 0},
+                          {4, 2, 100, true, 1},  {5, 0, 50, false, 0}, // a count of 0: not tried
+                          {6, 1, 500, true, 1}}; // a damaged best reads as the whole way
+    for (const Case& c : cases) {
+        if (c.attempts >= 0) prefs().SetInt("levelTries" + std::to_string(c.level), c.attempts);
+        if (c.best >= 0) prefs().SetInt("levelBest" + std::to_string(c.level), c.best);
+    }
+    Enter({}, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        const std::string button = "Levels/Level" + std::to_string(c.level - 1);
+        EXPECT_EQ(At(button + "/Best").ActiveSelf(), c.shown);
+        if (c.shown) {
+            EXPECT_FLOAT_EQ(At(button + "/Best/Fill").GetComponent<engine::UiImage>()->Fill(),
+                            c.fill);
+        }
     }
 }
 

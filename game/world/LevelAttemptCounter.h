@@ -1,0 +1,27 @@
+#pragma once
+// Counts each start of a level as an attempt and keeps the furthest point towards the finish
+// line that a try has reached, for the level page's marks and the run's progress bar. It
+// sits on the level's finish line, whose build index is the level number; practice runs are
+// not counted.
+#include "engine/core/Component.h"
+
+#include <cstdint>
+
+namespace game {
+
+class Player;
+
+class LevelAttemptCounter : public engine::Component {
+public:
+    void OnStart() override;
+    void OnFixedUpdate() override;
+
+private:
+    Player* player = nullptr;
+    int32_t level = 0;
+    float finishX = 0;
+    int32_t reached = 0; // the best in percent, as stored
+    bool counting = false;
+};
+
+} // namespace game
