@@ -151,7 +151,8 @@ struct PhysicsWorld::Impl {
         : scene(s), world(b2Vec2(Physics2D::Gravity().x, Physics2D::Gravity().y)) {
         world.SetAllowSleeping(false); // a sleeping runner misses the sensors it stops on
         // The steps' clock starts with the scene.
-        nextStepTime = Time::GameTime();
+        clockStart = Time::GameTime();
+        nextStepTime = clockStart;
         world.SetContactListener(&tracker);
         world.SetContactFilter(&filter);
     }
@@ -187,11 +188,18 @@ struct PhysicsWorld::Impl {
     std::vector<Component*> deliverTargets;
     std::uint64_t nextSerial = 1;
     double accumulator = 0;
-    // Game time at which the next step starts.
+    // Game time at which the next step starts: the scene's start plus whole steps, never read
+    // off the frames' clock, so what waits or turns on it (a sequence's wait, a moving
+    // obstacle's swing) lands on the same step however the frames fell.
+    double clockStart = 0;
     double nextStepTime = 0;
     long steps = 0;
     bool stepping = false;
     bool carryingBack = false;
+
+    double StepClock() const {
+        return clockStart + static_cast<double>(steps) * Physics2D::kFixedStep;
+    }
 
     bool IsLive(const ColliderHandle& h) const {
         auto it = live.find(h.collider);
@@ -438,21 +446,19 @@ void PhysicsWorld::SetGravity(Vec2 gravity) {
 void PhysicsWorld::Advance(float scaledSeconds) {
     Impl& s = *impl_;
     if (scaledSeconds > 0 && std::isfinite(scaledSeconds)) {
-        // The frame's time is the game time now; the steps owed lie just behind it.
-        const double frameEnd = Time::GameTime();
         s.accumulator += scaledSeconds;
         // Steps are due a hair early so that float frame times summing to a whole step count.
         constexpr double kEarly = 1e-6;
         int steps = 0;
         while (s.accumulator + kEarly >= Physics2D::kFixedStep && steps < kMaxStepsPerAdvance) {
-            s.nextStepTime = frameEnd - s.accumulator;
+            s.nextStepTime = s.StepClock();
             s.accumulator -= Physics2D::kFixedStep;
             Step();
             ++steps;
         }
         if (s.accumulator + kEarly >= Physics2D::kFixedStep) s.accumulator = 0;
         if (s.accumulator < 0) s.accumulator = 0;
-        s.nextStepTime = frameEnd - s.accumulator;
+        s.nextStepTime = s.StepClock();
         Time::SetFixedTime(s.nextStepTime);
     }
     Time::SetInterpolation(Interpolation());

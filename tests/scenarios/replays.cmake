@@ -1,6 +1,6 @@
 # Recorded runs as tests. A run recorded from the autopilot plays back at five display rates
 # with the recorded run's state hash; the runs kept in tests/replays (made once by the
-# autopilot: levels 1 and 24 and a minute of the grass road) each play back at 30, 60
+# autopilot: levels 1, 8, 16 and 24 and a minute of each road) each play back at 30, 60
 # and 144 Hz and with uneven frames to the hash they hold; a change to physics or content that
 # moves a run fails here, naming the step by which the runs part. A damaged recording is
 # refused. A new recording after a deliberate change: see tests/replays/README.md.
