@@ -1,12 +1,16 @@
 // A practice run of a level: it costs and pays nothing, never passes the level, and every
 // death brings the runner straight back to the last save point passed, without the game-over
 // screen. Attempts and the best try are kept for real runs only.
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/device/PrefStore.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/Toggle.h"
 #include "game/core/GameController.h"
 #include "game/run/Player.h"
 #include "game/ui/LevelProgressBar.h"
+#include "game/ui/PauseMenuBehaviour.h"
+#include "game/ui/PracticeSwitch.h"
 #include "tests/game/world/WorldTestHelpers.h"
 #include "tests/support/Found.h"
 #include "tests/support/TestEngine.h"
@@ -167,6 +171,41 @@ TEST_F(PracticeRun, AFirstTryShowsNoBestMarkUntilItHasBegun) {
     te.Seconds(2);
     EXPECT_GT(Pref("levelBest1"), 0);
     EXPECT_TRUE(Active("HUD/LevelProgress/Fill/BestMark"));
+}
+
+TEST_F(PracticeRun, LeavingThroughThePauseMenuKeepsTheTicketThatPracticeNeverUsed) {
+    for (bool practice : {true, false}) {
+        SCOPED_TRACE(practice ? "practice" : "real run");
+        engine::SceneManager::UnloadAll(); // and the way to the menu the last one asked for
+        engine::Prefs().SetInt("Ticket", 1);
+        Load(practice, {{{"template", "templates/ui/pause.json"}}});
+        auto* pause = te.Scene().FindComponent<game::PauseMenuBehaviour>(true);
+        ASSERT_NE(pause, nullptr);
+        pause->PauseButtonOnClick();
+        pause->ExitOnClick();
+        EXPECT_EQ(Pref("Ticket"), practice ? 1 : 0);
+    }
+}
+
+TEST(PracticeSwitch, ShowsTheStoredChoiceAndStoresAChangeAtOnce) {
+    testing_support::TestEngine te;
+    const std::string menu = R"({"objects": [{"name": "Practice", "components": [
+        {"type": "RectTransform"}, {"type": "UiImage"},
+        {"type": "Toggle", "isOn": false, "onValueChanged": [
+          {"target": "/Practice", "component": "PracticeSwitch", "operation": "practiceChanged"}]},
+        {"type": "PracticeSwitch"}]}]})";
+    auto toggle = [&] { return te.Scene().Find("Practice")->GetComponent<engine::Toggle>(); };
+    te.LoadScene(menu, "RoadSelect");
+    te.Frames(1);
+    EXPECT_FALSE(toggle()->isOn) << "off until chosen";
+    toggle()->SetIsOn(true);
+    EXPECT_EQ(engine::Prefs().GetInt("practiceOn"), 1);
+
+    te.LoadScene(menu, "RoadSelect");
+    te.Frames(1);
+    EXPECT_TRUE(toggle()->isOn) << "the next visit shows it on";
+    toggle()->SetIsOn(false);
+    EXPECT_EQ(engine::Prefs().GetInt("practiceOn"), 0);
 }
 
 } // namespace
