@@ -1,8 +1,9 @@
 #!/bin/sh
 # Photographs the main menu's screens in every language at a phone's two common widths, for
 # a person to look at: the road page (first start, every road open), the level page (levels
-# 1-5 open, a lock opening), the unlock dialog (affordable and not), the shop and its three
-# panels, the time-to-full pop-up, the close-the-game panel and the two level pop-ups.
+# 1-5 open, levels tried with the practice switch on, a lock opening), the unlock dialog
+# (affordable and not), the shop and its three panels, the time-to-full pop-up, the
+# close-the-game panel and the two level pop-ups.
 #
 #   tools/menu_screenshots.sh OUTDIR [PROGRAM]
 #
@@ -47,6 +48,9 @@ for size in 1920x1080 2340x1080; do
             --set-pref numberOfCoins=1234567 --set-pref numberOfHealths=12
         shoot levels_1_to_5 60 $graduated $onLevelPage --set-pref asphaltRoadState=1 \
             --set-pref levelAT=5
+        shoot levels_tried_practice_on 60 $graduated $onLevelPage --set-pref asphaltRoadState=1 \
+            --set-pref levelAT=5 --set-pref levelTries1=3 --set-pref levelBest1=100 \
+            --set-pref levelTries2=5 --set-pref levelBest2=64 --set-pref practiceOn=1
         shoot level_lock_opening 20 $graduated $onLevelPage --set-pref asphaltRoadState=1 \
             --set-pref levelAT=5 --set-pref isPassed=1
         shoot unlock_affordable 40 --set-pref numberOfCoins=30000 \

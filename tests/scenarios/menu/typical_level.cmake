@@ -17,7 +17,7 @@ expect_log("menu autopilot: tap the finish panel's" "the finish panel never offe
 expect_log("menu autopilot: back in the menu, carousel at 1.00, lock 1 opening\n"
            "the menu did not open on the level page with level 2's lock opening")
 expect_stored("levelAT=2" "Ticket=1" "isPassed=0" "ProbQuit=0" "RoadType=1"
-              "numberOfHealths=3" "asphaltRoadState=1")
+              "numberOfHealths=3" "asphaltRoadState=1" "levelTries1=1" "levelBest1=100")
 scenario_stored_int("${what}" numberOfCoins)
 if(value LESS 30050)
     message(FATAL_ERROR "${what}: ${value} coins, less than the 30000 and the reward of 50")
