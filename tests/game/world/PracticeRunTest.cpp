@@ -131,6 +131,7 @@ TEST_F(PracticeRun, EveryDeathRespawnsAtOnceAtTheLastSavePointWithoutTheGameOver
     }
     EXPECT_EQ(Pref("numberOfHealths"), 4);
     EXPECT_EQ(Pref("levelTries1"), 0) << "practice is not an attempt";
+    EXPECT_FALSE(Active("HUD/LevelProgress/Fill/BestMark")) << "a level never tried has no best";
 }
 
 TEST_F(PracticeRun, WithNoSavePointPassedTheRunnerComesBackAtTheStart) {
@@ -164,13 +165,14 @@ TEST_F(PracticeRun, ARealRunCountsItsAttemptAndKeepsItsBestTry) {
     EXPECT_NEAR(Bar().BestMarkAt(), 0.9f, 1e-6f);
 }
 
-TEST_F(PracticeRun, AFirstTryShowsNoBestMarkUntilItHasBegun) {
-    // Never tried before this run: the mark appears with the try's own reach.
+TEST_F(PracticeRun, OnAFirstTryTheBestMarkRidesWithTheTry) {
     Load(false, {});
     EXPECT_EQ(Pref("levelTries1"), 1);
     te.Seconds(2);
-    EXPECT_GT(Pref("levelBest1"), 0);
+    const int best = Pref("levelBest1");
+    EXPECT_GT(best, 0);
     EXPECT_TRUE(Active("HUD/LevelProgress/Fill/BestMark"));
+    EXPECT_NEAR(Bar().BestMarkAt(), Bar().Progress(), 0.02f);
 }
 
 TEST_F(PracticeRun, LeavingThroughThePauseMenuKeepsTheTicketThatPracticeNeverUsed) {
