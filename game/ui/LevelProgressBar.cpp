@@ -10,6 +10,7 @@
 #include "game/core/Roads.h"
 #include "game/run/Player.h"
 #include "game/world/FinishLine.h"
+#include "game/world/LevelAttemptCounter.h"
 
 namespace game {
 
@@ -40,7 +41,7 @@ void LevelProgressBar::OnStart() {
         Object().SetActive(false);
         return;
     }
-    level = scene.BuildIndex();
+    attempts = finish->GetComponent<LevelAttemptCounter>();
     finishX = finish->GetTransform().Position().x;
     if (fill) fill->SetFill(0);
     SetActive(bestMark, false);
@@ -57,7 +58,7 @@ void LevelProgressBar::OnUpdate() {
 
 void LevelProgressBar::PlaceMarks() {
     // The stored best, which this try raises as it goes further.
-    const LevelTries tries = level >= 1 ? StoredLevelTries(level) : LevelTries{};
+    const LevelTries tries = attempts ? attempts->Tries() : LevelTries{};
     bestAt = static_cast<float>(tries.bestPercent) / 100.0f;
     SetActive(bestMark, tries.Tried());
     PlaceAlong(bestMark, bestAt);

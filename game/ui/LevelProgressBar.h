@@ -4,8 +4,6 @@
 // furthest a try has come and, in practice, one where the runner comes back after a death.
 #include "engine/core/Component.h"
 
-#include <cstdint>
-
 namespace engine {
 class SceneObject;
 class UiImage;
@@ -14,6 +12,7 @@ class UiImage;
 namespace game {
 
 class GameController;
+class LevelAttemptCounter;
 class Player;
 
 class LevelProgressBar : public engine::Component {
@@ -41,7 +40,7 @@ private:
 
     Player* player = nullptr;
     GameController* controller = nullptr;
-    int32_t level = 0;
+    const LevelAttemptCounter* attempts = nullptr; // beside the finish line; null in tests
     float finishX = 0;
     float progress = 0;
     float bestAt = 0;

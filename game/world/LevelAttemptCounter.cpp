@@ -4,7 +4,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/ComponentRegistry.h"
 #include "game/core/GameController.h"
-#include "game/core/LevelTries.h"
 #include "game/run/Player.h"
 
 #include <cmath>
@@ -17,10 +16,12 @@ void LevelAttemptCounter::OnStart() {
     const auto* controller = scene.FindComponent<GameController>(true);
     level = scene.BuildIndex();
     finishX = GetTransform().Position().x;
-    counting = player && controller && !controller->IsPracticeRun() && level >= 1;
+    if (level < 1) return;
+    tries = StoredLevelTries(level);
+    counting = player && controller && !controller->IsPracticeRun();
     if (!counting) return;
     CountLevelAttempt(level);
-    reached = StoredLevelTries(level).bestPercent;
+    tries = StoredLevelTries(level);
 }
 
 // Per physics step, so the best a run reaches is the same at every frame rate.
@@ -29,8 +30,8 @@ void LevelAttemptCounter::OnFixedUpdate() {
     const float x = player->GetTransform().Position().x;
     const auto percent =
         static_cast<int32_t>(std::floor(LevelProgress(x, player->StartPos(), finishX) * 100.0f));
-    if (percent <= reached) return;
-    reached = percent;
+    if (percent <= tries.bestPercent) return;
+    tries.bestPercent = percent;
     RaiseLevelBest(level, percent);
 }
 

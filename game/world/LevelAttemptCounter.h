@@ -4,6 +4,7 @@
 // sits on the level's finish line, whose build index is the level number; practice runs are
 // not counted.
 #include "engine/core/Component.h"
+#include "game/core/LevelTries.h"
 
 #include <cstdint>
 
@@ -16,11 +17,15 @@ public:
     void OnStart() override;
     void OnFixedUpdate() override;
 
+    // The level's tries as stored, this one included (a practice run reads them only), so
+    // the HUD need not ask the store every frame.
+    const LevelTries& Tries() const { return tries; }
+
 private:
     Player* player = nullptr;
     int32_t level = 0;
     float finishX = 0;
-    int32_t reached = 0; // the best in percent, as stored
+    LevelTries tries;
     bool counting = false;
 };
 
