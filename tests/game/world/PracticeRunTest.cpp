@@ -80,11 +80,13 @@ TEST_F(PracticeRun, AFinishLeavesHeartsTicketCoinsAndTheLevelAsTheyWere) {
     };
     // The real run beside it shows the same fixture does pass the level and pay.
     for (Case c :
-         {Case{true, 1, 1, 120, 0, "-"}, Case{false, 2, 1, 120 + 50 + kCoinValue, 1, "50"}}) {
+         {Case{true, 1, 0, 120, 0, "-"}, Case{false, 2, 1, 120 + 50 + kCoinValue, 1, "50"}}) {
         SCOPED_TRACE(c.practice ? "practice" : "real run");
         SetUp();
         engine::Prefs().DeleteKey("levelTries1");
         engine::Prefs().DeleteKey("isPassed");
+        // No ticket at the start: a real finish writes one, a practised one must not.
+        engine::Prefs().SetInt("Ticket", 0);
         Load(c.practice, {Placed("parts/save_point.json", "Save", kSavePointX),
                           Placed("parts/coin.json", "Coin", 4, 1)});
         EXPECT_EQ(te.Scene().FindComponent<game::GameController>()->IsPracticeRun(), c.practice);
