@@ -17,7 +17,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
 
 namespace engine {
 
@@ -328,8 +332,16 @@ bool SdlRenderer::SaveScreenshot(const std::string& file, std::string* error) {
     SurfacePtr frame = CaptureFrame(error);
     if (!frame) return false;
     // Written beside the target first, so a failed write never leaves half a picture under
-    // the real name.
-    std::string partial = file + ".part";
+    // the real name. The partial file's name is this write's own: two programs saving the same
+    // screenshot at once (two test runs on one machine) each write a whole picture, and the
+    // later rename wins, instead of one truncating the file the other is writing.
+    std::string partial = file + ".part-XXXXXX";
+    const int reserved = mkstemp(partial.data());
+    if (reserved < 0) {
+        if (error) *error = "cannot write " + file + ": " + std::strerror(errno);
+        return false;
+    }
+    close(reserved);
     if (IMG_SavePNG(frame.get(), partial.c_str()) != 0) {
         if (error) *error = "cannot write " + file + ": " + IMG_GetError();
         std::remove(partial.c_str());

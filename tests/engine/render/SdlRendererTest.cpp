@@ -94,6 +94,31 @@ TEST_F(SdlRendererTest, AScreenshotHoldsTheLastFrame) {
     SDL_FreeSurface(rgb);
 }
 
+// Two programs may save the same screenshot at once (two test runs on one machine): each writes
+// a partial file of its own, so neither cuts the other's picture short or renames it away.
+TEST_F(SdlRendererTest, AScreenshotLeavesAnotherWritersPartialFileAlone) {
+    Load(R"({"objects": [{"name": "Cam", "components": [{"type": "Camera"}]}]})");
+    Draw();
+    auto file = (assets / "shot.png").string();
+    const std::string others[] = {file + ".part", file + ".part-XXXXXX"};
+    for (const auto& other : others)
+        std::ofstream(other) << "another program's half picture";
+    std::string error;
+    ASSERT_TRUE(renderer->SaveScreenshot(file, &error)) << error;
+    ASSERT_TRUE(renderer->SaveScreenshot(file, &error)) << error;
+    EXPECT_GT(std::filesystem::file_size(file), 100u);
+    for (const auto& other : others) {
+        std::ifstream in(other);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+                  "another program's half picture")
+            << other;
+    }
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(assets))
+        ++files;
+    EXPECT_EQ(files, 3) << "its own partial file is gone once the picture is in place";
+}
+
 TEST_F(SdlRendererTest, AScreenshotThatCannotBeWrittenSaysWhyAndLeavesNothing) {
     Load(R"({"objects": [{"name": "Cam", "components": [{"type": "Camera"}]}]})");
     Draw();

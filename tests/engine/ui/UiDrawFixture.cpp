@@ -32,6 +32,8 @@ void UiDrawFixture::OpenScreen(int width, int height) {
 void UiDrawFixture::TearDown() {
     frame.reset();
     renderer.reset();
+    std::error_code ec;
+    if (!ownShotFolder_.empty()) std::filesystem::remove_all(ownShotFolder_, ec);
 }
 
 void UiDrawFixture::Draw() {
@@ -60,7 +62,12 @@ int UiDrawFixture::LitPixels(int x, int y, int w, int h) const {
 
 std::string UiDrawFixture::Save(const std::string& name) {
     const char* folder = std::getenv("SPRINTWAY_UI_SHOTS");
-    std::filesystem::path dir = folder && *folder ? folder : ::testing::TempDir();
+    if ((!folder || !*folder) && ownShotFolder_.empty()) {
+        std::string pattern = ::testing::TempDir() + "sprintway-ui-XXXXXX";
+        if (!mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a folder for " << name;
+        ownShotFolder_ = pattern;
+    }
+    std::filesystem::path dir = folder && *folder ? folder : ownShotFolder_;
     std::filesystem::create_directories(dir);
     std::string path = (dir / name).string();
     std::string error;

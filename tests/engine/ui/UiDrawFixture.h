@@ -28,13 +28,17 @@ protected:
     Rgb Pixel(int x, int y) const;
     // Pixels inside the rectangle that differ from black.
     int LitPixels(int x, int y, int w, int h) const;
-    // Saves the last frame under the folder named by SPRINTWAY_UI_SHOTS (or the test temp
-    // folder) and returns the path.
+    // Saves the last frame under the folder named by SPRINTWAY_UI_SHOTS and returns the path.
+    // Without it the picture goes to a folder of this test's own, removed when it ends: two
+    // runs of the suite at once never read or replace each other's pictures.
     std::string Save(const std::string& name);
 
     testing_support::TestEngine test;
     std::unique_ptr<engine::SdlRenderer> renderer;
     engine::SurfacePtr frame;
+
+private:
+    std::string ownShotFolder_;
 };
 
 } // namespace ui_test

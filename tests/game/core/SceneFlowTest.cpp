@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 using namespace game;
 using nlohmann::json;
@@ -25,10 +26,9 @@ class SceneFlowTest : public runtest::RunWorldTest {
 protected:
     void SetUp() override {
         RunWorldTest::SetUp();
-        root_ =
-            fs::temp_directory_path() /
-            ("sprintway-flow-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = fs::temp_directory_path() /
+                ("sprintway-flow-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(root_ / "scenes");
         engine::SetAssetRoot(root_.string());
         engine::SceneManager::SetBuildList({});
