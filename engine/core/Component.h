@@ -54,6 +54,8 @@ public:
     virtual void OnPlacementChanged() {}
 
     SceneObject& Object() const { return *object_; }
+    // Whether it has been added to an object yet (a component built by hand has not).
+    bool Attached() const { return object_ != nullptr; }
     Transform& GetTransform() const;
     Scene& GetScene() const;
 

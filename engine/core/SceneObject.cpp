@@ -7,9 +7,13 @@
 namespace engine {
 
 SceneObject::SceneObject(Scene& scene, std::string name)
-    : scene_(scene), name_(std::move(name)), transform_(*this) {}
+    : scene_(scene), id_(object_slots::Claim(*this)), name_(std::move(name)), transform_(*this) {}
 
-SceneObject::~SceneObject() = default;
+// References to it answer null before its components go, so nothing they do on the way out
+// reaches it through one.
+SceneObject::~SceneObject() {
+    object_slots::Release(id_);
+}
 
 void SceneObject::SetLayer(int layer) {
     const int was = layer_;

@@ -3,6 +3,7 @@
 // components and child objects. Objects are owned by their scene; the game only switches
 // them on and off, instantiates templates and removes them.
 #include "engine/core/Component.h"
+#include "engine/core/ObjectId.h"
 #include "engine/core/Transform.h"
 
 #include <memory>
@@ -19,6 +20,9 @@ public:
     ~SceneObject();
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
+
+    // Its place in the slot table, for references that outlive it (ObjectRef.h).
+    ObjectId Id() const { return id_; }
 
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
@@ -94,6 +98,7 @@ private:
     void DropWatchers();
 
     Scene& scene_;
+    ObjectId id_;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;

@@ -11,8 +11,8 @@
 // A field's C++ type decides how its JSON value is read (see FieldCodec.h): numbers,
 // booleans, texts, Vec2/Vec3 as [x, y(, z)], Color as [r, g, b(, a)] or "#rrggbb(aa)",
 // LayerMask as a list of layer names or a number, enums by number or registered name,
-// SceneObject* and component pointers as object paths, ObjectTemplate* as a template file,
-// std::vector of any of these as a list, OperationCall lists for button events.
+// SceneObject*, component pointers and ObjectRef as object paths, ObjectTemplate* as a template
+// file, std::vector of any of these as a list, OperationCall lists for button events.
 #include "engine/core/Component.h"
 #include "engine/data/FieldCodec.h"
 #include "engine/data/FieldCopy.h"

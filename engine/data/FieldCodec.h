@@ -3,6 +3,7 @@
 // components and templates are recorded while the scene is built and resolved after the
 // whole scene (or template instance) exists.
 #include "engine/core/Math.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/core/SceneObject.h"
 
 #include <cmath>
@@ -142,6 +143,37 @@ template <class C> struct FieldCodec<C*, std::enable_if_t<std::is_base_of_v<Comp
             *target = object->GetComponent<C>();
             if (!*target)
                 return c.Fail("object \"" + path + "\" has no " + ComponentTypeNameOf(typeid(C)));
+            return true;
+        });
+        return true;
+    }
+};
+
+// A reference that answers null once its object is gone (ObjectRef.h): an object path, read
+// as a pointer of the same kind is.
+template <class T> struct FieldCodec<ObjectRef<T>> {
+    static bool Read(const nlohmann::json& j, LoadContext& ctx, ObjectRef<T>& out) {
+        if (j.is_null()) {
+            out = nullptr;
+            return true;
+        }
+        if (!j.is_string()) return ctx.Fail("expected an object path");
+        std::string path = j.template get<std::string>();
+        std::string where = ctx.pointer;
+        ObjectRef<T>* target = &out;
+        ctx.Defer([path, where, target](LoadContext& c) {
+            c.pointer = where;
+            if (c.SkipsPath(path)) return true;
+            SceneObject* object = c.resolveObject ? c.resolveObject(path) : nullptr;
+            if (!object) return c.Fail("no object at \"" + path + "\"");
+            if constexpr (std::is_same_v<T, SceneObject>) {
+                *target = object;
+            } else {
+                *target = object->GetComponent<T>();
+                if (!object->GetComponent<T>())
+                    return c.Fail("object \"" + path + "\" has no " +
+                                  ComponentTypeNameOf(typeid(T)));
+            }
             return true;
         });
         return true;

@@ -2,6 +2,7 @@
 // Copying scene-set values from a template's checked prototype to a new instance. Values are
 // copied as they are, except references: a reference to an object of the prototype becomes a
 // reference to the matching object of the instance.
+#include "engine/core/ObjectRef.h"
 #include "engine/core/SceneObject.h"
 
 #include <type_traits>
@@ -30,6 +31,17 @@ template <class C> struct FieldCopy<C*, std::enable_if_t<std::is_base_of_v<Compo
     static void Copy(C* const& from, C*& to, const CloneMap& map) {
         SceneObject* object = from ? MapClonedObject(map, &from->Object()) : nullptr;
         to = object ? object->GetComponent<C>() : nullptr;
+    }
+};
+template <class T> struct FieldCopy<ObjectRef<T>> {
+    static void Copy(const ObjectRef<T>& from, ObjectRef<T>& to, const CloneMap& map) {
+        T* target = from.Get();
+        if constexpr (std::is_same_v<T, SceneObject>) {
+            to = MapClonedObject(map, target);
+        } else {
+            SceneObject* object = target ? MapClonedObject(map, &target->Object()) : nullptr;
+            to = object ? object->GetComponent<T>() : nullptr;
+        }
     }
 };
 template <class T> struct FieldCopy<std::vector<T>> {

@@ -2,6 +2,7 @@
 
 #include "engine/ads/AdUnitIds.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/ComponentRegistry.h"
@@ -55,11 +56,12 @@ std::string TwoDigits(long long part) {
     return (part < 0 ? "-" : "") + digits;
 }
 
-// Wraps a member handler so that it is dropped once this component is gone.
+// Wraps a member handler so that it is dropped once this component is gone: the advert client
+// may deliver an event after the scene went.
 template <class... Args, class Member>
-auto Guarded(const std::shared_ptr<AdMobBehaviour*>& self, Member member) {
-    return [weak = std::weak_ptr<AdMobBehaviour*>(self), member](Args... args) {
-        if (auto alive = weak.lock()) ((*alive)->*member)(args...);
+auto Guarded(engine::ObjectRef<AdMobBehaviour> self, Member member) {
+    return [self, member](Args... args) {
+        if (AdMobBehaviour* alive = self.Get()) (alive->*member)(args...);
     };
 }
 } // namespace
@@ -69,8 +71,6 @@ std::string FormatCountdown(std::chrono::seconds span) {
     return std::to_string(total / 3600) + ":" + TwoDigits(total / 60 % 60) + ":" +
            TwoDigits(total % 60);
 }
-
-AdMobBehaviour::AdMobBehaviour() : self_(std::make_shared<AdMobBehaviour*>(this)) {}
 
 AdMobBehaviour::~AdMobBehaviour() {
     // A banner never outlives its scene's adverts component; a rewarded advert still playing
@@ -136,11 +136,11 @@ void AdMobBehaviour::RequestBanner() {
     auto& h = bannerView->handlers;
     using B = engine::BannerView&;
     using Msg = const std::string&;
-    h.onAdLoaded = Guarded<B>(self_, &AdMobBehaviour::HandleOnAdLoaded);
-    h.onAdFailedToLoad = Guarded<B, Msg>(self_, &AdMobBehaviour::HandleOnAdFailedToLoad);
-    h.onAdOpening = Guarded<B>(self_, &AdMobBehaviour::HandleOnAdOpened);
-    h.onAdClosed = Guarded<B>(self_, &AdMobBehaviour::HandleOnAdClosed);
-    h.onAdLeavingApplication = Guarded<B>(self_, &AdMobBehaviour::HandleOnAdLeavingApplication);
+    h.onAdLoaded = Guarded<B>(this, &AdMobBehaviour::HandleOnAdLoaded);
+    h.onAdFailedToLoad = Guarded<B, Msg>(this, &AdMobBehaviour::HandleOnAdFailedToLoad);
+    h.onAdOpening = Guarded<B>(this, &AdMobBehaviour::HandleOnAdOpened);
+    h.onAdClosed = Guarded<B>(this, &AdMobBehaviour::HandleOnAdClosed);
+    h.onAdLeavingApplication = Guarded<B>(this, &AdMobBehaviour::HandleOnAdLeavingApplication);
     bannerView->LoadAd(engine::AdRequest{});
 }
 
@@ -161,19 +161,19 @@ void AdMobBehaviour::RegisterRewardedHandlers(engine::RewardedAd& ad, bool full)
     using R = engine::RewardedAd&;
     using Msg = const std::string&;
     auto& h = ad.handlers;
-    h.onAdLoaded = Guarded<R>(self_, &AdMobBehaviour::HandleRewardedAdLoaded);
+    h.onAdLoaded = Guarded<R>(this, &AdMobBehaviour::HandleRewardedAdLoaded);
     if (full) {
-        h.onAdFailedToLoad = Guarded<R, Msg>(self_, &AdMobBehaviour::HandleRewardedAdFailedToLoad);
-        h.onAdOpening = Guarded<R>(self_, &AdMobBehaviour::HandleRewardedAdOpening);
-        h.onAdFailedToShow = Guarded<R, Msg>(self_, &AdMobBehaviour::HandleRewardedAdFailedToShow);
+        h.onAdFailedToLoad = Guarded<R, Msg>(this, &AdMobBehaviour::HandleRewardedAdFailedToLoad);
+        h.onAdOpening = Guarded<R>(this, &AdMobBehaviour::HandleRewardedAdOpening);
+        h.onAdFailedToShow = Guarded<R, Msg>(this, &AdMobBehaviour::HandleRewardedAdFailedToShow);
     }
     // One payment per advert, however often or late its reward event comes.
-    h.onUserEarnedReward = [weak = std::weak_ptr<AdMobBehaviour*>(self_),
+    h.onUserEarnedReward = [self = engine::ObjectRef<AdMobBehaviour>(this),
                             paid = std::make_shared<bool>(false)](R sender,
                                                                   const engine::Reward& reward) {
-        if (auto alive = weak.lock()) (*alive)->RewardOnce(sender, reward, paid);
+        if (AdMobBehaviour* alive = self.Get()) alive->RewardOnce(sender, reward, paid);
     };
-    h.onAdClosed = Guarded<R>(self_, &AdMobBehaviour::HandleRewardedAdClosed);
+    h.onAdClosed = Guarded<R>(this, &AdMobBehaviour::HandleRewardedAdClosed);
 }
 
 void AdMobBehaviour::RewardOnce(engine::RewardedAd& sender, const engine::Reward& reward,

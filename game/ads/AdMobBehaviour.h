@@ -48,7 +48,6 @@ public:
     static constexpr int rewardCoins = 4000;
     static constexpr int allowance = 6;
 
-    AdMobBehaviour();
     ~AdMobBehaviour() override;
 
     void OnStart() override;
@@ -94,8 +93,6 @@ private:
 
     std::string bannerUnitId_;
     std::string rewardedUnitId_;
-    // Handlers hold this weakly: an event that arrives after the scene went finds no one.
-    std::shared_ptr<AdMobBehaviour*> self_;
 };
 
 // "{0}:{1:D2}:{2:D2}" of a span: whole hours (not padded), then minutes and seconds parts of

@@ -3,7 +3,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/ComponentRegistry.h"
-#include "game/world/LiveObject.h"
 #include "game/world/Tags.h"
 
 namespace game {
@@ -17,13 +16,13 @@ void InfiniteRoadTrigger::OnUpdate() {
 void InfiniteRoadTrigger::OnTriggerEnter(engine::Collider2D& other) {
     if (!IsPlayer(other)) return;
     // The road object may have been removed already (by this trigger or by its own road
-    // pieces): never touch it then.
-    if (RoadObject && !IsLiveObject(GetScene(), RoadObject)) RoadObject = nullptr;
+    // pieces): the reference answers null then.
+    engine::SceneObject* road = RoadObject.Get();
     if (!isEnter) {
-        if (RoadObject) RoadObject->SetActive(true);
+        if (road) road->SetActive(true);
         isEnter = true;
-    } else if (RoadObject) {
-        GetScene().Remove(*RoadObject);
+    } else if (road) {
+        GetScene().Remove(*road);
         RoadObject = nullptr;
     }
 }

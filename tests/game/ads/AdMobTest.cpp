@@ -293,6 +293,22 @@ TEST_F(AdMobTest, RewardIsTheGamesOwnAndPaidOncePerAdvert) {
     EXPECT_TRUE(Active("Reward"));
 }
 
+// The client keeps a rewarded advert after its menu went; its late events reach neither the
+// old adverts component nor the one of the menu opened since.
+TEST_F(AdMobTest, AnAdvertsLateEventsAfterItsMenuWentFindNoOne) {
+    Open();
+    test.Seconds(0.6f);
+    auto watched = ads->rewardedAd;
+    Open();
+    engine::Log::StartCapture();
+    watched->handlers.onUserEarnedReward(*watched, {10, "coins"});
+    watched->handlers.onAdClosed(*watched);
+    const auto lines = engine::Log::StopCapture();
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(RewTaken(), 0);
+    EXPECT_TRUE(lines.empty()) << lines.front();
+}
+
 TEST_F(AdMobTest, WatchingBeforeTheAdvertArrivedPaysNothing) {
     Open();
     ads->ButtonReward();

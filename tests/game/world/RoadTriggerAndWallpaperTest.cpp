@@ -80,7 +80,7 @@ TEST_F(RoadTriggerTest, SecondEntryBeforeTheFrameUpdateRemovesItAndALaterEntryIs
     trigger->OnTriggerEnter(*runnerCollider);
     trigger->OnTriggerEnter(*runnerCollider);
     te.Frames(1);
-    EXPECT_EQ(trigger->RoadObject, nullptr);
+    EXPECT_EQ(trigger->RoadObject.Get(), nullptr);
 }
 
 TEST_F(RoadTriggerTest, AnEntryInALaterFrameActivatesAgain) {
@@ -103,7 +103,7 @@ TEST_F(RoadTriggerTest, ARoadObjectRemovedElsewhereIsLeftAlone) {
     trigger->OnTriggerEnter(*runnerCollider);
     trigger->OnTriggerEnter(*runnerCollider);
     te.Frames(1);
-    EXPECT_EQ(trigger->RoadObject, nullptr);
+    EXPECT_EQ(trigger->RoadObject.Get(), nullptr);
 }
 
 TEST_F(RoadTriggerTest, OtherCollidersDoNothing) {
