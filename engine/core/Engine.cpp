@@ -132,6 +132,11 @@ std::string DefaultPrefsPath() {
 }
 
 Engine& Engine::Get() {
+    // A caller that reached for the engine before one was built (or after it went) would
+    // otherwise read through null far from the mistake.
+    if (!current)
+        throw std::logic_error("no engine exists: build an engine before using what it holds, "
+                               "or ask Engine::Exists() first");
     return *current;
 }
 bool Engine::Exists() {

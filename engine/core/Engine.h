@@ -58,6 +58,7 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
+    // The engine that exists; throws std::logic_error when there is none.
     static Engine& Get();
     static bool Exists();
     // The engine-wide state of every part of the engine (see EngineState.h).

@@ -44,6 +44,8 @@ TEST(EngineState, OnlyOneEngineExistsAtATime) {
 
     first.reset();
     EXPECT_FALSE(engine::Engine::Exists());
+    // Reaching for the engine that has gone is refused by name, not read through null.
+    EXPECT_THROW(engine::Engine::Get(), std::logic_error);
     TestEngine next;
     EXPECT_EQ(&engine::Engine::Get(), &next.Engine());
 }
