@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # What CI runs on a clean clone: the formatting check; the sanitizer (a debug build with
 # address and undefined-behaviour checks) and Release (with the tests, as a packager builds
-# it) configurations, each built and run through the whole suite; a minute of fuzzing the
-# scene loader and the store's reading, from their corpus and the game's own data; the
+# it) configurations, each built and run through the whole suite; the engine's tests under the
+# thread sanitizer; a minute of fuzzing the scene loader and the store's reading, from their
+# corpus and the game's own data; the
 # desktop package, checked with lintian and installed on a throwaway Debian 12; then the
 # browser build, played in headless Chromium; and, beside all of it, the browser build's set-up
 # on a throwaway Debian 12. What it installs: scripts/setup.sh (with --web for the browser build, which
@@ -30,6 +31,11 @@ for preset in asan release-tests; do
     cmake --build --preset "$preset" -j "$jobs"
     ctest --preset "$preset" -j "$jobs"
 done
+# The thread sanitizer over the engine's own tests: the store's writer thread against the
+# frame, and everything else the engine runs beside its worker threads.
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan -j "$jobs"
+ctest --preset tsan -j "$jobs"
 scripts/fuzz.sh 60
 # The package is made from the Release build above (the release preset's flags, tests on).
 scripts/package-test.sh build/release-tests

@@ -4,6 +4,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/data/ComponentRegistry.h"
 #include "engine/device/Network.h"
 #include "engine/input/InputState.h"
 #include "tests/support/TestEngine.h"
@@ -216,14 +217,23 @@ TEST_F(TestAdNetworkTest, AdvertThatCannotShowSaysWhy) {
     }
 }
 
+// Stands for the game's pause button: the engine's tests know no game component.
+class PauseOnPress : public engine::Component {
+public:
+    void Pause() { engine::Time::SetTimeScale(0); }
+};
+SPRINTWAY_COMPONENT(PauseOnPress) {
+    type.Operation("Pause", &PauseOnPress::Pause);
+}
+
 TEST_F(TestAdNetworkTest, PlayingAdvertOutlivesTheGamesHandleAndBlocksTheMenu) {
     // A full-screen button under the advert: pressing it pauses the game.
-    test.LoadScene(R"({"objects": [{"name": "Game", "components": [{"type": "GameController"}]},
+    test.LoadScene(R"({"objects": [{"name": "Game", "components": [{"type": "PauseOnPress"}]},
         {"name": "Events", "components": [{"type": "EventSystem"}]},
         {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [{"name": "Button",
           "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]},
             {"type": "UiImage", "raycastTarget": true}, {"type": "Button", "onClick": [{"target": "Game",
-             "component": "GameController", "operation": "PauseGame"}]}]}]}]})",
+             "component": "PauseOnPress", "operation": "Pause"}]}]}]}]})",
                    "RoadSelect");
     test.Frames(1);
     auto ad = Rewarded();
