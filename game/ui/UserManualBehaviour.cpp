@@ -33,7 +33,7 @@ void UserManualBehaviour::OnStart() {
 
 void UserManualBehaviour::ShowUserManual() {
     if (FindController()) controller->PauseGame();
-    SetActive(manualTrigger, false);
+    SetActive(manualTrigger.Get(), false);
     SetActive(userManualMenu, true);
 }
 

@@ -6,6 +6,7 @@
 // Scene data starts the panel inactive, with the first page active inside it and the second
 // and third inactive; the third page lies inside the panel, so it goes with it.
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 
 namespace engine {
 class SceneObject;
@@ -17,14 +18,15 @@ class GameController;
 
 class UserManualBehaviour : public engine::Component {
 public:
-    engine::SceneObject* turboButton = nullptr;      // the highlighted turbo button (second page)
-    engine::SceneObject* jumpButton = nullptr;       // the highlighted jump button (first page)
-    engine::SceneObject* jumpInfo = nullptr;         // hint text of the first page
-    engine::SceneObject* turboInfo = nullptr;        // hint text of the second page
-    engine::SceneObject* jumpPointer = nullptr;      // arrow to the jump button
-    engine::SceneObject* turboPointer = nullptr;     // arrow to the turbo button
-    engine::SceneObject* userManualMenu = nullptr;   // the tutorial panel
-    engine::SceneObject* manualTrigger = nullptr;    // the tutorial's trigger area
+    engine::SceneObject* turboButton = nullptr;    // the highlighted turbo button (second page)
+    engine::SceneObject* jumpButton = nullptr;     // the highlighted jump button (first page)
+    engine::SceneObject* jumpInfo = nullptr;       // hint text of the first page
+    engine::SceneObject* turboInfo = nullptr;      // hint text of the second page
+    engine::SceneObject* jumpPointer = nullptr;    // arrow to the jump button
+    engine::SceneObject* turboPointer = nullptr;   // arrow to the turbo button
+    engine::SceneObject* userManualMenu = nullptr; // the tutorial panel
+    engine::ObjectRef<>
+        manualTrigger; // the tutorial's trigger area, on a stretch of road that goes
     engine::SceneObject* ninjaWarningMenu = nullptr; // the third page
     GameController* controller = nullptr;            // found on the first frame; not owned
 

@@ -8,9 +8,11 @@
 namespace game {
 
 void LoStopBehaviour::OnTriggerEnter(engine::Collider2D& other) {
+    // Kept past this call while the coin or obstacle lives; it answers null once it is gone.
     exSprite = other.Object().GetComponent<engine::SpriteRenderer>();
-    if (!exSprite || exSprite->Enabled()) return;
-    if (HasTag(other, kCoinsTag) || HasTag(other, kObstacleTag)) exSprite->SetEnabled(true);
+    engine::SpriteRenderer* sprite = exSprite.Get();
+    if (!sprite || sprite->Enabled()) return;
+    if (HasTag(other, kCoinsTag) || HasTag(other, kObstacleTag)) sprite->SetEnabled(true);
 }
 
 SPRINTWAY_COMPONENT_NAMED(LoStopBehaviour, "LoStopBehaviour") {}

@@ -161,7 +161,7 @@ TEST(ShippedTutorial, HighlightsLieOverTheRealHudButtons) {
     auto& scene = test.Scene();
     auto* manual = scene.FindComponent<game::UserManualBehaviour>(true);
     ASSERT_NE(manual, nullptr);
-    EXPECT_EQ(manual->manualTrigger, scene.Find("Course/TutorialTrigger"))
+    EXPECT_EQ(manual->manualTrigger.Get(), scene.Find("Course/TutorialTrigger"))
         << "the level's trigger is the one the panel switches off";
 }
 
