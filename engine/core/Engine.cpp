@@ -1,4 +1,5 @@
 #include "engine/core/Engine.h"
+#include "engine/physics/ApplyBuildList.h"
 
 #include "engine/ads/NullAdClient.h"
 #include "engine/audio/AudioDevice.h"

@@ -1,7 +1,6 @@
 #include "engine/core/Time.h"
 
 #include "engine/core/EngineState.h"
-#include "engine/physics/Physics2D.h"
 
 namespace engine {
 namespace {
@@ -41,7 +40,7 @@ long Time::FrameCount() {
 }
 
 float Time::FixedDeltaTime() {
-    return Physics2D::kFixedStep;
+    return kFixedStepSeconds;
 }
 double Time::FixedTime() {
     return State().fixedTime;

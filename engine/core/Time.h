@@ -3,6 +3,10 @@
 // paused. DeltaTime is the frame's real step times the time scale.
 namespace engine {
 
+// Length of a physics step in seconds of scaled game time: the game's clock counts in it, and
+// the physics world steps by it (Physics2D::kFixedStep).
+constexpr float kFixedStepSeconds = 0.02f;
+
 class Time {
 public:
     // Scaled step of the current frame in seconds (0 while paused).

@@ -5,7 +5,6 @@
 #include "engine/data/JsonText.h"
 #include "engine/data/OneLineText.h"
 #include "engine/data/SceneLoader.h"
-#include "engine/physics/Physics2D.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -130,16 +129,6 @@ BuildListResult LoadBuildListFile(const std::string& file) {
     auto text = ReadAsset(file);
     if (!text) return {std::nullopt, OneLineText(file + ": cannot read " + AssetPath(file))};
     return ParseBuildList(*text, file);
-}
-
-void ApplyBuildList(const BuildList& list) {
-    SetLayerNames(list.layers);
-    for (int layer = 0; layer < static_cast<int>(kMaxLayers); ++layer) {
-        auto it = list.layerCollisions.find(layer);
-        Physics2D::SetLayerCollisionMask(layer, it != list.layerCollisions.end() ? it->second
-                                                                                 : LayerMask{});
-    }
-    SceneManager::SetBuildList(list.scenes);
 }
 
 } // namespace engine

@@ -34,8 +34,7 @@ struct BuildListResult {
 BuildListResult ParseBuildList(std::string_view text, const std::string& file);
 // Reads the file through the asset root.
 BuildListResult LoadBuildListFile(const std::string& file);
-// Makes it the running game's: the scene manager's build list, the layer names and the
-// physics' collision matrix.
-void ApplyBuildList(const BuildList& list);
+// Making it the running game's is engine/physics/ApplyBuildList.h: it sets the physics'
+// collision matrix, a layer above this one.
 
 } // namespace engine

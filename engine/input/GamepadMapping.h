@@ -6,13 +6,18 @@
 
 namespace engine {
 
+// A pad's named inputs, numbered as SDL's game controller database numbers them (Gamepads.cpp
+// checks), so the game names them without including the platform's headers.
+constexpr int PadA = 0, PadB = 1, PadX = 2, PadY = 3, PadBack = 4, PadStart = 6; // buttons
+constexpr int PadTriggerLeft = 4, PadTriggerRight = 5;                           // axes
+
 struct GamepadMapping {
     struct Button {
-        int button; // SDL_GameControllerButton
+        int button; // PadA, PadB...
         int key;    // GameKey
     };
     struct Trigger {
-        int axis; // SDL_GameControllerAxis (a trigger: 0 at rest, 32767 fully pulled)
+        int axis; // PadTriggerLeft or PadTriggerRight (a trigger: 0 at rest, 32767 fully pulled)
         int key;  // GameKey
     };
     std::vector<Button> buttons;

@@ -1,9 +1,17 @@
 #include "engine/input/Gamepads.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/GamepadMapping.h"
 
 #include <SDL.h>
 #include <string>
+
+static_assert(engine::PadA == SDL_CONTROLLER_BUTTON_A && engine::PadB == SDL_CONTROLLER_BUTTON_B &&
+              engine::PadX == SDL_CONTROLLER_BUTTON_X && engine::PadY == SDL_CONTROLLER_BUTTON_Y &&
+              engine::PadBack == SDL_CONTROLLER_BUTTON_BACK &&
+              engine::PadStart == SDL_CONTROLLER_BUTTON_START);
+static_assert(engine::PadTriggerLeft == SDL_CONTROLLER_AXIS_TRIGGERLEFT &&
+              engine::PadTriggerRight == SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
 
 namespace engine {
 

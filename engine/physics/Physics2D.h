@@ -4,6 +4,7 @@
 // where the game has just put them, even before the next physics step. Bad input (not a
 // number, a line of no length) finds nothing.
 #include "engine/core/Math.h"
+#include "engine/core/Time.h"
 
 #include <functional>
 
@@ -36,7 +37,7 @@ public:
     static void SetLayerCollisionMask(int layer, LayerMask mask);
     static LayerMask LayerCollisionMask(int layer);
     // Fixed physics step in seconds of scaled game time.
-    static constexpr float kFixedStep = 0.02f;
+    static constexpr float kFixedStep = kFixedStepSeconds;
 
     // Called around every fixed step of any scene's world: `before` ahead of the components'
     // fixed-step work (the world's StepCount is the number of the step about to run), `after`

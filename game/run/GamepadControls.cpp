@@ -3,19 +3,17 @@
 #include "engine/input/GamepadMapping.h"
 #include "engine/input/KeyHandler.h"
 
-#include <SDL.h>
-
 namespace game {
 
 void InstallGamepadControls() {
     engine::GamepadMapping mapping;
     mapping.buttons = {
-        {SDL_CONTROLLER_BUTTON_A, engine::KeyJump},
-        {SDL_CONTROLLER_BUTTON_X, engine::KeyTurbo},
-        {SDL_CONTROLLER_BUTTON_START, engine::KeyPause},
+        {engine::PadA, engine::KeyJump},
+        {engine::PadX, engine::KeyTurbo},
+        {engine::PadStart, engine::KeyPause},
     };
-    mapping.triggers = {{SDL_CONTROLLER_AXIS_TRIGGERRIGHT, engine::KeyTurbo}};
-    mapping.backButtons = {SDL_CONTROLLER_BUTTON_B};
+    mapping.triggers = {{engine::PadTriggerRight, engine::KeyTurbo}};
+    mapping.backButtons = {engine::PadB};
     engine::SetGamepadMapping(std::move(mapping));
 }
 

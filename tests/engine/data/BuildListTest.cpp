@@ -3,6 +3,7 @@
 #include "engine/data/BuildList.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/physics/ApplyBuildList.h"
 #include "engine/physics/Physics2D.h"
 #include "tests/support/TestEngine.h"
 
