@@ -7,6 +7,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/ObjectTemplate.h"
 #include "engine/data/SceneLoader.h"
+#include "tests/support/Found.h"
 #include "tests/support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 #include <vector>
 
 namespace {
+
+using testing_support::Found;
 
 class Referrer : public engine::Component {
 public:
@@ -73,7 +76,7 @@ TEST(ObjectRefs, ReferencesAnswerNullOnceTheirSceneOrEngineIsGone) {
         first->LoadScene(R"({"objects": [{"name": "Kept", "children": [{"name": "Child"}]}]})");
     const engine::ObjectRef<> kept(scene.Find("Kept"));
     const engine::ObjectRef<> child(scene.Find("Kept/Child"));
-    scene.Remove(*scene.Find("Kept"));
+    scene.Remove(Found(scene.Find("Kept"), "Kept"));
     EXPECT_EQ(child.Get(), nullptr) << "a child goes with its parent";
 
     auto& next = first->LoadScene(R"({"objects": [{"name": "Other"}]})");
@@ -96,9 +99,9 @@ TEST_F(ObjectRefTest, SceneDataAndTemplateInstancesFillReferencesIntoTheirOwnTre
     auto& scene = test.LoadScene(R"({"objects": [
         {"name": "Main", "components": [{"type": "Referrer", "object": "Later/Child", "peer": "Later"}]},
         {"name": "Later", "components": [{"type": "Referrer"}], "children": [{"name": "Child"}]}]})");
-    auto* main = scene.Find("Main")->GetComponent<Referrer>();
+    auto* main = Found(scene.Find("Main"), "Main").GetComponent<Referrer>();
     EXPECT_EQ(main->object.Get(), scene.Find("Later/Child"));
-    EXPECT_EQ(main->peer.Get(), scene.Find("Later")->GetComponent<Referrer>());
+    EXPECT_EQ(main->peer.Get(), Found(scene.Find("Later"), "Later").GetComponent<Referrer>());
     EXPECT_EQ(main->peer->object.Get(), nullptr) << "unset in the data";
 
     std::string error;
@@ -108,12 +111,12 @@ TEST_F(ObjectRefTest, SceneDataAndTemplateInstancesFillReferencesIntoTheirOwnTre
     engine::SceneObject& b = scene.Instantiate(*pair, {5, 0, 0});
     for (engine::SceneObject* made : {&a, &b}) {
         auto* root = made->GetComponent<Referrer>();
-        engine::SceneObject* inner = made->FindChild("Inner");
+        engine::SceneObject* inner = &Found(made->FindChild("Inner"), "Inner");
         EXPECT_EQ(root->object.Get(), inner);
         EXPECT_EQ(root->peer.Get(), inner->GetComponent<Referrer>());
         EXPECT_EQ(inner->GetComponent<Referrer>()->object.Get(), made);
     }
-    scene.Remove(*a.FindChild("Inner"));
+    scene.Remove(Found(a.FindChild("Inner"), "Inner"));
     test.Frames(1);
     EXPECT_EQ(a.GetComponent<Referrer>()->object.Get(), nullptr);
     EXPECT_EQ(a.GetComponent<Referrer>()->peer.Get(), nullptr);
