@@ -31,6 +31,10 @@ constexpr int kWindowStartsPerFrame = 3;
 
 } // namespace
 
+Autopilot::Autopilot(Style style) : style_(style) {
+    feel_.tapHoldsToTop = style == Style::Taps;
+}
+
 void Autopilot::Learn(float vy, bool grounded) {
     // Motion is measured against the physics' clock: between two frames with no step between
     // them nothing has moved, and a frame with two steps has twice the change.
@@ -38,12 +42,13 @@ void Autopilot::Learn(float vy, bool grounded) {
     if (!(dt > 0)) return;
     lastLook_ = simTime_;
     // The first look after a press sees the speed the jump rises at.
-    if (jumpDown_ && firstLook_ && vy > feel_.jumpSpeed * 0.5f) feel_.jumpSpeed = vy;
+    const bool held = JumpInEffect();
+    if (held && firstLook_ && vy > feel_.jumpSpeed * 0.5f) feel_.jumpSpeed = vy;
     firstLook_ = false;
-    const bool boost = jumpDown_ && std::fabs(vy - feel_.jumpSpeed) < 0.02f;
+    const bool boost = held && std::fabs(vy - feel_.jumpSpeed) < 0.02f;
     if (boost) boostTime_ += dt;
     // The rise ended while the button was still held: that was the whole jump time.
-    if (jumpDown_ && lastBoost_ && !boost && boostTime_ >= 2 * kFrame)
+    if (held && lastBoost_ && !boost && boostTime_ >= 2 * kFrame)
         feel_.jumpFrames = static_cast<int>(std::lround(boostTime_ / kFrame));
 
     if (dt > 0 && lastAirborne_ && !grounded && !lastBoost_ && !boost) {
@@ -53,11 +58,13 @@ void Autopilot::Learn(float vy, bool grounded) {
         };
         if (lastVy_ < 0)
             blend(feel_.fallAccel);
-        else if (lastVy_ > 0 && jumpDown_)
+        else if (lastVy_ > 0 && held)
             blend(feel_.riseAccel);
         else if (lastVy_ > 0)
             blend(feel_.lowAccel);
     }
+    // A tap's jump is the game's to hold until it tops out.
+    if (tapRising_ && !jumpDown_ && !grounded && !boost && vy <= 0) tapRising_ = false;
     lastVy_ = vy;
     lastAirborne_ = !grounded;
     lastBoost_ = boost;
@@ -96,7 +103,7 @@ void Autopilot::Attach(engine::Scene& scene) {
     scene_ = &scene;
     watch_ = &scene.CreateObject("AutopilotWatch").AddComponent<SceneWatch>(sceneGone_);
     sceneGone_ = false;
-    jumpDown_ = turboDown_ = false;
+    jumpDown_ = turboDown_ = tapRising_ = false;
     seen_.clear();
     lastLook_ = 0; // a new scene's physics counts its steps from 0
     lastState_ = -1e9;
@@ -179,7 +186,10 @@ void Autopilot::BeforeFrame(engine::Scene& scene) {
             engine::Time::SetInputTime(engine::Time::GameTime() - engine::Time::DeltaTime());
         }
     }
-    if (grounded && !jumpDown_ && stateTick_ >= nextDecision_ && simTime_ > decidedState_) {
+    // A tap that never left the road (pressed in the air, say) holds nothing for long.
+    if (tapRising_ && !jumpDown_ && grounded && engine::Time::GameTime() - pressedAt_ > 0.25)
+        tapRising_ = false;
+    if (grounded && !JumpInEffect() && stateTick_ >= nextDecision_ && simTime_ > decidedState_) {
         decidedState_ = simTime_;
         Decide(course_, box, speed);
     }

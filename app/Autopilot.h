@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -34,7 +35,12 @@ class Player;
 
 class Autopilot {
 public:
-    Autopilot() = default;
+    // How the jump button is used. Holds: each jump held as long as it needs, turbo when the
+    // way is clear. Taps: the one-button player, who presses jump for one frame per jump and
+    // never touches turbo; it plays on the one-button assist, where a tap counts as held
+    // until the jump stops rising.
+    enum class Style { Holds, Taps };
+    explicit Autopilot(Style style = Style::Holds);
     // Logs how far the runner got, for content checks that read the log.
     ~Autopilot();
     Autopilot(const Autopilot&) = delete;
@@ -71,6 +77,8 @@ public:
         float riseAccel = -24.5f; // units/s² rising with the button held
         float lowAccel = -34.3f;  // rising with the button released
         float fallAccel = -36.3f; // falling
+        // A tap counts as held until the jump stops rising (the one-button assist).
+        bool tapHoldsToTop = false;
     };
     struct Plan {
         bool safe = false;
@@ -161,6 +169,10 @@ private:
         int sign[2] = {0, 0};
     };
 
+    // The hold times a decision tries, in frames.
+    std::span<const int> Holds() const;
+    // The jump as the game takes it: held, or a tap still rising on the one-button assist.
+    bool JumpInEffect() const { return jumpDown_ || tapRising_; }
     void FindControls(engine::Scene& scene);
     void SetJump(bool down);
     void SetTurbo(bool down);
@@ -192,6 +204,7 @@ private:
     engine::Scene* scene_ = nullptr;
     SceneWatch* watch_ = nullptr; // lives in scene_ while sceneGone_ is false
     bool sceneGone_ = true;
+    Style style_ = Style::Holds;
     Controls controls_;
     std::size_t runnerPartsAmong_ = 0; // components on the runner when its parts were found
     engine::Rigidbody2D* runnerBody_ = nullptr;
@@ -216,6 +229,7 @@ private:
     float chanceGaps_[kChancesKept] = {};
     int nextGap_ = 0;
     bool jumpDown_ = false;
+    bool tapRising_ = false; // a tap's jump has yet to stop rising
     bool turboDown_ = false;
     bool firstLook_ = false; // the first look since the jump's press
     int planHold_ = 0;       // frames to hold it for

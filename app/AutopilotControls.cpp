@@ -54,6 +54,7 @@ void Autopilot::SetJump(bool down) {
         down ? controls_.player->JumpButtonDown() : controls_.player->JumpButtonUp();
     }
     if (down) {
+        tapRising_ = style_ == Style::Taps;
         pressedAt_ = engine::Time::InputTime();
         firstLook_ = true;
         boostTime_ = 0;
@@ -78,6 +79,7 @@ void Autopilot::SetTurbo(bool down) {
 void Autopilot::ReleaseAll() {
     SetJump(false);
     SetTurbo(false);
+    tapRising_ = false;
     lastAirborne_ = false;
 }
 
@@ -95,7 +97,8 @@ engine::Collider2D* Autopilot::RunnerCollider() const {
 }
 
 void Autopilot::DriveTurbo(bool clearAhead, bool grounded, float vx) {
-    if (!controls_.turbo && !controls_.player) return;
+    // The one-button player has no second button.
+    if (style_ == Style::Taps || (!controls_.turbo && !controls_.player)) return;
     if (turboDown_) {
         const long held = frame_ - turboSince_;
         const bool empty = held > 20 && vx <= feel_.runSpeed + 0.1f;

@@ -25,6 +25,8 @@ constexpr int kRunHorizon = 100;
 constexpr int kPlanWindow = 56;
 // Hold times tried, in frames, from a tap to a full jump.
 constexpr int kHolds[] = {1, 4, 7, 10, 14, 18, 24, 32};
+// A tap, the only jump one-button play has.
+constexpr int kTap[] = {1};
 // Trouble this many frames ahead or nearer is looked at every frame; further off, for as long
 // as no jump over it will do, every this many frames.
 constexpr int kCloseFrames = 30;
@@ -59,6 +61,7 @@ Autopilot::Plan Autopilot::Simulate(Ahead& ahead, const Feel& feel, Box runner, 
     bool grounded = true;
     bool jumpStarted = false;
     bool jumped = false;
+    bool toTop = false; // a tap's jump, held by the game until it stops rising
     int boostLeft = 0;
     int landedFor = -1;
     float clearance = kClearanceCap;
@@ -75,13 +78,14 @@ Autopilot::Plan Autopilot::Simulate(Ahead& ahead, const Feel& feel, Box runner, 
 
     for (int f = 0; f < limit; ++f) {
         // The runner's own jump rules, frame by frame.
-        const bool pressed = hold > 0 && f >= delay && f < delay + hold;
+        const bool pressed = (hold > 0 && f >= delay && f < delay + hold) || toTop;
         bool boosting = false;
         if (!pressed) {
             jumpStarted = false;
         } else if (!jumpStarted) {
             if (grounded) {
                 jumpStarted = jumped = true;
+                toTop = feel.tapHoldsToTop;
                 grounded = false;
                 boostLeft = feel.jumpFrames - 1;
                 vy = feel.jumpSpeed;
@@ -97,6 +101,7 @@ Autopilot::Plan Autopilot::Simulate(Ahead& ahead, const Feel& feel, Box runner, 
         }
         if (!grounded && !boosting)
             vy += (vy < 0 ? feel.fallAccel : (pressed ? feel.riseAccel : feel.lowAccel)) * kFrame;
+        if (toTop && !boosting && vy <= 0) toTop = false;
 
         // Sideways: a wall stops the runner; it slides up along it if it is rising.
         float nextX = x + speed * kFrame;
@@ -195,11 +200,16 @@ Autopilot::Plan Autopilot::Simulate(Ahead& ahead, const Feel& feel, Box runner, 
     return plan;
 }
 
+std::span<const int> Autopilot::Holds() const {
+    if (style_ == Style::Taps) return kTap;
+    return kHolds;
+}
+
 void Autopilot::Decide(const Course& course, const Box& runner, float speed) {
     // The longest plan tried: a full jump at the next chance.
     const int wait = TicksToNextChance();
     int frames = kRunHorizon;
-    for (int hold : kHolds)
+    for (int hold : Holds())
         frames = std::max(frames, FramesOf(wait, hold, kRunHorizon, kPlanWindow + 10));
     Ahead ahead(course, runner, speed, frames, planSolids_, planPlaces_);
     const Plan run = Simulate(ahead, feel_, runner, speed, 0, 0, kRunHorizon);
@@ -222,7 +232,7 @@ void Autopilot::Decide(const Course& course, const Box& runner, float speed) {
     // Once one jump is safe, only a better one matters (the longest lasting unsafe one is only
     // wanted while none is safe), so a plan that cannot beat it is given up early.
     Plan now, bestEffort;
-    for (int hold : kHolds) {
+    for (int hold : Holds()) {
         const Plan p = Simulate(ahead, feel_, runner, speed, 0, hold, kRunHorizon, reach,
                                 now.safe ? now.score : kNoMark);
         if (p.outscored) continue;
@@ -244,7 +254,7 @@ void Autopilot::Decide(const Course& course, const Box& runner, float speed) {
     // jump at the next chance that scores above the best now is enough to wait. The next
     // chance comes when the next frame shows a new state: two ticks on at a fast frame rate,
     // more at a slow one.
-    for (int hold : kHolds) {
+    for (int hold : Holds()) {
         const Plan q =
             Simulate(ahead, feel_, runner, speed, wait, hold, kRunHorizon, reach, now.score);
         if (q.safe && q.score > now.score) return;

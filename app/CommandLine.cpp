@@ -116,6 +116,10 @@ const char* UsageText() {
            "  --back FRAME               hold the back key (Escape) during that frame\n"
            "                             (repeatable)\n"
            "  --autoplay                 our own player presses jump and turbo\n"
+           "  --autoplay-style holds|taps\n"
+           "                             holds (default): each jump held as long as it needs,\n"
+           "                             with turbo; taps: jump pressed one frame per jump,\n"
+           "                             never turbo (implies --autoplay)\n"
            "  --autoplay-menu GOAL       in the main menu, start GOAL as a finger would, then\n"
            "                             play it and come back: grass, desert, iced, asphalt,\n"
            "                             level:N, unlock:ROAD, buy:1, buy:3 or buy:5; or ads:N,\n"
@@ -208,6 +212,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             if (!value(v) || !ParseLong(v, frame) || frame < 1)
                 return fail("--back needs a FRAME from 1");
             cl.backFrames.push_back(frame);
+        } else if (flag == "--autoplay-style") {
+            if (!value(cl.autoplayStyle) ||
+                (cl.autoplayStyle != "holds" && cl.autoplayStyle != "taps"))
+                return fail("--autoplay-style needs holds or taps");
+            cl.autoplay = true;
         } else if (flag == "--autoplay-menu") {
             if (!value(cl.autoplayMenu) || !IsMenuGoal(cl.autoplayMenu))
                 return fail("--autoplay-menu needs grass, desert, iced, asphalt, level:N, "

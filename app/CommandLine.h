@@ -53,6 +53,9 @@ struct CommandLine {
     bool printPrefs = false;
     bool stats = false;
     bool autoplay = false;
+    // How the autopilot uses the jump button: "holds" (as long as each jump needs, with
+    // turbo) or "taps" (one frame per jump and never turbo, the one-button player).
+    std::string autoplayStyle = "holds";
     // What the autopilot starts from the main menu: grass, desert, iced, asphalt, level:N,
     // unlock:ROAD or buy:1|3|5, or ads:N to watch N rewarded adverts; empty: nothing.
     std::string autoplayMenu;

@@ -217,7 +217,8 @@ int RunProgram(const CommandLine& cl) {
     game::InstallGamepadControls();
     engine.SetBackgroundHandler(game::PauseRunOnBackground);
 
-    Autopilot autopilot;
+    Autopilot autopilot(cl.autoplayStyle == "taps" ? Autopilot::Style::Taps
+                                                   : Autopilot::Style::Holds);
     TutorialPilot tutorialPilot;
     PopUpPilot popUpPilot;
     std::optional<MenuPilot> menuPilot;

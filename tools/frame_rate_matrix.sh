@@ -13,6 +13,8 @@
 #   ROADS    road scenes (default GrassRoad DesertRoad IcedRoad AsphaltRoad; "" for none)
 #   LEVEL_SECONDS  game time a level gets (default 150)
 #   ROAD_SECONDS   game time on each road (default 600, ten minutes)
+#   PLAYER   the autopilot's flags (default --autoplay; the one-button player:
+#            "--autoplay-style taps --set-pref assistOneButton=1")
 #   JOBS     runs at once (default 4)
 #   WORK     scratch folder (default a fresh temporary one); each run keeps its log there
 # Exits 1 when any run failed. A cell reads "ok" (on a road, with the distance run), "died",
@@ -56,7 +58,8 @@ run_one() {
     rm -rf "$dir" && mkdir -p "$dir"
     local frames
     frames=$(frames_for "$pace" "$seconds")
-    "$program" --headless --scene "$scene" --autoplay --frames "$frames" --dt "$pace" \
+    # shellcheck disable=SC2086 # the player's flags are words
+    "$program" --headless --scene "$scene" ${player} --frames "$frames" --dt "$pace" \
         --prefs "$dir/prefs.db" --stats --log "$dir/debug.log" >"$dir/stdout" 2>"$dir/stderr"
     local rc=$? cell
     local sim
@@ -81,7 +84,8 @@ run_one() {
     echo "$cell" >"$dir/cell"
 }
 export -f run_one frames_for
-export program work
+player=${PLAYER:---autoplay}
+export program work player
 
 list="$work/runs"
 : >"$list"

@@ -2,8 +2,11 @@
 // jump by watching it, and gets over gaps, steps and deadly obstacles by pressing the buttons.
 #include "app/Autopilot.h"
 #include "engine/core/SceneManager.h"
+#include "engine/device/PrefStore.h"
 #include "engine/ui/Button.h"
 #include "tests/game/run/RunWorld.h"
+
+#include <tuple>
 
 using nlohmann::json;
 using Box = Autopilot::Box;
@@ -39,6 +42,19 @@ TEST(AutopilotPlanTest, AHazardAheadNeedsAJumpOfTheRightLengthAndTime) {
     EXPECT_TRUE(Autopilot::Simulate(course, feel, RunnerAt(0.5f), 6.5f, 0, 32, 100).safe);
     EXPECT_FALSE(Autopilot::Simulate(course, feel, RunnerAt(0.5f), 6.5f, 0, 1, 100).safe);
     EXPECT_FALSE(Autopilot::Simulate(course, feel, RunnerAt(3), 6.5f, 0, 32, 100).safe);
+}
+
+TEST(AutopilotPlanTest, OnTheOneButtonAssistATapJumpsAsHighAsTheLongestHold) {
+    Autopilot::Feel feel;
+    Autopilot::Course course = FlatRoad();
+    course.hazards.push_back({{4, 0, 4.6f, 1}, {0, 0}});
+    EXPECT_FALSE(Autopilot::Simulate(course, feel, RunnerAt(0.5f), 6.5f, 0, 1, 100).safe);
+    feel.tapHoldsToTop = true;
+    EXPECT_TRUE(Autopilot::Simulate(course, feel, RunnerAt(0.5f), 6.5f, 0, 1, 100).safe);
+    // The game lets go at the top, so the landing starts no second jump.
+    Autopilot::Course ledge = FlatRoad(10);
+    ledge.solids.push_back({10, -1, 60, 1.5f});
+    EXPECT_TRUE(Autopilot::Simulate(ledge, feel, RunnerAt(7), 6.5f, 0, 1, 150).safe);
 }
 
 TEST(AutopilotPlanTest, AStepUpIsAWallUnlessJumpedOnto) {
@@ -132,6 +148,40 @@ TEST_F(AutopilotRunTest, PressesTheHudButtonsWhenThereAreAny) {
     }
     EXPECT_GT(heldFrames, 0);
     EXPECT_GT(RunnerX(), 110);
+}
+
+TEST_F(AutopilotRunTest, TheOneButtonPlayerTapsForOneFrameAndNeverTouchesTurbo) {
+    engine::Prefs().SetInt("assistOneButton", 1);
+    json scene = Course();
+    auto binding = [](const char* operation) {
+        return json::array(
+            {{{"target", "/Runner"}, {"component", "Player"}, {"operation", operation}}});
+    };
+    for (auto [name, down, up] : {std::tuple{"JumpButton", "JumpButtonDown", "JumpButtonUp"},
+                                  std::tuple{"TurboButton", "TurboButtonDown", "TurboButtonUp"}})
+        scene["objects"].push_back(
+            {{"name", name},
+             {"components",
+              {{{"type", "Button"}, {"onPress", binding(down)}, {"onRelease", binding(up)}}}}});
+    Build(scene);
+    auto* jump = Object("JumpButton").GetComponent<engine::Button>();
+    auto* turbo = Object("TurboButton").GetComponent<engine::Button>();
+    Autopilot pilot(Autopilot::Style::Taps);
+    int presses = 0, heldFrames = 0, turboFrames = 0;
+    bool wasHeld = false;
+    for (int i = 0; i < 30 * 60; ++i) {
+        pilot.BeforeFrame(ActiveScene());
+        if (jump->IsHeld()) ++heldFrames;
+        if (jump->IsHeld() && !wasHeld) ++presses;
+        wasHeld = jump->IsHeld();
+        if (turbo->IsHeld()) ++turboFrames;
+        Frames(1);
+    }
+    EXPECT_GE(presses, 4);
+    EXPECT_EQ(heldFrames, presses);
+    EXPECT_EQ(turboFrames, 0);
+    EXPECT_FALSE(Runner().inDieMode);
+    EXPECT_GT(RunnerX(), 160);
 }
 
 TEST_F(AutopilotRunTest, LetsGoOfEverythingWhenTheRunnerIsGone) {
