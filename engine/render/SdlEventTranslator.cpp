@@ -1,8 +1,10 @@
 #include "engine/render/SdlEventTranslator.h"
 
 #include "engine/input/GamepadMapping.h"
+#include "engine/input/InputCapture.h"
 #include "engine/input/InputState.h"
 #include "engine/input/KeyHandler.h"
+#include "engine/input/KeyboardMapping.h"
 
 #include <SDL.h>
 #include <vector>
@@ -10,15 +12,11 @@
 namespace engine {
 
 namespace {
-bool IsJump(int scancode) {
-    return scancode == SDL_SCANCODE_SPACE || scancode == SDL_SCANCODE_UP;
-}
-bool IsTurbo(int scancode) {
-    return scancode == SDL_SCANCODE_LSHIFT || scancode == SDL_SCANCODE_RSHIFT ||
-           scancode == SDL_SCANCODE_RIGHT;
-}
 bool IsBack(int scancode) {
-    return scancode == SDL_SCANCODE_ESCAPE || scancode == SDL_SCANCODE_AC_BACK;
+    if (scancode == SDL_SCANCODE_AC_BACK) return true;
+    for (int key : CurrentKeyboardMapping().backKeys)
+        if (key == scancode) return true;
+    return false;
 }
 
 // Pad inputs are told apart from keyboard scancodes (below 512) and from each other.
@@ -61,12 +59,17 @@ void SdlEventTranslator::HoldBack(int source, bool down, InputState& input) {
 }
 
 void SdlEventTranslator::Key(int scancode, bool down, InputState& input) {
-    if (IsJump(scancode)) Hold(KeyJump, scancode, down);
-    if (IsTurbo(scancode)) Hold(KeyTurbo, scancode, down);
+    // A key taken for a binding does nothing else; its release finds it not held.
+    if (down && scancode != SDL_SCANCODE_AC_BACK &&
+        OfferToCapture({CapturedInput::Keyboard, scancode}))
+        return;
+    for (const auto& k : CurrentKeyboardMapping().keys)
+        if (k.key == scancode) Hold(k.gameKey, scancode, down);
     if (IsBack(scancode)) HoldBack(scancode, down, input);
 }
 
 void SdlEventTranslator::PadButton(int pad, int button, bool down, InputState& input) {
+    if (down && OfferToCapture({CapturedInput::Gamepad, button})) return;
     const GamepadMapping& mapping = CurrentGamepadMapping();
     for (const auto& b : mapping.buttons)
         if (b.button == button) Hold(b.key, PadSource(pad, button), down);

@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/KeyHandler.h"
+#include "game/run/ControlBindings.h"
 #include "game/run/PauseRunOnBackground.h"
 #include "game/run/Player.h"
 
@@ -17,6 +18,7 @@ Player* ActiveRunner() {
 } // namespace
 
 void InstallKeyboardControls() {
+    ControlBindings::Load().Install();
     engine::SetKeyHandler([](int key, bool down) {
         Player* runner = ActiveRunner();
         if (!runner) return;

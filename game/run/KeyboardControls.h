@@ -1,8 +1,9 @@
 #pragma once
 // On a desktop the keyboard stands in for the thumbs: space or up arrow holds the jump
 // button, shift or right arrow the turbo button. Keys call the runner's own button
-// operations, exactly as the on-screen buttons do. The pause key (a game controller's Start)
-// pauses a run as losing focus does.
+// operations, exactly as the on-screen buttons do. The pause key (P, a game controller's
+// Start) pauses a run as losing focus does. The player may choose other keys instead
+// (ControlBindings).
 namespace game {
 
 void InstallKeyboardControls();

@@ -217,6 +217,16 @@ def icon_close():
     return document(100, 100, out)
 
 
+def icon_controls():
+    """A game controller: the controls page."""
+    body = ("M30,30 H70 A20,20 0 0 1 90,50 L94,70 A12,12 0 0 1 74,78 L64,66 H36 L26,78 "
+            "A12,12 0 0 1 6,70 L10,50 A20,20 0 0 1 30,30 Z")
+    out = glyph(body, 5)
+    out += rect(22, 45, 18, 6, NAVY, rx=2) + rect(28, 39, 6, 18, NAVY, rx=2)
+    out += circle(68, 42, 5, NAVY) + circle(78, 52, 5, NAVY)
+    return document(100, 100, out)
+
+
 def lock(opened):
     defs = linear_gradient("lockbody", [(0, "#ffd166"), (100, "#f59e0b")])
     steel = "#9aa6b8"
@@ -318,6 +328,7 @@ def ui_sprites():
         "ui/icon_play.svg": icon_play(),
         "ui/icon_settings.svg": icon_settings(),
         "ui/icon_close.svg": icon_close(),
+        "ui/icon_controls.svg": icon_controls(),
         "ui/lock.svg": lock(False),
         "ui/lock_open.svg": lock(True),
         "ui/loading.svg": loading(),

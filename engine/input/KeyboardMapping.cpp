@@ -1,0 +1,37 @@
+#include "engine/input/KeyboardMapping.h"
+
+#include "engine/core/EngineState.h"
+#include "engine/input/InputCodes.h"
+#include "engine/input/KeyHandler.h"
+
+#include <utility>
+
+namespace engine {
+
+namespace {
+struct KeyboardMappingState {
+    KeyboardMapping mapping = DefaultKeyboardMapping();
+};
+KeyboardMapping& Mapping() {
+    return EngineState<KeyboardMappingState>().mapping;
+}
+} // namespace
+
+KeyboardMapping DefaultKeyboardMapping() {
+    return {{{keycode::Space, KeyJump},
+             {keycode::Up, KeyJump},
+             {keycode::LeftShift, KeyTurbo},
+             {keycode::RightShift, KeyTurbo},
+             {keycode::Right, KeyTurbo}},
+            {keycode::Escape}};
+}
+
+void SetKeyboardMapping(KeyboardMapping mapping) {
+    Mapping() = std::move(mapping);
+}
+
+const KeyboardMapping& CurrentKeyboardMapping() {
+    return Mapping();
+}
+
+} // namespace engine

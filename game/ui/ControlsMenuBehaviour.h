@@ -1,0 +1,65 @@
+#pragma once
+// The settings panel's page of controls: the keyboard key and the pad button of each run
+// action (jump, turbo, pause, back). Tapping a binding waits for the next key or button
+// pressed and binds it; one that another action holds is refused, and both bindings show
+// the refusal for a moment. A defaults button puts every binding back. The page opens from
+// the assists page and gives way to it again; each change is stored and takes effect at once.
+#include "engine/core/Component.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+class SceneObject;
+} // namespace engine
+
+namespace game {
+
+class ControlsMenuBehaviour : public engine::Component {
+public:
+    // Scene-set values.
+    engine::SceneObject* assistsPage = nullptr;
+    engine::SceneObject* controlsPage = nullptr;
+    // One binding button per action, in the order of ControlAction; each has a text label
+    // among its children and an image of its own whose colour marks a refusal.
+    std::vector<engine::SceneObject*> keyButtons;
+    std::vector<engine::SceneObject*> padButtons;
+
+    ControlsMenuBehaviour();
+    ~ControlsMenuBehaviour() override;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+
+    void viewControlsMenu();
+    void closeControlsMenu();
+    // Binding buttons: wait for the new key (or pad button) of the action given by number.
+    void bindKey(int action);
+    void bindButton(int action);
+    void defaultControls();
+
+    // Seconds a refusal stays marked.
+    static constexpr float kRefusalShown = 2.0f;
+
+private:
+    struct Waiting {
+        bool keyboard = true;
+        int action = -1; // -1: nothing waits
+    };
+    void Wait(bool keyboard, int action);
+    void StopWaiting();
+    // A press taken while waiting; false leaves it to the game (a key when a button is due).
+    bool Take(bool keyboard, int code);
+    void ShowBindings();
+
+    Waiting waiting;
+    // Refused: the binding asked for and the one holding the key, both shown in red.
+    Waiting refused, holder;
+    float refusalLeft = 0;
+    // The engine's capture may outlive the page (a scene unloaded while it waits): it reaches
+    // the page only through this, which the page clears when it goes.
+    std::shared_ptr<ControlsMenuBehaviour*> self;
+};
+
+} // namespace game
