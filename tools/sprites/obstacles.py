@@ -7,6 +7,9 @@ from svg import (circle, document, ellipse, fmt, group, line, linear_gradient, p
                  polyline, radial_gradient, rect, star_points)
 
 STEEL_LIGHT, STEEL, STEEL_DARK, STEEL_LINE = "#eef2f7", "#b9c3d1", "#8590a3", "#3d4556"
+# A deadly thing's edge: dark enough to stand out of sand, snow and sky by lightness alone,
+# for a player who tells no colours apart; scenery has no such edge.
+DANGER_EDGE = "#1e2233"
 
 
 def spike(x0, x1, base, tip_y, tip_x=None):
@@ -73,20 +76,20 @@ def block():
 
 
 def cactus():
-    green, light, dark = "#5fb85a", "#86d47d", "#2f7a3a"
+    green, light = "#5fb85a", "#86d47d"
     out = ellipse(50, 96, 40, 7, "#e7b877")
     arm = dict(stroke_linecap="round", stroke_linejoin="round")
-    out += path("M40,62 H28 Q20,62 20,54 V36", stroke=dark, stroke_width=18, **arm)
-    out += path("M60,52 H72 Q80,52 80,44 V28", stroke=dark, stroke_width=18, **arm)
+    out += path("M40,62 H28 Q20,62 20,54 V36", stroke=DANGER_EDGE, stroke_width=21, **arm)
+    out += path("M60,52 H72 Q80,52 80,44 V28", stroke=DANGER_EDGE, stroke_width=21, **arm)
     out += path("M40,62 H28 Q20,62 20,54 V36", stroke=green, stroke_width=13, **arm)
     out += path("M60,52 H72 Q80,52 80,44 V28", stroke=green, stroke_width=13, **arm)
-    out += rect(37, 10, 26, 88, green, rx=13, stroke=dark, stroke_width=3)
+    out += rect(37, 10, 26, 88, green, rx=13, stroke=DANGER_EDGE, stroke_width=4.5)
     out += line(45, 20, 45, 88, light, 4)
     out += line(55, 22, 55, 90, "#4a9d48", 3)
     for x, y in ((37, 30), (63, 40), (37, 52), (63, 66), (37, 78), (17, 44), (83, 36), (63, 86)):
         side = -1 if x < 50 else 1
-        out += line(x, y, x + 5 * side, y - 3, "#fff6d8", 1.8)
-        out += line(x, y + 6, x + 5 * side, y + 8, "#fff6d8", 1.8)
+        out += line(x, y, x + 7 * side, y - 4, "#fff6d8", 2.2)
+        out += line(x, y + 6, x + 7 * side, y + 9, "#fff6d8", 2.2)
     out += circle(50, 10, 6, "#ff6b9a", stroke="#c9184a", stroke_width=1.8)
     out += circle(50, 10, 2.2, "#ffd23f")
     return document(100, 100, out)
@@ -95,12 +98,12 @@ def cactus():
 def icicle():
     defs = linear_gradient("ice", [(0, "#ffffff"), (55, "#bde6fb"), (100, "#7cc0ea")])
     out = ""
-    line_c = "#4f8fc0"
+    line_c = DANGER_EDGE
     for cx, h, w in ((28, 62, 14), (72, 56, 13), (50, 92, 17)):
         top = 96 - h
         out += polygon([(cx - w, 96), (cx - w * 0.6, top + h * 0.35), (cx, top),
                         (cx + w * 0.6, top + h * 0.35), (cx + w, 96)], "url(#ice)", stroke=line_c,
-                       stroke_width=2.5, stroke_linejoin="round")
+                       stroke_width=4.5, stroke_linejoin="round")
         out += polygon([(cx - w * 0.45, 92), (cx - w * 0.3, top + h * 0.4), (cx, top + 5),
                         (cx - w * 0.05, 92)], "#ffffff", opacity=0.75)
     out += path("M4,100 Q10,88 26,90 Q40,84 52,90 Q66,84 78,90 Q92,88 96,100 Z", "#f4fbff",
