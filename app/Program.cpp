@@ -20,9 +20,11 @@
 #include "engine/device/Network.h"
 #include "engine/device/PrefStore.h"
 #include "engine/device/SteppedClock.h"
+#include "engine/device/SystemReducedMotion.h"
 #include "engine/input/InputState.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlRenderer.h"
+#include "game/core/AssistSettings.h"
 #include "game/core/GameController.h"
 #include "game/run/GamepadControls.h"
 #include "game/run/KeyboardControls.h"
@@ -200,6 +202,10 @@ int RunProgram(const CommandLine& cl) {
         }
         engine.Prefs().Flush();
     }
+    // A player who asked the desktop or the browser for less motion gets it from the first
+    // start; headless runs (tests, benchmarks) play the same on every machine.
+    if (!cl.headless && !replay)
+        game::AssistSettings::FollowDeviceMotion(engine::SystemPrefersReducedMotion());
     if (replay) {
         if (std::string why = WhyRecordingCannotPlay(*replay, cl.replayOnThisContent); !why.empty())
             return Fail("the recording " + cl.replay + " is refused: " + why);

@@ -82,4 +82,10 @@ void AssistSettings::Save() const {
     }
 }
 
+void AssistSettings::FollowDeviceMotion(std::optional<bool> deviceReducesMotion) {
+    auto& prefs = engine::Prefs();
+    const char* key = kStoredAssists[ReducedMotionKey].name;
+    if (deviceReducesMotion.value_or(false) && !prefs.HasKey(key)) prefs.SetInt(key, 1);
+}
+
 } // namespace game

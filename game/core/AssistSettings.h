@@ -5,6 +5,7 @@
 // read afresh wherever they act, so a choice made in the settings panel applies at once.
 // Assisted runs pay and count like any other.
 #include <cstdint>
+#include <optional>
 
 namespace game {
 
@@ -24,6 +25,10 @@ struct AssistSettings {
     static AssistSettings Load();
     // Writes only the keys whose value differs from the store's.
     void Save() const;
+    // Until the player has chosen, reduced motion follows the device: a device that asks for
+    // less motion (the desktop's or the browser's setting) turns it on in the store. A stored
+    // choice, either way, is never overridden.
+    static void FollowDeviceMotion(std::optional<bool> deviceReducesMotion);
 
     bool operator==(const AssistSettings&) const = default;
 };
