@@ -84,7 +84,7 @@ void AssistSettings::Save() const {
 
 void AssistSettings::FollowDeviceMotion(std::optional<bool> deviceReducesMotion) {
     auto& prefs = engine::Prefs();
-    const char* key = kStoredAssists[ReducedMotionKey].name;
+    const char* key = keys::kReducedMotion.name;
     if (deviceReducesMotion.value_or(false) && !prefs.HasKey(key)) prefs.SetInt(key, 1);
 }
 

@@ -5,6 +5,7 @@
 // docs/ARCHITECTURE.md lists the same keys in its store table; a test keeps the two equal.
 #include "engine/device/PrefStore.h"
 #include "engine/device/StoredTime.h"
+#include "engine/input/InputCodes.h"
 
 #include <cstdint>
 #include <string>
@@ -91,6 +92,16 @@ inline constexpr IntKey kReducedMotion{"reducedMotion", 0};
 inline constexpr IntKey kButtonScale{"buttonScale", 100};
 inline constexpr IntKey kLeftHanded{"leftHanded", 0};
 
+// Controls: the keyboard key (a key number) and the pad button of each run action.
+inline constexpr IntKey kKeyJump{"keyJump", engine::keycode::Space};
+inline constexpr IntKey kKeyTurbo{"keyTurbo", engine::keycode::LeftShift};
+inline constexpr IntKey kKeyPause{"keyPause", engine::keycode::P};
+inline constexpr IntKey kKeyBack{"keyBack", engine::keycode::Escape};
+inline constexpr IntKey kPadJump{"padJump", engine::padbutton::A};
+inline constexpr IntKey kPadTurbo{"padTurbo", engine::padbutton::X};
+inline constexpr IntKey kPadPause{"padPause", engine::padbutton::Start};
+inline constexpr IntKey kPadBack{"padBack", engine::padbutton::B};
+
 // The desktop program's window: full screen when 1.
 inline constexpr IntKey kFullScreen{"fullScreen", 0};
 
@@ -154,6 +165,14 @@ inline constexpr KeyRow kEveryKey[] = {
     Row(kReducedMotion),
     Row(kButtonScale),
     Row(kLeftHanded),
+    Row(kKeyJump),
+    Row(kKeyTurbo),
+    Row(kKeyPause),
+    Row(kKeyBack),
+    Row(kPadJump),
+    Row(kPadTurbo),
+    Row(kPadPause),
+    Row(kPadBack),
     Row(kFullScreen),
 };
 

@@ -5,6 +5,7 @@
 #include "engine/input/InputCodes.h"
 #include "engine/input/KeyHandler.h"
 #include "engine/input/KeyboardMapping.h"
+#include "game/core/StoreKeys.h"
 
 #include <iterator>
 
@@ -14,20 +15,19 @@ namespace {
 
 using namespace engine;
 
-// One row per action: its game key, its store keys and its usual key and button.
+// One row per action: its game key and its store keys, whose defaults are its usual key and
+// button.
 struct ActionRow {
     ControlAction action;
     int gameKey; // -1: the back key, which is not a run key
-    const char* keyName;
-    const char* buttonName;
-    int32_t defaultKey;
-    int32_t defaultButton;
+    keys::IntKey key;
+    keys::IntKey button;
 };
 constexpr ActionRow kActions[] = {
-    {JumpAction, KeyJump, "keyJump", "padJump", keycode::Space, padbutton::A},
-    {TurboAction, KeyTurbo, "keyTurbo", "padTurbo", keycode::LeftShift, padbutton::X},
-    {PauseAction, KeyPause, "keyPause", "padPause", keycode::P, padbutton::Start},
-    {BackAction, -1, "keyBack", "padBack", keycode::Escape, padbutton::B},
+    {JumpAction, KeyJump, keys::kKeyJump, keys::kPadJump},
+    {TurboAction, KeyTurbo, keys::kKeyTurbo, keys::kPadTurbo},
+    {PauseAction, KeyPause, keys::kKeyPause, keys::kPadPause},
+    {BackAction, -1, keys::kKeyBack, keys::kPadBack},
 };
 static_assert(std::size(kActions) == NumberOfControlActions, "every action has its row");
 
@@ -60,8 +60,8 @@ auto& Codes(ControlBindings& b, ControlDevice device) {
 }
 
 const char* StoreKey(ControlDevice device, int action) {
-    return device == ControlDevice::Keyboard ? kActions[action].keyName
-                                             : kActions[action].buttonName;
+    return device == ControlDevice::Keyboard ? kActions[action].key.name
+                                             : kActions[action].button.name;
 }
 
 bool SharesCode(const ControlBindings& b, ControlDevice device) {
@@ -75,8 +75,8 @@ bool SharesCode(const ControlBindings& b, ControlDevice device) {
 ControlBindings ControlBindings::Defaults() {
     ControlBindings b;
     for (const ActionRow& row : kActions) {
-        b.keys[row.action] = row.defaultKey;
-        b.buttons[row.action] = row.defaultButton;
+        b.keys[row.action] = row.key.byDefault;
+        b.buttons[row.action] = row.button.byDefault;
     }
     return b;
 }
@@ -119,7 +119,7 @@ int ControlBindings::HolderOf(ControlDevice device, int32_t code) const {
         if (Bound(device, static_cast<ControlAction>(a)) == code) return a;
     if (device == ControlDevice::Keyboard)
         for (const ExtraKey& extra : kExtraKeys)
-            if (extra.key == code && keys[extra.action] == kActions[extra.action].defaultKey)
+            if (extra.key == code && keys[extra.action] == kActions[extra.action].key.byDefault)
                 return extra.action;
     return -1;
 }

@@ -11,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/device/PrefStore.h"
 #include "engine/render/SdlRenderer.h"
+#include "game/core/StoreKeys.h"
 #include "game/run/Player.h"
 #include "game/world/FinishLine.h"
 #include "tests/game/run/RunWorld.h"
@@ -119,7 +120,7 @@ protected:
         std::string error;
         renderer = engine::SdlRenderer::Create(config, &error);
         ASSERT_TRUE(renderer) << error;
-        engine::Prefs().SetInt("UserManual", 1);
+        engine::Prefs().SetInt(game::keys::kUserManual.name, 1);
     }
     void Load(const std::string& scene) {
         engine::SceneManager::LoadScene(scene);

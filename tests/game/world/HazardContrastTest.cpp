@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/StoreKeys.h"
 #include "game/world/Tags.h"
 #include "tests/game/run/RunWorld.h"
 
@@ -156,7 +157,7 @@ TEST_F(HazardContrastTest, EveryHazardStandsOutInGreyAndToEveryColourBlindness) 
                               "Level8", "Level16", "Level24"}) {
         SCOPED_TRACE(scene);
         // Past the first level's tutorial, which holds the run still.
-        engine::Prefs().SetInt("UserManual", 1);
+        engine::Prefs().SetInt(game::keys::kUserManual.name, 1);
         engine::SceneManager::LoadScene(scene);
         Frames(2);
         ASSERT_EQ(engine::SceneManager::ActiveSceneName(), scene)
