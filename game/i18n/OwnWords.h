@@ -25,17 +25,16 @@ enum ownWord : int32_t {
     Controls = 11, // the settings page that binds keys and pad buttons to the run's actions
     JumpControl = 12,
     TurboControl = 13,
-    PauseControl = 14,
-    BackControl = 15,
-    KeyboardColumn = 16,
-    GamepadColumn = 17,
-    DefaultControls = 18, // puts every binding back as it came
-    PressAKey = 19,       // a binding waiting for its new key
-    PressAButton = 20,    // ... for its new pad button
-    AlreadyBound = 21,    // refused: another action holds that key or button
+    BackControl = 14,
+    KeyboardColumn = 15,
+    GamepadColumn = 16,
+    DefaultControls = 17, // puts every binding back as it came
+    PressAKey = 18,       // a binding waiting for its new key
+    PressAButton = 19,    // ... for its new pad button
+    AlreadyBound = 20,    // refused: another action holds that key or button
 };
 
-inline constexpr int32_t NumberOfOwnWords = 22;
+inline constexpr int32_t NumberOfOwnWords = 21;
 
 using OwnWordTable = std::array<std::string_view, NumberOfLanguages * NumberOfOwnWords>;
 
@@ -49,9 +48,9 @@ std::string_view OwnWordText(int32_t lang, ownWord w);
 // Scene data names the word a label shows.
 template <> struct engine::EnumNames<game::i18n::ownWord> {
     static constexpr std::array<std::string_view, game::i18n::NumberOfOwnWords> names{
-        "ProgressNotSaved", "OpenElsewhere",  "PlayHere",      "MovedElsewhere",  "Assists",
-        "GameSpeed",        "OneButtonJump",  "TurboSwitch",   "ReducedMotion",   "ButtonSize",
-        "LeftHanded",       "Controls",       "JumpControl",   "TurboControl",    "PauseControl",
-        "BackControl",      "KeyboardColumn", "GamepadColumn", "DefaultControls", "PressAKey",
-        "PressAButton",     "AlreadyBound"};
+        "ProgressNotSaved", "OpenElsewhere", "PlayHere",        "MovedElsewhere", "Assists",
+        "GameSpeed",        "OneButtonJump", "TurboSwitch",     "ReducedMotion",  "ButtonSize",
+        "LeftHanded",       "Controls",      "JumpControl",     "TurboControl",   "BackControl",
+        "KeyboardColumn",   "GamepadColumn", "DefaultControls", "PressAKey",      "PressAButton",
+        "AlreadyBound"};
 };
