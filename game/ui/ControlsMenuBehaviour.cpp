@@ -5,6 +5,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/input/InputCapture.h"
 #include "engine/input/InputNames.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiImage.h"
 #include "game/i18n/LocalizedText.h"
@@ -29,6 +30,18 @@ std::string Upper(std::string text) {
     for (char& c : text)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
+}
+
+// A refused binding and its holder get a frame three times as thick, so the mark does not
+// rest on its colour alone.
+constexpr float kFrameWidth = 6;
+constexpr float kMarkedFrameWidth = 18;
+
+void SetFrameWidth(engine::SceneObject* button, float width) {
+    for (engine::SceneObject* child : button->Children())
+        if (child->Name() == "Face")
+            if (auto* face = child->GetComponent<engine::RectTransform>())
+                face->sizeDelta = {-2 * width, -2 * width};
 }
 
 engine::TextLabel* LabelOf(engine::SceneObject* button) {
@@ -89,6 +102,9 @@ void ControlsMenuBehaviour::ShowBindings() {
             const bool isRefused = marked(refused) || marked(holder);
             const bool isWaiting = waiting.action == a && waiting.keyboard == keyboard;
             if (frame) frame->color = isRefused ? kRefusedFrame : kFrame;
+            if (buttons[static_cast<std::size_t>(a)])
+                SetFrameWidth(buttons[static_cast<std::size_t>(a)],
+                              isRefused ? kMarkedFrameWidth : kFrameWidth);
             if (!label) continue;
             const int32_t code = bindings.Bound(DeviceOf(keyboard), static_cast<ControlAction>(a));
             std::string text;

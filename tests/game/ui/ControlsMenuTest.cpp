@@ -6,6 +6,7 @@
 #include "engine/device/PrefStore.h"
 #include "engine/input/InputCapture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiImage.h"
 #include "game/core/GameController.h"
@@ -61,7 +62,12 @@ protected:
     }
     bool MarkedRefused(const std::string& binding) {
         const auto* frame = At("Settings/Controls/" + binding).GetComponent<engine::UiImage>();
-        return frame->color.r > 0.5f && frame->color.g < 0.3f;
+        const auto* face =
+            At("Settings/Controls/" + binding + "/Face").GetComponent<engine::RectTransform>();
+        const bool red = frame->color.r > 0.5f && frame->color.g < 0.3f;
+        // Thicker as well as red, for a player who does not see red.
+        EXPECT_EQ(red, face->sizeDelta.x < -20) << binding;
+        return red;
     }
     static bool Press(engine::CapturedInput::Device device, int code) {
         return engine::OfferToCapture({device, code});
