@@ -13,7 +13,16 @@
 
 #include <array>
 
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+// Emscripten wants its JavaScript functions at global scope.
+// 1: reduce, 0: no preference, -1: the browser cannot say.
+// clang-format off
+EM_JS(int, BrowserPrefersReducedMotion, (), {
+    if (typeof window != 'object' || !window.matchMedia) return -1;
+    return window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+});
+// clang-format on
+#else
 extern char** environ;
 #endif
 
@@ -24,12 +33,6 @@ struct MotionOverride {
 };
 
 #ifdef __EMSCRIPTEN__
-// 1: reduce, 0: no preference, -1: the browser cannot say.
-EM_JS(int, BrowserPrefersReducedMotion, (), {
-    if (typeof window == = 'undefined' || !window.matchMedia) return -1;
-    return window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
-});
-
 std::optional<bool> FromDevice() {
     const int answer = BrowserPrefersReducedMotion();
     if (answer < 0) return std::nullopt;
