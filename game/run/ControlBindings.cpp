@@ -49,6 +49,14 @@ constexpr ExtraKey kExtraKeys[] = {
     {TurboAction, keycode::Right},
 };
 
+// In the browser the page turns its back button into Escape: there Escape stays a back key
+// whatever else back is bound to, and no other action may take it.
+#ifdef __EMSCRIPTEN__
+constexpr bool kEscapeAlwaysBack = true;
+#else
+constexpr bool kEscapeAlwaysBack = false;
+#endif
+
 bool Valid(ControlDevice device, int32_t code) {
     if (device == ControlDevice::Keyboard)
         return code > 0 && code < keycode::Count && code != keycode::PhoneBack;
@@ -115,6 +123,8 @@ int32_t ControlBindings::Bound(ControlDevice device, ControlAction action) const
 }
 
 int ControlBindings::HolderOf(ControlDevice device, int32_t code) const {
+    if (device == ControlDevice::Keyboard && kEscapeAlwaysBack && code == keycode::Escape)
+        return BackAction;
     for (int a = 0; a < NumberOfControlActions; ++a)
         if (Bound(device, static_cast<ControlAction>(a)) == code) return a;
     if (device == ControlDevice::Keyboard)
@@ -154,6 +164,8 @@ void ControlBindings::Install() const {
     for (const ExtraKey& extra : kExtraKeys)
         if (HolderOf(ControlDevice::Keyboard, extra.key) == extra.action)
             keyboard.keys.push_back({extra.key, kActions[extra.action].gameKey});
+    if (kEscapeAlwaysBack && keys[BackAction] != keycode::Escape)
+        keyboard.backKeys.push_back(keycode::Escape);
     // The right trigger holds turbo on every pad: it is an axis, never a button to bind.
     pad.triggers = {{engine::padaxis::RightTrigger, KeyTurbo}};
     SetKeyboardMapping(std::move(keyboard));
