@@ -9,7 +9,9 @@
 #                                  # fetch every source package, configure FreeType and Box2D,
 #                                  # generate SQLite's sources; installs nothing
 #   SPRINTWAY_WEB_CACHE=DIR ...    # keep the cache somewhere else (default ~/.cache/sprintway-web)
-set -euo pipefail
+#
+# Safe to run twice at once: the second waits for the first and uses what it built.
+set -Eeuo pipefail
 prepare=0
 case "${1:-}" in
 "") ;;
@@ -35,27 +37,41 @@ emver=$(emcc --version | sed -n '1s/.*) \([0-9.]*\).*/\1/p')
 [ -n "$emver" ] || emver=$(emcc -dumpversion)
 key=$(printf '%s\n' "emscripten-$emver" "${sources[@]}" "recipe-1" | sha256sum | cut -c1-12)
 cache=${SPRINTWAY_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/sprintway-web}
-prefix="$cache/libs-$emver-$key"
-if ((prepare)); then
-    work="$cache/prepare-$key"
-    prefix="$work/prefix"
-elif [ -f "$prefix/.complete" ]; then
-    echo "$prefix"
+final="$cache/libs-$emver-$key"
+if ((!prepare)) && [ -f "$final/.complete" ]; then
+    echo "$final"
     exit 0
-else
-    work="$cache/work-$key"
 fi
-rm -rf "$work"
-((prepare)) || rm -rf "$prefix"
+mkdir -p "$cache"
+# Two runs at once (two clones, CI beside a developer) must not build into each other's
+# folders: one builds while the other waits for it and then finds the finished libraries.
+# Each run works in a folder of its own and installs into a prefix inside it, which is moved
+# into place whole at the end, so a run stopped half-way leaves no half-built libraries.
+if ((!prepare)); then
+    exec 9>"$cache/.lock-$key"
+    if ! flock -n 9; then
+        echo "waiting for another build of the browser libraries ($cache/.lock-$key)" >&2
+        flock 9
+    fi
+    if [ -f "$final/.complete" ]; then
+        echo "$final"
+        exit 0
+    fi
+fi
+work=$(mktemp -d "$cache/work-$key.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+prefix="$work/prefix"
 mkdir -p "$work/src" "$prefix"
 log="$work/build.log"
 if ((prepare)); then
     echo "preparing the browser libraries in $work (log: $log)" >&2
 else
-    echo "building the browser libraries into $prefix (log: $log)" >&2
+    echo "building the browser libraries into $final (log: $log)" >&2
 fi
-# A failed step shows the end of its log here, where CI shows it.
-trap 'echo "failed; the end of $log:" >&2; tail -40 "$log" >&2' ERR
+# A failed step shows the end of its log here, where CI shows it; the whole log is kept beside
+# the cache, since the work folder goes with the run.
+trap 'echo "failed; the end of $log (kept as $cache/failed-$key.log):" >&2; tail -40 "$log" >&2
+    cp "$log" "$cache/failed-$key.log"' ERR
 
 # apt-get source needs the deb-src lines next to the deb lines.
 cd "$work/src"
@@ -68,7 +84,8 @@ done
 # The folder apt-get source made for a package: NAME-UPSTREAMVERSION.
 dir_of() { find "$work/src" -maxdepth 1 -type d -name "$1-[0-9]*" | head -1; }
 
-jobs=$(nproc)
+# SPRINTWAY_JOBS: how many compilers at once (all cores by default).
+jobs=${SPRINTWAY_JOBS:-$(nproc)}
 cmake_lib() { # name source-dir extra-cmake-args...
     local name=$1 src=$2
     shift 2
@@ -97,7 +114,6 @@ mkdir -p "$work/build-sqlite3"
 # built with the same programs as the two above: SDL2's configuration alone is two and a half
 # minutes of compiler checks, and the others look for the SDL2 that it installs.
 if ((prepare)); then
-    rm -rf "$work"
     echo "prepared: every source fetched, FreeType and Box2D configured, SQLite's sources generated" >&2
     exit 0
 fi
@@ -124,5 +140,8 @@ mkdir -p "$prefix/include"
 cp -r /usr/include/nlohmann "$prefix/include/"
 
 touch "$prefix/.complete"
-rm -rf "$work"
-echo "$prefix"
+# Whatever an older, stopped run left at the final place goes first; the lock keeps any other
+# run away meanwhile.
+rm -rf "$final"
+mv "$prefix" "$final"
+echo "$final"
