@@ -29,7 +29,8 @@ export NODE_PATH=/usr/share/nodejs
 prefix=$(scripts/web-libs.sh | tail -1)
 emcmake cmake -G Ninja -S . -B build/web -DCMAKE_BUILD_TYPE=Release \
     -DSPRINTWAY_TESTS=OFF -DSPRINTWAY_BENCH=OFF -DSPRINTWAY_WEB_PREFIX="$prefix" >/dev/null
-cmake --build build/web -j "$(nproc)"
+# SPRINTWAY_JOBS: how many compilers at once (all cores by default).
+cmake --build build/web -j "${SPRINTWAY_JOBS:-$(nproc)}"
 page=build/web/app
 # The page's own name is index.html, so the address alone opens it.
 cp "$page/sprintway.html" "$page/index.html"

@@ -9,7 +9,7 @@ namespace engine {
 enum GameKey : int {
     KeyJump = 0,  // space or the up arrow
     KeyTurbo = 1, // either shift key or the right arrow
-    KeyPause = 2, // a game controller's Start button
+    KeyPause = 2, // a game controller's Start button, or the back key (Escape, a phone's back)
 };
 
 using KeyHandler = std::function<void(int key, bool down)>;

@@ -51,6 +51,9 @@ void SdlEventTranslator::Hold(int gameKey, int source, bool down) {
 }
 
 void SdlEventTranslator::HoldBack(int source, bool down, InputState& input) {
+    // The back key is also the pause key: what it does depends on the screen (a menu offers
+    // to close the game, a run pauses), and each screen listens for the one it needs.
+    Hold(KeyPause, source, down);
     if (down)
         backSources_.insert(source);
     else

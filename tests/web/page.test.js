@@ -389,7 +389,7 @@ test('the browser build plays on a touch screen and keeps its store', async t =>
     });
 
 
-    await t.test("the browser's back button is the game's back key: the run pauses, the page stays", {todo: 'the made-up Escape does not reach the game yet'}, async () => {
+    await t.test("the browser's back button is the game's back key: the run pauses, the page stays", async () => {
         assert.ok(await page.evaluate(runner), 'the run is over');
         assert.equal(await page.evaluate(() => Module.ccall('SprintwayTimeScale', 'number', [], [])), 1);
         const address = page.url();
@@ -439,6 +439,22 @@ test('the browser build plays on a touch screen and keeps its store', async t =>
         } finally {
             await page.setOfflineMode(false);
         }
+    });
+
+    await t.test("in the menu the browser's back button offers to close the game", async () => {
+        assert.equal(await page.evaluate(scene), 'RoadSelect');
+        assert.equal(await page.evaluate(buttonAt, 'Stay'), null, 'the close-the-game panel is up already');
+        // A key with no meaning in the menu: the page keeps its step in the history after the
+        // player's first key or touch.
+        await page.keyboard.press('Shift');
+        await page.goBack({timeout: 2000}).catch(() => {});
+        const stay = await waitFor(page, 'the close-the-game panel', buttonAt, 'Stay', 3000);
+        assert.equal(await page.evaluate(scene), 'RoadSelect');
+        assert.deepEqual(await page.evaluate(() => history.state), {sprintway: 'game'});
+        await page.screenshot({path: path.join(shots, 'back-in-menu-2340x1080.png')});
+        await tap('Stay', 'no Stay button on the close-the-game panel');
+        await waitFor(page, 'the panel closed', () => !Module.ccall('SprintwayButtonAt', 'string', ['string'], ['Stay']), null, 3000);
+        assert.ok(stay);
     });
 
     // A player may close the tab, or the phone kill it, the moment a coin lands: whatever the

@@ -75,7 +75,9 @@ class EventTranslator : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::SetKeyHandler([this](int key, bool down) {
-            keys.push_back(std::string(key == engine::KeyJump ? "jump" : "turbo") +
+            keys.push_back(std::string(key == engine::KeyJump    ? "jump"
+                                       : key == engine::KeyTurbo ? "turbo"
+                                                                 : "pause") +
                            (down ? " down" : " up"));
         });
         translator.onBackground = [this] { ++backgrounds; };
@@ -147,7 +149,8 @@ TEST_F(EventTranslator, RunKeysAreHeardOncePerHoldWhicheverKeysMakeThem) {
     EXPECT_EQ(keys, (std::vector<std::string>{"jump down", "jump up", "turbo down", "turbo up"}));
 }
 
-TEST_F(EventTranslator, EscapeAndThePhoneBackKeyHoldBack) {
+// The back key is held for the menus and is the pause key for a run, once per hold.
+TEST_F(EventTranslator, EscapeAndThePhoneBackKeyHoldBackAndPause) {
     Feed(Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE));
     EXPECT_TRUE(input.BackHeld());
     Feed(Key(SDL_KEYDOWN, SDL_SCANCODE_AC_BACK));
@@ -155,7 +158,7 @@ TEST_F(EventTranslator, EscapeAndThePhoneBackKeyHoldBack) {
     EXPECT_TRUE(input.BackHeld()) << "still held by the back key";
     Feed(Key(SDL_KEYUP, SDL_SCANCODE_AC_BACK));
     EXPECT_FALSE(input.BackHeld());
-    EXPECT_TRUE(keys.empty());
+    EXPECT_EQ(keys, (std::vector<std::string>{"pause down", "pause up"}));
 }
 
 TEST_F(EventTranslator, LosingFocusOrGoingToTheBackgroundLetsEverythingGo) {
@@ -167,13 +170,14 @@ TEST_F(EventTranslator, LosingFocusOrGoingToTheBackgroundLetsEverythingGo) {
         Feed(Key(SDL_KEYDOWN, SDL_SCANCODE_RIGHT));
         Feed(Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE));
         Feed(away);
-        EXPECT_EQ(keys,
-                  (std::vector<std::string>{"jump down", "turbo down", "jump up", "turbo up"}));
+        EXPECT_EQ(keys, (std::vector<std::string>{"jump down", "turbo down", "pause down",
+                                                  "jump up", "turbo up", "pause up"}));
         EXPECT_FALSE(input.BackHeld());
         // The keys come up while the window is away; that must not be heard a second time.
         Feed(Key(SDL_KEYUP, SDL_SCANCODE_SPACE));
         Feed(Key(SDL_KEYUP, SDL_SCANCODE_RIGHT));
-        EXPECT_EQ(keys.size(), 4u);
+        Feed(Key(SDL_KEYUP, SDL_SCANCODE_ESCAPE));
+        EXPECT_EQ(keys.size(), 6u);
     }
     EXPECT_EQ(backgrounds, 2);
     // Gaining focus is not going away.

@@ -121,7 +121,7 @@ TEST_F(GamepadControls, TheButtonsPlayTheRun) {
     EXPECT_TRUE(input.BackHeld());
     Button(SDL_CONTROLLER_BUTTON_B, false);
     EXPECT_FALSE(input.BackHeld());
-    EXPECT_TRUE(Take().empty()) << "B is the back key, not a run button";
+    EXPECT_EQ(Take(), (Heard{"pause down", "pause up"})) << "B is the back key, which pauses a run";
 
     // Buttons with no meaning in the game do nothing.
     Button(SDL_CONTROLLER_BUTTON_Y, true);
@@ -159,12 +159,12 @@ TEST_F(GamepadControls, APadPluggedInOrPulledOutMidRun) {
     Button(SDL_CONTROLLER_BUTTON_A, true);
     RightTrigger(32767);
     Button(SDL_CONTROLLER_BUTTON_B, true);
-    EXPECT_EQ(Take(), (Heard{"jump down", "turbo down"}));
+    EXPECT_EQ(Take(), (Heard{"jump down", "turbo down", "pause down"}));
 
     // Pulled out while holding: nothing stays held, and the run pauses.
     Unplug();
     EXPECT_EQ(translator.Pads().Count(), 0);
-    EXPECT_EQ(TakeSorted(), (Heard{"jump up", "turbo up"}));
+    EXPECT_EQ(TakeSorted(), (Heard{"jump up", "pause up", "turbo up"}));
     EXPECT_FALSE(input.BackHeld());
     EXPECT_EQ(backgrounds, 1);
 

@@ -1,5 +1,5 @@
-// The desktop's keys hold the runner's buttons, and losing focus in a run opens its pause
-// panel; both act on the shipped grass road as a player meets them.
+// The desktop's keys hold the runner's buttons, and the pause key or losing focus in a run
+// opens its pause panel; both act on the shipped grass road as a player meets them.
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -73,6 +73,21 @@ TEST_F(RunControls, LosingFocusInARunOpensThePausePanel) {
     game::PauseRunOnBackground();
     EXPECT_TRUE(PanelShown());
     EXPECT_EQ(engine::Time::TimeScale(), 0);
+}
+
+// The pause key is also the back key (Escape, a phone's or a browser's back): in a run it opens
+// the pause panel, and pressed again on the panel it leaves the run paused.
+TEST_F(RunControls, ThePauseKeyInARunOpensThePausePanel) {
+    Enter("GrassRoad");
+    test.Seconds(1);
+    for (int press = 0; press < 2; ++press) {
+        engine::NotifyKey(engine::KeyPause, true);
+        test.Frames(1);
+        engine::NotifyKey(engine::KeyPause, false);
+        test.Frames(1);
+        EXPECT_TRUE(PanelShown()) << "press " << press;
+        EXPECT_EQ(engine::Time::TimeScale(), 0) << "press " << press;
+    }
 }
 
 TEST_F(RunControls, LosingFocusWithTheRunnerGoneOrInAMenuPausesNothing) {
