@@ -47,11 +47,31 @@ done
 cp web/manifest.webmanifest "$page/"
 version=$(cat "$page"/index.html "$page"/sprintway.{js,wasm,data} web/manifest.webmanifest "$page"/icon-*.png |
     sha256sum | cut -c1-16)
+# The page learns its build's version (its files' addresses carry it, so a browser may keep
+# them for good) and the sizes of what it downloads (for its loading bar).
+sizes=$(for f in sprintway.js sprintway.wasm sprintway.data; do
+    printf '"%s":%s,' "$f" "$(stat -c %s "$page/$f")"
+done)
+sed -i -e "s/@SPRINTWAY_BUILD@/$version/" -e "s/@SPRINTWAY_SIZES@/{${sizes%,}}/" "$page/index.html"
 sed "s/@BUILD@/$version/" web/sw.js >"$page/sw.js"
-echo "built: $page/index.html, version $version ($(du -ch "$page"/sprintway.{wasm,data,js} | tail -1 | cut -f1) in all)"
+# Compressed copies beside the files, which the page's server (web/serve.py) sends to a browser
+# that accepts them; images are compressed already.
+for f in index.html sw.js manifest.webmanifest sprintway.js sprintway.wasm sprintway.data; do
+    gzip -9 -n -k -f "$page/$f"
+done
+echo "built: $page/index.html, version $version"
+for f in index.html sprintway.js sprintway.wasm sprintway.data sw.js manifest.webmanifest icon-192.png icon-512.png; do
+    raw=$(stat -c %s "$page/$f")
+    gz=$raw
+    [ ! -f "$page/$f.gz" ] || gz=$(stat -c %s "$page/$f.gz")
+    printf '  %-22s %9s bytes, %9s sent\n' "$f" "$raw" "$gz"
+    total_raw=$((${total_raw:-0} + raw))
+    total_gz=$((${total_gz:-0} + gz))
+done
+printf '  %-22s %9s bytes, %9s sent\n' "in all" "$total_raw" "$total_gz"
 
 ((serve)) || exit 0
 addresses=$(hostname -I 2>/dev/null || true)
 echo "serving on port $port: open http://localhost:$port/ here, or one of these on a phone in the"
 echo "same network: $(for a in $addresses; do printf 'http://%s:%s/ ' "$a" "$port"; done)"
-exec python3 -m http.server "$port" --directory "$page"
+exec python3 web/serve.py "$page" --port "$port"

@@ -80,6 +80,7 @@ const buttonAt = name => {
     return {x: fx * window.innerWidth, y: fy * window.innerHeight};
 };
 const coins = () => Module.ccall('SprintwayPrefInt', 'number', ['string'], ['numberOfCoins']);
+const menuShown = () => window.sprintwayFirstMenuFrameMs;
 
 // Watches every animation frame from the first one: when the menu's first frame was drawn,
 // measured from the navigation (performance.now() counts from it).
@@ -160,6 +161,57 @@ test('the browser build plays on a touch screen and keeps its store', async t =>
         await sleep(80);
         await touch('touchEnd', []);
     };
+
+    await t.test('a loading screen with one bar over every download; files compressed and cached', async () => {
+        // A browser of its own (no store, no offline copy), on a network slow enough to see
+        // the bar move.
+        const context = await browser.createBrowserContext();
+        t.after(() => context.close().catch(() => {}));
+        const cold = await context.newPage();
+        cold.on('pageerror', e => errors.push(e.message));
+        await cold.setViewport({width, height, deviceScaleFactor: 1, isMobile: true, hasTouch: true, isLandscape: true});
+        await cold.evaluateOnNewDocument(watchFirstMenuFrame);
+        const net = await cold.createCDPSession();
+        await net.send('Network.enable');
+        await net.send('Network.emulateNetworkConditions',
+            {offline: false, latency: 20, downloadThroughput: 3e6, uploadThroughput: 1e6});
+        const answers = {};
+        net.on('Network.responseReceived', e => {
+            const name = new URL(e.response.url).pathname.replace(/^\//, '') || 'index.html';
+            const h = Object.fromEntries(Object.entries(e.response.headers).map(([k, v]) => [k.toLowerCase(), v]));
+            // The page's own download comes first; the offline copy's comes after it.
+            if (!answers[name]) answers[name] = {encoding: h['content-encoding'] || '', cache: h['cache-control'] || '', query: new URL(e.response.url).search};
+        });
+        await cold.goto(server.url, {waitUntil: 'domcontentloaded'});
+        const part = () => parseFloat(document.getElementById('loaded').style.width) || 0;
+        const seen = await waitFor(cold, 'the loading bar half-way', p => {
+            const now = parseFloat(document.getElementById('loaded').style.width) || 0;
+            return now > 30 && now < 90 ? now : 0;
+        }, null, 30000);
+        const file = path.join(shots, 'loading-2340x1080.png');
+        await cold.screenshot({path: file});
+        // The sky and the hills, the bar filled in green up to where it is, dark beyond.
+        const bar = await cold.evaluate(() => {
+            const r = document.querySelector('#loading .bar').getBoundingClientRect();
+            const f = document.getElementById('loaded').getBoundingClientRect();
+            return {y: (f.top + f.bottom) / 2 / innerHeight, filled: (f.left + 4) / innerWidth, empty: (r.right - 12) / innerWidth};
+        });
+        checkColours(file, {sky: [[0.5, 0.05], [97, 187, 241]], hills: [[0.5, 0.97], [90, 168, 70]],
+            'filled bar': [[bar.filled, bar.y], [27, 190, 135]], 'empty bar': [[bar.empty, bar.y], [54, 58, 92]]});
+        await waitFor(cold, 'the first menu frame', menuShown, null, 60000);
+        assert.equal(await cold.evaluate(part), 100);
+        assert.equal(await cold.evaluate(() => getComputedStyle(document.getElementById('loading')).display), 'none');
+        assert.ok(seen > 30);
+        // The game's files go out compressed, under addresses that name the build, kept for good.
+        for (const name of ['sprintway.js', 'sprintway.wasm', 'sprintway.data']) {
+            assert.ok(answers[name], `${name} never downloaded`);
+            assert.equal(answers[name].encoding, 'gzip', name);
+            assert.match(answers[name].query, /^\?v=[0-9a-f]{16}$/, name);
+            assert.match(answers[name].cache, /immutable/, name);
+        }
+        assert.equal(answers['index.html'].encoding, 'gzip');
+        assert.equal(answers['index.html'].cache, 'no-cache');
+    });
 
     await t.test('loads, shows the splash, then draws the road menu', async () => {
         await page.goto(server.url, {waitUntil: 'load'});
@@ -306,7 +358,6 @@ test('the browser build plays on a touch screen and keeps its store', async t =>
 
     // The notice a tab shows instead of the game ('elsewhere', 'waiting', 'moved'), or ''.
     const notice = () => document.getElementById('notice').dataset.kind || '';
-    const menuShown = () => window.sprintwayFirstMenuFrameMs;
     const openPage = async (w, h) => {
         const other = await browser.newPage();
         other.on('pageerror', e => errors.push(e.message));

@@ -1,42 +1,23 @@
-// A static file server on a free port of this machine only, for the built page.
+// The page's own server (web/serve.py, as scripts/web.sh runs it) on a free port of this
+// machine only, so the test meets the page as a phone does: compressed, with cache headers.
 'use strict';
-const fs = require('fs');
-const http = require('http');
+const {spawn} = require('child_process');
 const path = require('path');
-
-const types = {
-    '.html': 'text/html; charset=utf-8',
-    '.js': 'text/javascript',
-    '.wasm': 'application/wasm',
-    '.data': 'application/octet-stream',
-    '.png': 'image/png',
-    '.webmanifest': 'application/manifest+json',
-};
+const readline = require('readline');
 
 function serve(dir) {
-    const root = path.resolve(dir);
-    const server = http.createServer((request, response) => {
-        let file = path.join(root, decodeURIComponent(new URL(request.url, 'http://localhost').pathname));
-        if (file.endsWith(path.sep)) file = path.join(file, 'index.html');
-        if (!file.startsWith(root + path.sep)) {
-            response.writeHead(403);
-            response.end();
-            return;
-        }
-        fs.readFile(file, (error, body) => {
-            if (error) {
-                response.writeHead(404);
-                response.end();
-                return;
-            }
-            response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
-            response.end(body);
+    const script = path.join(__dirname, '../../web/serve.py');
+    const child = spawn('python3', [script, dir, '--port', '0', '--bind', '127.0.0.1'],
+        {stdio: ['ignore', 'pipe', 'inherit']});
+    return new Promise((resolve, reject) => {
+        child.on('error', reject);
+        child.on('exit', code => reject(new Error(`web/serve.py ended (${code}) before serving`)));
+        readline.createInterface({input: child.stdout}).once('line', line => {
+            const port = /:(\d+)\/$/.exec(line);
+            if (!port) return reject(new Error('web/serve.py said: ' + line));
+            resolve({url: `http://127.0.0.1:${port[1]}/`, close: () => child.kill()});
         });
     });
-    return new Promise(resolve => server.listen(0, '127.0.0.1', () => {
-        server.url = `http://127.0.0.1:${server.address().port}/`;
-        resolve(server);
-    }));
 }
 
 module.exports = {serve};
