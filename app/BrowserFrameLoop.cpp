@@ -5,9 +5,11 @@
 #ifdef __EMSCRIPTEN__
 #include "app/FrameLoop.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/device/PrefStore.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SdlRenderer.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -23,6 +25,8 @@ struct BrowserLoop {
     long committed = 0;
     // The game moved to another tab: no more frames, and nothing more is written here.
     bool gaveUp = false;
+    // The page's WebGL context came back after being lost: everything drawn must be made again.
+    bool graphicsRestored = false;
     std::chrono::steady_clock::time_point last;
 };
 BrowserLoop loop;
@@ -39,6 +43,13 @@ void OneFrame() {
     // A tab put aside stops its animation frames; the first one back counts as one tenth.
     const float measured = std::min(std::chrono::duration<float>(begin - loop.last).count(), 0.1f);
     loop.last = begin;
+    if (loop.graphicsRestored) {
+        loop.graphicsRestored = false;
+        auto* renderer = dynamic_cast<engine::SdlRenderer*>(engine.GetRenderer());
+        std::string error;
+        if (renderer && !renderer->RemakeGraphics(&error))
+            engine::Log::Notice("cannot draw again after the graphics were lost: " + error);
+    }
     engine.RunFrame(measured);
     loop.stats->AddFrame(std::chrono::steady_clock::now() - begin,
                          engine::Time::UnscaledDeltaTime());
@@ -72,6 +83,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void SprintwayPageHidden() {
         loop.engine->EnterBackground();
     loop.committed = loop.engine->Prefs().CommittedTransactions();
     SyncStore();
+}
+
+// Called by the page when its WebGL context, lost (a phone takes it from a page put aside, or
+// the graphics driver restarts), is given back empty: the next frame makes the window's
+// renderer, its pictures and its texts again before it draws.
+extern "C" EMSCRIPTEN_KEEPALIVE void SprintwayGraphicsRestored() {
+    loop.graphicsRestored = true;
 }
 
 // Called by the page when another tab of the game takes the store over: the run pauses as when

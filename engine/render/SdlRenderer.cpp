@@ -137,42 +137,12 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const EngineConfig& config, std
         // The desktop's own mode: no change of video mode, and leaving it is instant.
         if (config.fullScreen) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    self->window_ = SDL_CreateWindow("Sprintway", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     width, height, windowFlags);
-    if (!self->window_) {
-        message = Error("cannot open the window");
-        return nullptr;
-    }
-
     if (config.headless) {
-        int index = DriverIndex(kHeadlessDriver);
-        if (index < 0) {
-            message = std::string("render driver \"") + kHeadlessDriver + "\" is not available";
-            return nullptr;
-        }
-        self->renderer_ = SDL_CreateRenderer(self->window_, index, SDL_RENDERER_TARGETTEXTURE);
-        if (!self->renderer_) {
-            message = Error("cannot create the offscreen renderer");
-            return nullptr;
-        }
         self->targetWidth_ = config.width;
         self->targetHeight_ = config.height;
-    } else {
-        self->renderer_ = SDL_CreateRenderer(self->window_, -1,
-                                             SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!self->renderer_) {
-            Log::Debug(Error("No accelerated renderer, drawing in software"));
-            self->renderer_ = SDL_CreateRenderer(self->window_, -1, 0);
-        }
-        if (!self->renderer_) {
-            message = Error("cannot create a renderer");
-            return nullptr;
-        }
     }
-    if (!self->EnsureTarget()) {
-        message = Error("cannot create the drawing target");
-        return nullptr;
-    }
+    self->windowFlags_ = windowFlags;
+    if (!self->Open(width, height, &message)) return nullptr;
     return self;
 }
 
@@ -189,6 +159,77 @@ SdlRenderer::~SdlRenderer() {
     events_.CloseGamepads();
     if (controllersStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlRenderer::Open(int width, int height, std::string* message) {
+    window_ = SDL_CreateWindow("Sprintway", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, windowFlags_);
+    if (!window_) {
+        *message = Error("cannot open the window");
+        return false;
+    }
+    if (headless_) {
+        int index = DriverIndex(kHeadlessDriver);
+        if (index < 0) {
+            *message = std::string("render driver \"") + kHeadlessDriver + "\" is not available";
+            return false;
+        }
+        renderer_ = SDL_CreateRenderer(window_, index, SDL_RENDERER_TARGETTEXTURE);
+        if (!renderer_) {
+            *message = Error("cannot create the offscreen renderer");
+            return false;
+        }
+    } else {
+        renderer_ =
+            SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer_) {
+            Log::Debug(Error("No accelerated renderer, drawing in software"));
+            renderer_ = SDL_CreateRenderer(window_, -1, 0);
+        }
+        if (!renderer_) {
+            *message = Error("cannot create a renderer");
+            return false;
+        }
+    }
+    if (!EnsureTarget()) {
+        *message = Error("cannot create the drawing target");
+        return false;
+    }
+    return true;
+}
+
+bool SdlRenderer::RemakeGraphics(std::string* error) {
+    std::string ignored;
+    std::string& message = error ? *error : ignored;
+    int width = targetWidth_, height = targetHeight_;
+    Uint32 flags = windowFlags_;
+    if (window_) {
+        SDL_GetWindowSize(window_, &width, &height);
+        // Shown, in or out of full screen, as the player left it.
+        flags = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) |
+                (windowFlags_ & ~static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP));
+    }
+    // Every texture went with the lost graphics: forgotten here, made again when next drawn.
+    if (renderer_) {
+        ClearTextureCache(renderer_);
+        ReleaseUiTextures();
+    }
+    if (target_) SDL_DestroyTexture(target_);
+    target_ = nullptr;
+    drawn_ = false;
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    // A browser's window lets go of its page's event handlers with its graphics; a new window
+    // takes them up again.
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    windowFlags_ = flags;
+    if (!headless_) targetWidth_ = targetHeight_ = 0;
+    warmedUp_ = false;
+    forceRedraw_ = true;
+    if (!Open(width, height, &message)) return false;
+    Log::Notice("graphics made again");
+    return true;
 }
 
 std::string SdlRenderer::DriverName() const {

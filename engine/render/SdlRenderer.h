@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlEventTranslator.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -48,6 +49,11 @@ public:
     void ForceRedraw() { forceRedraw_ = true; }
     bool SaveScreenshot(const std::string& file, std::string* error) override;
     bool PumpEvents() override;
+    // The graphics were lost and are back (a browser's WebGL context, restored after a phone
+    // took it away): the window and its renderer are made again, every picture and text is
+    // made again as it is next drawn, and the next frame is drawn whole. False with a message
+    // when no new renderer can be had.
+    bool RemakeGraphics(std::string* error);
 
     // The window covers the whole display (the desktop's mode); F11 and Alt+Enter switch it.
     bool FullScreen() const;
@@ -67,6 +73,8 @@ public:
 
 private:
     SdlRenderer() = default;
+    // Opens the window and its renderer (windowFlags_, the drawing target).
+    bool Open(int width, int height, std::string* message);
     bool EnsureTarget();
     InputState& Input();
 
@@ -78,6 +86,7 @@ private:
     int targetWidth_ = 0;
     int targetHeight_ = 0;
     bool headless_ = true;
+    std::uint32_t windowFlags_ = 0;
     bool drawn_ = false; // target_ holds a frame
     bool keepNext_ = false;
     bool drewLast_ = false;

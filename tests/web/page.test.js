@@ -225,6 +225,23 @@ test('the browser build plays on a touch screen and keeps its store', async t =>
         checkColours(file, menuColours);
     });
 
+    await t.test('graphics lost and given back: the menu is drawn again whole, fingers still play', async () => {
+        // What a phone does to a page put aside: it takes the WebGL context, and gives it back
+        // empty. The test after this one plays on with a finger.
+        const lost = await page.evaluate(() => {
+            window.sprintwayLose = Module.canvas.getContext('webgl2').getExtension('WEBGL_lose_context');
+            window.sprintwayLose.loseContext();
+            return new Promise(resolve => setTimeout(() => resolve(Module.sprintwayGraphicsLost), 300));
+        });
+        assert.equal(lost, 1, 'the page never heard of the loss');
+        const framesLost = await page.evaluate(() => Module._SprintwayFrameCount());
+        await page.evaluate(() => window.sprintwayLose.restoreContext());
+        await waitFor(page, 'frames after the restore', n => Module._SprintwayFrameCount() > n + 30, framesLost, 10000);
+        const file = path.join(shots, 'restored-2340x1080.png');
+        await page.screenshot({path: file});
+        checkColours(file, menuColours);
+    });
+
     await t.test('a finger on the grass road starts a run, and sound starts with it', async () => {
         const before = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none');
         assert.notEqual(before, 'running', 'sound ran before the first touch');

@@ -128,6 +128,30 @@ TEST_F(CanvasDraw, AnOpenListDrawsOverTheWidgetsAfterIt) {
     EXPECT_TRUE(Near(Pixel(350, 190), {0, 0, 255})) << Pixel(350, 190);
 }
 
+// A browser gives its graphics back empty after a phone took them away: the window and
+// renderer are made again, and the next frame draws every picture and text as before.
+TEST_F(CanvasDraw, GraphicsMadeAgainDrawTheSameFrame) {
+    OpenScreen(960, 540);
+    Load(CanvasScene(Widget("Panel", 960, 700, 600, 300, Flat("[1, 0, 0, 1]")) + "," +
+                     Widget("Distance", 960, 100, 600, 120,
+                            R"({"type": "TextLabel", "text": "12M", "fontSize": 80})")));
+    auto& label = *test.Scene().Find("Canvas/Distance")->GetComponent<engine::TextLabel>();
+    Draw();
+    const Rgb panel = Pixel(480, 350);
+    const int lit = LitPixels(330, 20, 300, 60);
+    ASSERT_TRUE(Near(panel, {255, 0, 0})) << panel;
+    ASSERT_GT(lit, 50);
+    const int rasterised = label.RasterCount();
+
+    std::string error;
+    ASSERT_TRUE(renderer->RemakeGraphics(&error)) << error;
+    Draw();
+    EXPECT_TRUE(Near(Pixel(480, 350), panel)) << Pixel(480, 350);
+    EXPECT_EQ(LitPixels(330, 20, 300, 60), lit);
+    EXPECT_EQ(label.RasterCount(), rasterised + 1) << "the text is made again";
+    EXPECT_EQ(renderer->ScreenSize().x, 960);
+}
+
 TEST_F(CanvasDraw, TextIsRasterisedOnlyWhenItChanges) {
     OpenScreen(960, 540);
     Load(CanvasScene(Widget("Distance", 960, 100, 600, 120,
