@@ -45,6 +45,13 @@ EMSCRIPTEN_KEEPALIVE long SprintwayFrameCount() {
     return engine::Time::FrameCount();
 }
 
+// 1 while a run is being played (a runner on the road and the game not paused), else 0: the
+// page keeps the screen awake meanwhile.
+EMSCRIPTEN_KEEPALIVE int SprintwayRunning() {
+    engine::Scene* scene = engine::SceneManager::ActiveScene();
+    return scene && engine::Time::TimeScale() > 0 && scene->FindComponent<game::Player>() ? 1 : 0;
+}
+
 // 0 while the game stands still (paused), 1 at the normal pace.
 EMSCRIPTEN_KEEPALIVE float SprintwayTimeScale() {
     return engine::Time::TimeScale();

@@ -105,6 +105,21 @@ function watchFirstMenuFrame() {
     requestAnimationFrame(look);
 }
 
+// Headless Chromium makes every emulated touch uncancellable once a page has been in full
+// screen (and logs an error for each), even after it left: the page's asks for the whole
+// screen and for landscape are noted instead of granted.
+function noteFullScreen() {
+    window.sprintwayAsked = [];
+    Element.prototype.requestFullscreen = function (options) {
+        window.sprintwayAsked.push('full screen ' + JSON.stringify(options || {}) + (navigator.userActivation.isActive ? ' in a gesture' : ''));
+        return Promise.resolve();
+    };
+    screen.orientation.lock = function (orientation) {
+        window.sprintwayAsked.push('lock ' + orientation);
+        return Promise.resolve();
+    };
+}
+
 // Headless Chromium lets any page play sound; a phone's browser starts every sound context
 // suspended, and only a page that resumes it on the player's touch is heard. Here every
 // context starts suspended, so sound runs only if the page resumes it (the test's own calls
@@ -148,6 +163,7 @@ test('the browser build plays on a touch screen and keeps its store', async t =>
     await page.setViewport({width, height, deviceScaleFactor: 1, isMobile: true, hasTouch: true, isLandscape: true});
     await page.evaluateOnNewDocument(watchFirstMenuFrame);
     await page.evaluateOnNewDocument(holdSoundUntilAGesture);
+    await page.evaluateOnNewDocument(noteFullScreen);
     const cdp = await page.createCDPSession();
     const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', {
         type, touchPoints: points.map((p, i) => ({x: p.x, y: p.y, id: p.id ?? i})),
@@ -250,6 +266,10 @@ test('the browser build plays on a touch screen and keeps its store', async t =>
         await waitFor(page, 'the runner', runner);
         const after = await waitFor(page, 'sound', () => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state === 'running');
         assert.ok(after);
+        // The first touch took the whole screen, and the run keeps it awake.
+        assert.deepEqual(await page.evaluate(() => window.sprintwayAsked),
+            ['full screen {"navigationUI":"hide"} in a gesture', 'lock landscape'], 'the first touch asks for the whole screen, sideways');
+        await waitFor(page, 'the screen kept awake in the run', () => Module.sprintwayAwake, null, 3000);
     });
 
     // A jump starts from the ground: wait until the runner's height stays put.
@@ -327,6 +347,7 @@ test('the browser build plays on a touch screen and keeps its store', async t =>
         });
         assert.equal(await page.evaluate(() => Module.ccall('SprintwayTimeScale', 'number', [], [])), 0, 'the run goes on');
         await waitFor(page, 'the store copied out', n => Module.storeCopies > n, copies, 5000);
+        await waitFor(page, 'the screen let sleep', () => !Module.sprintwayAwake, null, 3000);
         await page.evaluate(() => { delete document.visibilityState; });
         // Back on the page, the pause panel's Continue goes on with the run.
         await sleep(300);
@@ -381,6 +402,7 @@ test('the browser build plays on a touch screen and keeps its store', async t =>
         other.on('console', m => { if (m.type() === 'error') errors.push(m.text()); });
         await other.setViewport({width: w, height: h, deviceScaleFactor: 1, isMobile: true, hasTouch: true, isLandscape: true});
         await other.evaluateOnNewDocument(watchFirstMenuFrame);
+        await other.evaluateOnNewDocument(noteFullScreen);
         return other;
     };
 
@@ -431,11 +453,13 @@ test('the browser build plays on a touch screen and keeps its store', async t =>
     });
 
     await t.test('a mouse click on the grass road starts a run too', async () => {
+        assert.equal(await page.evaluate(() => Module.sprintwayAwake), false, 'the menu keeps the screen awake');
         const road = await page.evaluate(buttonAt, 'GrassRoad');
         assert.ok(road, 'no grass road button under the mouse');
         await page.mouse.click(road.x, road.y, {delay: 80});
         await waitFor(page, 'the grass road', name => Module.ccall('SprintwaySceneName', 'string', [], []) === name, 'GrassRoad');
         await waitFor(page, 'the runner', runner);
+        await waitFor(page, 'the screen kept awake in the run', () => Module.sprintwayAwake, null, 3000);
         await sleep(1500);
     });
 
