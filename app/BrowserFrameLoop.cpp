@@ -25,6 +25,8 @@ struct BrowserLoop {
     long committed = 0;
     // The game moved to another tab: no more frames, and nothing more is written here.
     bool gaveUp = false;
+    // The phone is held upright (the page shows its turn notice): no frames until it turns.
+    bool held = false;
     // The page's WebGL context came back after being lost: everything drawn must be made again.
     bool graphicsRestored = false;
     std::chrono::steady_clock::time_point last;
@@ -38,6 +40,10 @@ void SyncStore() {
 }
 
 void OneFrame() {
+    if (loop.held) {
+        emscripten_pause_main_loop();
+        return;
+    }
     engine::Engine& engine = *loop.engine;
     const auto begin = std::chrono::steady_clock::now();
     // A tab put aside stops its animation frames; the first one back counts as one tenth.
@@ -90,6 +96,20 @@ extern "C" EMSCRIPTEN_KEEPALIVE void SprintwayPageHidden() {
 // renderer, its pictures and its texts again before it draws.
 extern "C" EMSCRIPTEN_KEEPALIVE void SprintwayGraphicsRestored() {
     loop.graphicsRestored = true;
+}
+
+// Called by the page as the phone is turned upright (1: the run pauses as when the page is put
+// aside, and no frame is drawn) and back sideways (0: the frames go on).
+extern "C" EMSCRIPTEN_KEEPALIVE void SprintwayHoldFrames(int hold) {
+    if (!loop.engine || loop.gaveUp || loop.held == (hold != 0)) return;
+    loop.held = hold != 0;
+    if (loop.held) {
+        SprintwayPageHidden();
+        emscripten_pause_main_loop();
+    } else {
+        loop.last = std::chrono::steady_clock::now();
+        emscripten_resume_main_loop();
+    }
 }
 
 // Called by the page when another tab of the game takes the store over: the run pauses as when

@@ -16,7 +16,7 @@ target_link_options(sprintway PRIVATE
     -sINITIAL_MEMORY=67108864
     -sMIN_WEBGL_VERSION=2
     -sMINIFY_HTML=0
-    "-sEXPORTED_FUNCTIONS=['_main','_SprintwayPageHidden','_SprintwayGiveUpStore','_SprintwayGraphicsRestored','_SprintwayOwnWord','_SprintwaySceneName','_SprintwayFrameCount','_SprintwayTimeScale','_SprintwayRunning','_SprintwayPrefInt','_SprintwayButtonAt','_SprintwayRunner']"
+    "-sEXPORTED_FUNCTIONS=['_main','_SprintwayPageHidden','_SprintwayGiveUpStore','_SprintwayGraphicsRestored','_SprintwayHoldFrames','_SprintwayOwnWord','_SprintwaySceneName','_SprintwayFrameCount','_SprintwayTimeScale','_SprintwayRunning','_SprintwayPrefInt','_SprintwayButtonAt','_SprintwayRunner']"
     "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','ccall','cwrap','callMain']")
 set_property(TARGET sprintway APPEND PROPERTY LINK_DEPENDS
     ${web_dir}/shell.html ${web_dir}/store.js)

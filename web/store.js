@@ -212,6 +212,8 @@ var sprintwayJournal = (function () {
             Module.sprintwayNotice(null);
             Module.sprintwayStarted = true;
             Module.callMain(Module.arguments);
+            // A phone held upright from the start: the game waits, drawing nothing.
+            Module.sprintwayPlaceGame();
         });
     }
 
@@ -299,11 +301,13 @@ document.addEventListener('visibilitychange', function () {
 });
 window.addEventListener('pagehide', sprintwayPageHidden);
 
-// The game draws at the screen's own resolution (up to 2560 pixels wide) in landscape.
+// The game draws its box (web/shell.html) at the screen's own resolution, up to 2560 pixels
+// wide.
 (function () {
     var dpr = window.devicePixelRatio || 1;
-    var w = Math.round(Math.max(window.innerWidth, window.innerHeight) * dpr);
-    var h = Math.round(Math.min(window.innerWidth, window.innerHeight) * dpr);
+    var box = Module.sprintwayGameBox();
+    var w = Math.round(box.width * dpr);
+    var h = Math.round(box.height * dpr);
     if (w > 2560) {
         h = Math.round(h * 2560 / w);
         w = 2560;

@@ -77,7 +77,8 @@ const buttonAt = name => {
     const text = Module.ccall('SprintwayButtonAt', 'string', ['string'], [name]);
     if (!text) return null;
     const [fx, fy] = text.split(' ').map(Number);
-    return {x: fx * window.innerWidth, y: fy * window.innerHeight};
+    const box = Module.canvas.getBoundingClientRect();
+    return {x: box.left + fx * box.width, y: box.top + fy * box.height};
 };
 const coins = () => Module.ccall('SprintwayPrefInt', 'number', ['string'], ['numberOfCoins']);
 const menuShown = () => window.sprintwayFirstMenuFrameMs;
@@ -547,6 +548,56 @@ test('the browser build plays on a touch screen and keeps its store', async t =>
         await tap('Stay', 'no Stay button on the close-the-game panel');
         await waitFor(page, 'the panel closed', () => !Module.ccall('SprintwayButtonAt', 'string', ['string'], ['Stay']), null, 3000);
         assert.ok(stay);
+    });
+
+    // A browser of its own at a given shape, with the page open at its first menu frame.
+    const pageOfItsOwn = async viewport => {
+        const context = await browser.createBrowserContext();
+        t.after(() => context.close().catch(() => {}));
+        const p = await context.newPage();
+        p.on('pageerror', e => errors.push(e.message));
+        p.on('console', m => { if (m.type() === 'error') errors.push(m.text()); });
+        await p.setViewport(viewport);
+        await p.evaluateOnNewDocument(watchFirstMenuFrame);
+        await p.evaluateOnNewDocument(noteFullScreen);
+        await p.goto(server.url, {waitUntil: 'load'});
+        return p;
+    };
+
+    await t.test('a tall desktop window shows the landscape game in its middle, and the mouse plays it', async () => {
+        const tall = await pageOfItsOwn({width: 600, height: 900, deviceScaleFactor: 1, isMobile: false, hasTouch: false});
+        await waitFor(tall, 'the first menu frame', menuShown, null, 60000);
+        await sleep(1000);
+        assert.equal(await tall.evaluate(() => getComputedStyle(document.getElementById('turn')).display), 'none', 'a turn notice for a mouse');
+        const box = await tall.evaluate(() => { const r = Module.canvas.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; });
+        assert.deepEqual(box, [0, 281, 600, 338]);
+        const file = path.join(shots, 'tall-window-600x900.png');
+        await tall.screenshot({path: file});
+        const shot = decode(fs.readFileSync(file));
+        // Black above and below, the menu's sky and hills in the box.
+        assert.ok(near(shot.at(0.5, 0.1), [0, 0, 0], 4), `above the game: ${shot.at(0.5, 0.1)}`);
+        assert.ok(near(shot.at(0.5, 0.9), [0, 0, 0], 4), `below the game: ${shot.at(0.5, 0.9)}`);
+        const sky = shot.at(0.62, (281 + 0.12 * 338) / 900);
+        assert.ok(near(sky, [97, 187, 241], 12), `the sky: ${sky}`);
+        const road = await tall.evaluate(buttonAt, 'GrassRoad');
+        assert.ok(road && road.y > 281 && road.y < 619, `the grass road at ${JSON.stringify(road)}`);
+        await tall.mouse.click(road.x, road.y, {delay: 80});
+        await waitFor(tall, 'the grass road', name => Module.ccall('SprintwaySceneName', 'string', [], []) === name, 'GrassRoad');
+        await tall.close();
+    });
+
+    await t.test('a phone held upright shows the turn notice and draws nothing until turned', async () => {
+        const phone = await pageOfItsOwn({width: 412, height: 915, deviceScaleFactor: 1, isMobile: true, hasTouch: true, isLandscape: false});
+        await waitFor(phone, 'the game started', () => Module.sprintwayStarted, null, 60000);
+        await sleep(1500);
+        assert.equal(await phone.evaluate(() => getComputedStyle(document.getElementById('turn')).display), 'flex');
+        assert.equal(await phone.evaluate(() => Module._SprintwayFrameCount()), 0, 'frames drawn behind the turn notice');
+        await phone.setViewport({width: 915, height: 412, deviceScaleFactor: 1, isMobile: true, hasTouch: true, isLandscape: true});
+        await waitFor(phone, 'the first menu frame once turned', menuShown, null, 60000);
+        assert.equal(await phone.evaluate(() => getComputedStyle(document.getElementById('turn')).display), 'none');
+        const box = await phone.evaluate(() => { const r = Module.canvas.getBoundingClientRect(); return [r.width, r.height]; });
+        assert.deepEqual(box, [915, 412]);
+        await phone.close();
     });
 
     // A player may close the tab, or the phone kill it, the moment a coin lands: whatever the
