@@ -53,7 +53,7 @@ sizes=$(for f in sprintway.js sprintway.wasm sprintway.data; do
     printf '"%s":%s,' "$f" "$(stat -c %s "$page/$f")"
 done)
 sed -i -e "s/@SPRINTWAY_BUILD@/$version/" -e "s/@SPRINTWAY_SIZES@/{${sizes%,}}/" "$page/index.html"
-sed "s/@BUILD@/$version/" web/sw.js >"$page/sw.js"
+sed "s/@BUILD@/$version/g" web/sw.js >"$page/sw.js"
 # Compressed copies beside the files, which the page's server (web/serve.py) sends to a browser
 # that accepts them; images are compressed already.
 for f in index.html sw.js manifest.webmanifest sprintway.js sprintway.wasm sprintway.data; do

@@ -3,8 +3,10 @@
 // own set whole and then drops the old one, so a page never mixes files of two builds.
 'use strict';
 const build = 'sprintway-@BUILD@';
-const files = ['./', 'index.html', 'sprintway.js', 'sprintway.wasm', 'sprintway.data',
-    'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
+// The game's own files under the addresses the page loads them by (named after the build), so
+// that installing takes them from the browser's cache when the page has just loaded them.
+const files = ['./', 'index.html', 'sprintway.js?v=@BUILD@', 'sprintway.wasm?v=@BUILD@',
+    'sprintway.data?v=@BUILD@', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
 
 self.addEventListener('install', event => {
     event.waitUntil(caches.open(build).then(cache => cache.addAll(files)).then(() => self.skipWaiting()));

@@ -62,7 +62,9 @@ async function coldLoad(url, conditions) {
         await page.setViewport(phones['2340x1080']);
         const cdp = await page.createCDPSession();
         await cdp.send('Network.enable');
-        await cdp.send('Network.setCacheDisabled', {cacheDisabled: false});
+        // The network's limits hold for the page only: its requests must not go through a
+        // service worker, whose own downloads they do not slow.
+        await cdp.send('Network.setBypassServiceWorker', {bypass: true});
         await cdp.send('Network.emulateNetworkConditions', conditions);
         let bytes = 0;
         cdp.on('Network.loadingFinished', e => { bytes += e.encodedDataLength; });
