@@ -20,3 +20,15 @@ target_link_options(sprintway PRIVATE
     "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','ccall','cwrap','callMain']")
 set_property(TARGET sprintway APPEND PROPERTY LINK_DEPENDS
     ${web_dir}/shell.html ${web_dir}/store.js)
+# The browser's fonts: the same faces cut down by scripts/web.sh to the letters of the game's
+# five languages (and their punctuation and symbols), in place of the whole ones: under half
+# the download.
+if(SPRINTWAY_WEB_FONTS)
+    file(GLOB whole_fonts ${CMAKE_SOURCE_DIR}/assets/fonts/*.ttf)
+    foreach(font ${whole_fonts})
+        get_filename_component(font_name ${font} NAME)
+        target_link_options(sprintway PRIVATE "SHELL:--exclude-file ${font}")
+        set_property(TARGET sprintway APPEND PROPERTY LINK_DEPENDS ${SPRINTWAY_WEB_FONTS}/${font_name})
+    endforeach()
+    target_link_options(sprintway PRIVATE "SHELL:--preload-file ${SPRINTWAY_WEB_FONTS}@/assets/fonts")
+endif()

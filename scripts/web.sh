@@ -27,8 +27,23 @@ done
 scripts/setup.sh --web
 export NODE_PATH=/usr/share/nodejs
 prefix=$(scripts/web-libs.sh | tail -1)
+# The fonts cut down to the letters of the game's five languages (Latin with its Turkish,
+# German and Spanish letters, Cyrillic) and the punctuation, currency, arrow and symbol blocks,
+# with their hinting and layout kept, so text looks as on the desktop.
+fonts=build/web/fonts
+mkdir -p "$fonts"
+for font in assets/fonts/*.ttf; do
+    out="$fonts/$(basename "$font")"
+    [[ ! -f "$out" || "$font" -nt "$out" || "$0" -nt "$out" ]] || continue
+    pyftsubset "$font" --output-file="$out.part" --layout-features='*' --notdef-outline \
+        --name-IDs='*' --name-languages='*' \
+        --unicodes='U+0020-007E,U+00A0-024F,U+0300-036F,U+0400-04FF,U+1E00-1EFF,U+2000-206F,U+20A0-20CF,U+2100-214F,U+2190-23FF,U+25A0-27BF,U+FFFD' \
+        2> >(grep -v 'FFTM NOT subset' >&2)
+    mv "$out.part" "$out"
+done
 emcmake cmake -G Ninja -S . -B build/web -DCMAKE_BUILD_TYPE=Release \
-    -DSPRINTWAY_TESTS=OFF -DSPRINTWAY_BENCH=OFF -DSPRINTWAY_WEB_PREFIX="$prefix" >/dev/null
+    -DSPRINTWAY_TESTS=OFF -DSPRINTWAY_BENCH=OFF -DSPRINTWAY_WEB_PREFIX="$prefix" \
+    -DSPRINTWAY_WEB_FONTS="$PWD/$fonts" >/dev/null
 # SPRINTWAY_JOBS: how many compilers at once (all cores by default).
 cmake --build build/web -j "${SPRINTWAY_JOBS:-$(nproc)}"
 page=build/web/app

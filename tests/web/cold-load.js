@@ -62,9 +62,11 @@ async function coldLoad(url, conditions) {
         await page.setViewport(phones['2340x1080']);
         const cdp = await page.createCDPSession();
         await cdp.send('Network.enable');
-        // The network's limits hold for the page only: its requests must not go through a
-        // service worker, whose own downloads they do not slow.
-        await cdp.send('Network.setBypassServiceWorker', {bypass: true});
+        // The network's limits hold for the page only: no service worker may fetch for it,
+        // since its own downloads are not slowed.
+        await page.evaluateOnNewDocument(() => {
+            ServiceWorkerContainer.prototype.register = () => Promise.reject(new Error('not while measuring'));
+        });
         await cdp.send('Network.emulateNetworkConditions', conditions);
         let bytes = 0;
         cdp.on('Network.loadingFinished', e => { bytes += e.encodedDataLength; });
