@@ -230,6 +230,30 @@ test('the browser build plays on a touch screen and keeps its store', async t =>
         assert.equal(answers['index.html'].cache, 'no-cache');
     });
 
+    await t.test('a download that fails says so in pictures and tries again on a touch', async () => {
+        const context = await browser.createBrowserContext();
+        t.after(() => context.close().catch(() => {}));
+        const broken = await context.newPage();
+        await broken.setRequestInterception(true);
+        let tries = 0;
+        broken.on('request', r => {
+            if (/sprintway\.data/.test(r.url())) {
+                tries++;
+                r.abort();
+            } else {
+                r.continue();
+            }
+        });
+        await broken.goto(server.url, {waitUntil: 'load'});
+        await waitFor(broken, 'the failed bar', () => document.getElementById('status').textContent === '\u21bb', null, 30000);
+        assert.equal(await broken.evaluate(() => getComputedStyle(document.getElementById('loaded')).backgroundColor), 'rgb(242, 86, 121)');
+        await broken.screenshot({path: path.join(shots, 'download-failed-2340x1080.png')});
+        await broken.click('#loading');
+        for (let i = 0; i < 100 && tries < 2; i++) await sleep(100);
+        assert.equal(tries, 2, 'no second try after a touch');
+        await broken.close();
+    });
+
     await t.test('loads, shows the splash, then draws the road menu', async () => {
         await page.goto(server.url, {waitUntil: 'load'});
         const ms = await waitFor(page, 'the first menu frame', () => window.sprintwayFirstMenuFrameMs, null, 60000);
