@@ -46,16 +46,9 @@ NOT_YET_CUT = {
     ("game/i18n/LocalizedOwnText.cpp", "game/core/GameController.h"),
     ("game/i18n/LocalizedText.cpp", "game/core/GameController.h"),
     ("game/run/PauseRunOnBackground.cpp", "game/ui/PauseMenuBehaviour.h"),
-    ("game/run/Player.cpp", "game/ui/BackgroundMusicController.h"),
-    ("game/run/Player.cpp", "game/ui/GameOverController.h"),
     ("game/run/RunReplayer.cpp", "game/ui/GameOverMenuBehaviour.h"),
     ("game/run/RunReplayer.cpp", "game/ui/PauseMenuBehaviour.h"),
     ("game/run/RunReplayer.cpp", "game/ui/UserManualBehaviour.h"),
-    ("game/run/RunnerDeath.cpp", "game/ui/BackgroundMusicController.h"),
-    ("game/run/RunnerDeath.cpp", "game/ui/GameOverController.h"),
-    ("game/run/RunnerRespawn.cpp", "game/ui/BackgroundMusicController.h"),
-    ("game/run/RunnerRespawn.cpp", "game/world/NinjaBehaviour.h"),
-    ("game/world/FinishLine.cpp", "game/ui/BackgroundMusicController.h"),
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"game/([^/"]+)/([^"]+)"')

@@ -2,6 +2,7 @@
 // One loaded scene: its objects, the order its components step in, its physics world,
 // its running sequences and repeating invocations. Scenes are built by the scene loader
 // (from data) or by hand in tests; SceneManager swaps them between frames.
+#include "engine/core/EventChannels.h"
 #include "engine/core/SceneObject.h"
 
 #include <cstdint>
@@ -58,6 +59,8 @@ public:
     const std::vector<Component*>& AllComponents() const { return components_; }
 
     PhysicsWorld& Physics() { return *physics_; }
+    // The scene's typed messages between components (EventChannels.h).
+    EventChannels& Events() { return events_; }
 
     // The frame's steps after input and physics: first-frame steps of new components, every
     // frame steps, then due sequences and repeating invocations, then removals.
@@ -142,6 +145,7 @@ private:
     std::vector<std::unique_ptr<RunningSequence>> sequences_;
     std::vector<Repeating> repeating_;
     std::unique_ptr<PhysicsWorld> physics_;
+    EventChannels events_;
     bool destroying_ = false;
     bool loaded_ = false;
 };

@@ -14,8 +14,6 @@
 #include "game/run/CameraBehaviour.h"
 #include "game/run/RunContentVersion.h"
 #include "game/run/RunInputTaking.h"
-#include "game/ui/BackgroundMusicController.h"
-#include "game/ui/GameOverController.h"
 
 namespace game {
 
@@ -41,8 +39,6 @@ void Player::OnStart() {
     if (parts.circleCollider) parts.circleCollider->SetEnabled(false);
     parts.gameController = scene.FindComponent<GameController>(true);
     parts.cameraBehaviour = scene.FindComponent<CameraBehaviour>(true);
-    parts.gameOverController = scene.FindComponent<GameOverController>(true);
-    parts.musicController = scene.FindComponent<BackgroundMusicController>(true);
 
     motion.Start();
     SetRespawnPoint(GetTransform().Position());

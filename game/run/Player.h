@@ -33,10 +33,8 @@ class UiImage;
 
 namespace game {
 
-class BackgroundMusicController;
 class CameraBehaviour;
 class GameController;
-class GameOverController;
 
 // What the runner finds of itself and of its scene on its first frame.
 struct RunnerParts {
@@ -46,8 +44,6 @@ struct RunnerParts {
     engine::Collider2D* circleCollider = nullptr; // only for rolling while dying
     GameController* gameController = nullptr;
     CameraBehaviour* cameraBehaviour = nullptr;
-    GameOverController* gameOverController = nullptr;
-    BackgroundMusicController* musicController = nullptr;
 };
 
 class Player : public engine::Component {

@@ -1,13 +1,13 @@
 #include "game/run/RunnerDeath.h"
 
 #include "engine/audio/SoundSource.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/GameController.h"
 #include "game/run/Player.h"
-#include "game/ui/BackgroundMusicController.h"
-#include "game/ui/GameOverController.h"
+#include "game/run/RunEvents.h"
 
 namespace game {
 
@@ -28,8 +28,7 @@ void RunnerDeath::LeaveRoad() {
 }
 
 void RunnerDeath::ShowGameOver() {
-    if (runner.parts.gameOverController)
-        runner.parts.gameOverController->Show(runner.hud.distanceCounter, runner.hud.coinCounter);
+    runner.GetScene().Events().Publish(RunOver{runner.hud.distanceCounter, runner.hud.coinCounter});
 }
 
 void RunnerDeath::Die() {
@@ -56,7 +55,7 @@ void RunnerDeath::Die() {
 }
 
 engine::Sequence RunnerDeath::myPlay() {
-    if (runner.parts.musicController) runner.parts.musicController->musicContact = true;
+    runner.GetScene().Events().Publish(RunnerDied{});
     co_await engine::WaitSeconds{kDeathWait};
     LeaveRoad();
     ShowGameOver();

@@ -4,8 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/run/CameraBehaviour.h"
 #include "game/run/Player.h"
-#include "game/ui/BackgroundMusicController.h"
-#include "game/world/NinjaBehaviour.h"
+#include "game/run/RunEvents.h"
 
 namespace game {
 
@@ -28,7 +27,7 @@ void RunnerRespawn::RespawnPlayer() {
     runner.Object().SetActive(true);
     runner.hud.UpdateHUDHeart();
     if (runner.parts.cameraBehaviour) runner.parts.cameraBehaviour->ReturnToSavedPosition();
-    if (runner.parts.musicController) runner.parts.musicController->musicContact = false;
+    runner.GetScene().Events().Publish(RunnerRespawned{});
     runner.StartSequence(FallRest());
 }
 
@@ -39,8 +38,7 @@ engine::Sequence RunnerRespawn::FallRest() {
 }
 
 void RunnerRespawn::ResetAllNinjaPositions() {
-    for (auto* ninja : runner.GetScene().FindComponents<NinjaBehaviour>(true))
-        if (ninja->Object().ActiveInHierarchy()) ninja->ResetNinjaPosition();
+    runner.GetScene().Events().Publish(NinjasToStart{});
 }
 
 } // namespace game

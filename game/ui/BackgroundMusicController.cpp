@@ -5,8 +5,19 @@
 #include "engine/core/Scene.h"
 #include "engine/data/ComponentRegistry.h"
 #include "game/core/GameController.h"
+#include "game/run/RunEvents.h"
+#include "game/world/WorldEvents.h"
 
 namespace game {
+
+void BackgroundMusicController::OnCreate() {
+    engine::EventChannels& events = GetScene().Events();
+    runnerDied_ = events.Subscribe<RunnerDied>([this](const RunnerDied&) { musicContact = true; });
+    runnerRespawned_ =
+        events.Subscribe<RunnerRespawned>([this](const RunnerRespawned&) { musicContact = false; });
+    levelFinished_ =
+        events.Subscribe<LevelFinished>([this](const LevelFinished&) { musicContact = true; });
+}
 
 void BackgroundMusicController::OnStart() {
     controller = GetScene().FindComponent<GameController>(true);

@@ -3,6 +3,7 @@
 // part of the game has asked for silence (the runner's death, the level finish). Checked every
 // frame, so a clip that ended or was stopped starts again from its beginning.
 #include "engine/core/Component.h"
+#include "engine/core/EventChannels.h"
 
 namespace engine {
 class SoundSource;
@@ -16,12 +17,17 @@ class BackgroundMusicController : public engine::Component {
 public:
     engine::SoundSource* music = nullptr; // scene-set: the scene's music
     GameController* controller = nullptr; // found on the first frame; not owned
-    // True while the music must stay silent whatever the switch says. Written by the runner's
-    // death and respawn and by the level finish; cleared when the component starts.
+    // True while the music must stay silent whatever the switch says. Set when the runner dies
+    // or the level finish is celebrated, cleared when the runner respawns and when the
+    // component starts.
     bool musicContact = false;
 
+    void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
+
+private:
+    engine::Subscription runnerDied_, runnerRespawned_, levelFinished_;
 };
 
 } // namespace game

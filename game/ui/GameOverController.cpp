@@ -5,6 +5,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/GameController.h"
+#include "game/run/RunEvents.h"
 
 #include <string>
 
@@ -22,6 +23,12 @@ void SetText(engine::TextLabel* label, const std::string& text) {
 bool GameOverController::FindController() {
     if (!controller) controller = GetScene().FindComponent<GameController>(true);
     return controller != nullptr;
+}
+
+void GameOverController::OnCreate() {
+    // Heard from the scene's start, as the screen may wait on an inactive object.
+    runOver_ = GetScene().Events().Subscribe<RunOver>(
+        [this](const RunOver& over) { Show(over.distance, over.coins); });
 }
 
 void GameOverController::OnStart() {

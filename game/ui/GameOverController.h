@@ -6,6 +6,7 @@
 // Sits on an object that is active from the scene's start (the screen's canvas), so that it
 // has found the game controller before the first death; the screen itself is `gameOverMenu`.
 #include "engine/core/Component.h"
+#include "engine/core/EventChannels.h"
 
 #include <cstdint>
 
@@ -32,6 +33,7 @@ public:
     // Continues used since the scene was loaded (0 to 3); reset when the component starts.
     int32_t resNum = 0;
 
+    void OnCreate() override;
     void OnStart() override;
 
     // Fills and opens the screen after a death; the time scale is left as it is.
@@ -49,6 +51,7 @@ public:
 
 private:
     bool FindController();
+    engine::Subscription runOver_;
 };
 
 } // namespace game

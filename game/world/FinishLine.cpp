@@ -11,8 +11,8 @@
 #include "game/core/GameController.h"
 #include "game/core/StoreKeys.h"
 #include "game/run/Player.h"
-#include "game/ui/BackgroundMusicController.h"
 #include "game/world/Tags.h"
+#include "game/world/WorldEvents.h"
 
 #include <string>
 
@@ -40,7 +40,6 @@ void FinishLine::OnStart() {
     engine::Scene& scene = GetScene();
     player = scene.FindComponent<Player>(true);
     controller = scene.FindComponent<GameController>(true);
-    backMusic = scene.FindComponent<BackgroundMusicController>(true);
 
     if (karo && mainCamera) {
         engine::Vec3 cam = mainCamera->GetTransform().Position();
@@ -98,7 +97,7 @@ engine::Sequence FinishLine::LevelPassed() {
     if (mainCamera) mainCamera->SetActive(false);
 
     co_await engine::WaitSeconds{timeToShot};
-    if (backMusic) backMusic->musicContact = true;
+    GetScene().Events().Publish(LevelFinished{});
     // The victory sound plays whatever the sound switch says.
     if (victorySound) victorySound->Play();
     if (leftcocteyl) leftcocteyl->SetActive(true);

@@ -18,7 +18,6 @@ class TextLabel;
 
 namespace game {
 
-class BackgroundMusicController;
 class GameController;
 class Player;
 
@@ -39,7 +38,6 @@ public:
     float timeToShot = 1.0f;
     engine::Vec3 pos1;
     engine::SoundSource* victorySound = nullptr;
-    BackgroundMusicController* backMusic = nullptr;
     engine::SceneObject* passage = nullptr;
 
     void OnStart() override;

@@ -9,6 +9,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/run/Player.h"
+#include "game/run/RunEvents.h"
 #include "game/world/Tags.h"
 
 namespace game {
@@ -20,6 +21,13 @@ bool BelongsTo(const engine::Collider2D& collider, const engine::SceneObject& ow
     return false;
 }
 } // namespace
+
+void NinjaBehaviour::OnCreate() {
+    // Only ninjas on the road as it is now go back; one on a piece not yet shown stays put.
+    toStart_ = GetScene().Events().Subscribe<NinjasToStart>([this](const NinjasToStart&) {
+        if (Object().ActiveInHierarchy()) ResetNinjaPosition();
+    });
+}
 
 void NinjaBehaviour::OnStart() {
     rb = GetComponent<engine::Rigidbody2D>();

@@ -3,6 +3,7 @@
 // runs while it stands on ground, jumps when an obstacle lies on its line of sight, and kills
 // the runner on contact. When the runner respawns every ninja goes back and hides again.
 #include "engine/core/Component.h"
+#include "engine/core/EventChannels.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -39,6 +40,7 @@ public:
     engine::SpriteRenderer* sprite = nullptr; // hidden while waiting; shown once woken
     engine::Vec3 resetPosition;
 
+    void OnCreate() override;
     void OnStart() override;
     // Its running and jumping set its speed, so they go with the physics steps.
     void OnFixedUpdate() override;
@@ -55,6 +57,7 @@ private:
     void InitializeGroundCheck();
     void CheckObstacleExists();
     void Jump();
+    engine::Subscription toStart_;
 };
 
 } // namespace game
