@@ -45,10 +45,6 @@ NOT_YET_CUT = {
     ("game/economy/UnlockMenuBehaviour.cpp", "game/ui/MasterPopUp.h"),
     ("game/i18n/LocalizedOwnText.cpp", "game/core/GameController.h"),
     ("game/i18n/LocalizedText.cpp", "game/core/GameController.h"),
-    ("game/run/PauseRunOnBackground.cpp", "game/ui/PauseMenuBehaviour.h"),
-    ("game/run/RunReplayer.cpp", "game/ui/GameOverMenuBehaviour.h"),
-    ("game/run/RunReplayer.cpp", "game/ui/PauseMenuBehaviour.h"),
-    ("game/run/RunReplayer.cpp", "game/ui/UserManualBehaviour.h"),
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"game/([^/"]+)/([^"]+)"')

@@ -4,7 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/run/Player.h"
-#include "game/ui/PauseMenuBehaviour.h"
+#include "game/run/ScreenButtonPress.h"
 
 namespace game {
 
@@ -12,8 +12,7 @@ void PauseRunOnBackground() {
     if (engine::Time::TimeScale() == 0) return;
     engine::Scene* scene = engine::SceneManager::ActiveScene();
     if (!scene || !scene->FindComponent<Player>()) return;
-    if (auto* pauseMenu = scene->FindComponent<PauseMenuBehaviour>())
-        pauseMenu->PauseButtonOnClick();
+    PressScreenButton(*scene, {"PauseMenuBehaviour", "PauseButtonOnClick"}, false);
 }
 
 } // namespace game

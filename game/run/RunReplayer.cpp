@@ -6,9 +6,7 @@
 #include "game/run/Player.h"
 #include "game/run/RunInputTaking.h"
 #include "game/run/RunRecorder.h"
-#include "game/ui/GameOverMenuBehaviour.h"
-#include "game/ui/PauseMenuBehaviour.h"
-#include "game/ui/UserManualBehaviour.h"
+#include "game/run/ScreenButtonPress.h"
 
 #include <algorithm>
 
@@ -52,16 +50,10 @@ void Deliver(engine::Scene& scene, std::size_t index) {
         CallOn(scene, &Player::TurboButtonUp);
         break;
     case RunInput::Pause:
-        CallOn(scene, &PauseMenuBehaviour::PauseButtonOnClick);
-        break;
     case RunInput::Resume:
-        CallOn(scene, &PauseMenuBehaviour::ContinueButtonOnClick);
-        break;
     case RunInput::Continue:
-        CallOn(scene, &GameOverMenuBehaviour::UseHeartOkOnClick);
-        break;
     case RunInput::TutorialTap:
-        CallOn(scene, &UserManualBehaviour::ManualOnClick);
+        PressScreenButton(scene, ScreenButtonOf(e.input), true);
         break;
     }
     EndReplayedInput();
@@ -70,6 +62,21 @@ void Deliver(engine::Scene& scene, std::size_t index) {
 }
 
 } // namespace
+
+ScreenButton ScreenButtonOf(RunInput input) {
+    switch (input) {
+    case RunInput::Pause:
+        return {"PauseMenuBehaviour", "PauseButtonOnClick"};
+    case RunInput::Resume:
+        return {"PauseMenuBehaviour", "ContinueButtonOnClick"};
+    case RunInput::Continue:
+        return {"GameOverMenuBehaviour", "UseHeartOkOnClick"};
+    case RunInput::TutorialTap:
+        return {"UserManualBehaviour", "ManualOnClick"};
+    default:
+        return {};
+    }
+}
 
 void StartRunReplay(RunRecording recording) {
     ReplayState& s = State();

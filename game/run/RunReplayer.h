@@ -5,12 +5,16 @@
 // end one (resume, a tutorial tap) are handed over as soon as the game stands paused, and
 // the paused frames need not match the recorded ones.
 #include "game/run/RunRecording.h"
+#include "game/run/ScreenButtonPress.h"
 
 namespace engine {
 class Scene;
 }
 
 namespace game {
+
+// The screen's button a recorded input stands for; empty for the runner's own buttons.
+ScreenButton ScreenButtonOf(RunInput input);
 
 // From now on the run is the recording's (and a finger's inputs are refused).
 void StartRunReplay(RunRecording recording);
