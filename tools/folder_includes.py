@@ -38,11 +38,7 @@ ALLOWED = {
 # check fails on any other wrong include, and on an entry here that is no longer in the code,
 # so this list can only shrink.
 NOT_YET_CUT = {
-    ("game/ads/AdMobBehaviour.cpp", "game/ui/MasterPopUp.h"),
-    ("game/ads/AdMobBehaviour.cpp", "game/ui/RoadSelecMenuBehaviour.h"),
     ("game/core/GameController.cpp", "game/run/Player.h"),
-    ("game/economy/LifeManager.cpp", "game/ui/RoadSelecMenuBehaviour.h"),
-    ("game/economy/UnlockMenuBehaviour.cpp", "game/ui/MasterPopUp.h"),
     ("game/i18n/LocalizedOwnText.cpp", "game/core/GameController.h"),
     ("game/i18n/LocalizedText.cpp", "game/core/GameController.h"),
 }

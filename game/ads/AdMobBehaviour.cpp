@@ -11,11 +11,10 @@
 #include "engine/device/PrefStore.h"
 #include "engine/device/StoredTime.h"
 #include "engine/ui/TextLabel.h"
+#include "game/ads/AdEvents.h"
 #include "game/core/DueTimeCatchUp.h"
 #include "game/core/GameController.h"
 #include "game/core/StoreKeys.h"
-#include "game/ui/MasterPopUp.h"
-#include "game/ui/RoadSelecMenuBehaviour.h"
 
 #include <algorithm>
 #include <charconv>
@@ -80,9 +79,7 @@ AdMobBehaviour::~AdMobBehaviour() {
 
 void AdMobBehaviour::OnStart() {
     auto& scene = GetScene();
-    if (!masterPopUp) masterPopUp = scene.FindComponent<MasterPopUp>(true);
     if (!controller) controller = scene.FindComponent<GameController>(true);
-    if (!roadBeh) roadBeh = scene.FindComponent<RoadSelecMenuBehaviour>(true);
     mainPage = engine::SceneManager::ActiveSceneName() == kMenuScene;
     if (engine::NetworkReachable()) internetConnection = true;
 
@@ -111,16 +108,12 @@ void AdMobBehaviour::OnUpdate() {
 }
 
 void AdMobBehaviour::ButtonReward() {
-    if (!masterPopUp) return;
-    if (rewTaken > 5)
-        masterPopUp->ViewRewTimer();
-    else
-        masterPopUp->ViewAdver();
+    GetScene().Events().Publish(RewardOfferAsked{rewTaken > 5});
 }
 
 void AdMobBehaviour::ShowRewardedAd() {
     if (rewardedAd && rewardedAd->IsLoaded()) rewardedAd->Show();
-    if (masterPopUp) masterPopUp->CloseAdver();
+    GetScene().Events().Publish(RewardOfferClosed{});
     CreateAndLoadRewardedAd();
 }
 
@@ -209,7 +202,7 @@ void AdMobBehaviour::HandleRewardedAdFailedToLoad(engine::RewardedAd&, const std
 }
 void AdMobBehaviour::HandleRewardedAdOpening(engine::RewardedAd&) {
     engine::Log::Debug("HandleRewardedAdOpening event received");
-    if (masterPopUp) masterPopUp->CloseAdver();
+    GetScene().Events().Publish(RewardOfferClosed{});
 }
 void AdMobBehaviour::HandleRewardedAdFailedToShow(engine::RewardedAd&, const std::string& message) {
     engine::Log::Debug("HandleRewardedAdFailedToShow event received with message: " + message);
@@ -223,8 +216,7 @@ void AdMobBehaviour::HandleUserEarnedReward(engine::RewardedAd&, const engine::R
                        " " + reward.type);
     // The game pays its own amount, whatever the network says the advert is worth.
     if (controller) controller->PlayerAddCoins(rewardCoins);
-    if (roadBeh) roadBeh->InitializeAssets();
-    if (masterPopUp) masterPopUp->ViewReward();
+    GetScene().Events().Publish(RewardEarned{});
     RecordRewTaken(1);
     if (rewTaken == allowance) {
         nextTime = AddDuration(engine::Now(), restoreDuration);

@@ -22,16 +22,12 @@ class TextLabel;
 
 namespace game {
 
-class MasterPopUp;
 class GameController;
-class RoadSelecMenuBehaviour;
 
 class AdMobBehaviour : public engine::Component {
 public:
-    MasterPopUp* masterPopUp = nullptr;        // found on the first frame; not owned
-    GameController* controller = nullptr;      // found on the first frame; not owned
-    RoadSelecMenuBehaviour* roadBeh = nullptr; // found on the first frame; absent off the menu
-    int32_t rewTaken = 0;                      // mirror of rewTaken
+    GameController* controller = nullptr; // found on the first frame; not owned
+    int32_t rewTaken = 0;                 // mirror of rewTaken
     int32_t maxSet = 2; // the value of curSet at which the allowance is given back
     int32_t curSet = 0; // window counter, 0 to 2, recomputed in every cool-down step
     std::shared_ptr<engine::BannerView> bannerView;

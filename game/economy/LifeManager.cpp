@@ -11,8 +11,8 @@
 #include "game/core/DueTimeCatchUp.h"
 #include "game/core/GameController.h"
 #include "game/core/StoreKeys.h"
+#include "game/economy/EconomyEvents.h"
 #include "game/i18n/LocalizedText.h"
-#include "game/ui/RoadSelecMenuBehaviour.h"
 
 #include <algorithm>
 #include <chrono>
@@ -50,11 +50,9 @@ int32_t LifeManager::StoredHearts() const {
 
 void LifeManager::OnStart() {
     if (!controller) controller = GetScene().FindComponent<GameController>(true);
-    if (!roader) roader = GetScene().FindComponent<RoadSelecMenuBehaviour>(true);
     if (timer) textTimer = timer->GetComponent<engine::TextLabel>();
     std::string missing;
     if (!controller) missing += " controller";
-    if (!roader) missing += " roader";
     if (!textTimer) missing += " timer";
     if (!missing.empty())
         engine::Log::Debug("LifeManager on \"" + Object().Name() + "\" is missing:" + missing);
@@ -107,7 +105,7 @@ engine::WallTime LifeManager::AddDuration(engine::WallTime time, int duration) {
 }
 
 void LifeManager::RefreshRoadMenu() {
-    if (roader) roader->InitializeAssets();
+    GetScene().Events().Publish(HeartsChanged{});
 }
 
 void LifeManager::UseLife() {

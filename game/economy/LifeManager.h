@@ -18,12 +18,10 @@ class TextLabel;
 namespace game {
 
 class GameController;
-class RoadSelecMenuBehaviour;
 
 class LifeManager : public engine::Component {
 public:
     GameController* controller = nullptr;           // found on the first frame; not owned
-    RoadSelecMenuBehaviour* roader = nullptr;       // found on the first frame; not owned
     engine::SceneObject* timer = nullptr;           // scene-set: countdown label and its word
     engine::TextLabel* textToFull = nullptr;        // scene-set: minutes in the time-to-full pop-up
     engine::TextLabel* textTimer = nullptr;         // the label on `timer`

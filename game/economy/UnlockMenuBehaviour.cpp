@@ -6,7 +6,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/GameController.h"
-#include "game/ui/MasterPopUp.h"
+#include "game/economy/EconomyEvents.h"
 
 #include <string>
 
@@ -20,7 +20,6 @@ void SetActive(engine::SceneObject* object, bool active) {
 
 bool UnlockMenuBehaviour::FindController() {
     if (!controller) controller = GetScene().FindComponent<GameController>(true);
-    if (!masterpop) masterpop = GetScene().FindComponent<MasterPopUp>(true);
     return controller != nullptr;
 }
 
@@ -73,7 +72,7 @@ void UnlockMenuBehaviour::OkOnClick() {
     controller->PlayerDecreaseCoins(price);
     Close();
     // The first road bought graduates the player; later ones do nothing more there.
-    if (masterpop) masterpop->GraduateCall();
+    GetScene().Events().Publish(RoadBought{selectedRoad});
 }
 
 void UnlockMenuBehaviour::Offer(Roads road, int32_t roadPrice) {

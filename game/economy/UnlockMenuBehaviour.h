@@ -16,7 +16,6 @@ class TextLabel;
 namespace game {
 
 class GameController;
-class MasterPopUp;
 
 class UnlockMenuBehaviour : public engine::Component {
 public:
@@ -27,7 +26,6 @@ public:
     int32_t price = 0;
     Roads selectedRoad = GrassRoad;
     engine::SceneObject* unlockMenu = nullptr; // scene-set: root of the dialog
-    MasterPopUp* masterpop = nullptr;          // found on the first frame; not owned
     engine::TextLabel* missingText = nullptr;  // scene-set: the coins still missing, in the notice
 
     static constexpr int32_t asphaltPrice = 25000;

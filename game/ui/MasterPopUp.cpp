@@ -4,8 +4,10 @@
 #include "engine/core/Scene.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/device/PrefStore.h"
+#include "game/ads/AdEvents.h"
 #include "game/core/GameController.h"
 #include "game/core/StoreKeys.h"
+#include "game/economy/EconomyEvents.h"
 #include "game/economy/LifeManager.h"
 #include "game/ui/SwipeMenu.h"
 
@@ -21,6 +23,20 @@ void SetActive(engine::SceneObject* object, bool active) {
     if (object) object->SetActive(active);
 }
 } // namespace
+
+void MasterPopUp::OnCreate() {
+    engine::EventChannels& events = GetScene().Events();
+    roadBought_ = events.Subscribe<RoadBought>([this](const RoadBought&) { GraduateCall(); });
+    rewardOfferAsked_ = events.Subscribe<RewardOfferAsked>([this](const RewardOfferAsked& asked) {
+        if (asked.allowanceUsed)
+            ViewRewTimer();
+        else
+            ViewAdver();
+    });
+    rewardOfferClosed_ =
+        events.Subscribe<RewardOfferClosed>([this](const RewardOfferClosed&) { CloseAdver(); });
+    rewardEarned_ = events.Subscribe<RewardEarned>([this](const RewardEarned&) { ViewReward(); });
+}
 
 void MasterPopUp::OnStart() {
     auto& scene = GetScene();

@@ -10,6 +10,7 @@
 // Touches are blocked (the scene's event system switched off) while either sequence plays,
 // so the object this sits on must not be the event system's.
 #include "engine/core/Component.h"
+#include "engine/core/EventChannels.h"
 
 namespace engine {
 class SceneObject;
@@ -38,6 +39,8 @@ public:
     // Dispatches touches to the interface; while it is off no button of the screen reacts.
     engine::SceneObject* eventSystem = nullptr;
 
+    // Listens to the shop and the adverts from the scene's start.
+    void OnCreate() override;
     void OnStart() override;
 
     // On the first road category bought: the graduation, once per installation.
@@ -56,6 +59,7 @@ public:
     static constexpr float heartSeconds = 0.5f;
 
 private:
+    engine::Subscription roadBought_, rewardOfferAsked_, rewardOfferClosed_, rewardEarned_;
     engine::Sequence WelcomeSequence();
     engine::Sequence GraduateSequence();
 };

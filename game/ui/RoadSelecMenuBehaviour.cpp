@@ -7,9 +7,11 @@
 #include "engine/device/PrefStore.h"
 #include "engine/input/InputState.h"
 #include "engine/ui/TextLabel.h"
+#include "game/ads/AdEvents.h"
 #include "game/ads/AdMobBehaviour.h"
 #include "game/core/GameController.h"
 #include "game/core/StoreKeys.h"
+#include "game/economy/EconomyEvents.h"
 #include "game/economy/UnlockMenuBehaviour.h"
 
 #include <string>
@@ -32,6 +34,14 @@ bool RoadSelecMenuBehaviour::FindReferences() {
     if (!unlock) unlock = GetScene().FindComponent<UnlockMenuBehaviour>(true);
     if (!adMob) adMob = GetScene().FindComponent<AdMobBehaviour>(true);
     return controller != nullptr;
+}
+
+void RoadSelecMenuBehaviour::OnCreate() {
+    engine::EventChannels& events = GetScene().Events();
+    heartsChanged_ =
+        events.Subscribe<HeartsChanged>([this](const HeartsChanged&) { InitializeAssets(); });
+    rewardEarned_ =
+        events.Subscribe<RewardEarned>([this](const RewardEarned&) { InitializeAssets(); });
 }
 
 void RoadSelecMenuBehaviour::OnStart() {

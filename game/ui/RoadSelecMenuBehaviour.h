@@ -3,6 +3,7 @@
 // best distances, the coin and heart counters, and the close-the-game panel on the back key.
 // Everything it shows mirrors the progress record and is recomputed every frame.
 #include "engine/core/Component.h"
+#include "engine/core/EventChannels.h"
 #include "game/core/Roads.h"
 
 namespace engine {
@@ -37,6 +38,9 @@ public:
     engine::SceneObject* closeAppMenu = nullptr;
     UnlockMenuBehaviour* unlock = nullptr; // found on the first frame; not owned
 
+    // Listens from the scene's start for hearts and coins that change outside the frame's
+    // refresh (a heart falling due, an advert's reward), so the labels show them at once.
+    void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
 
@@ -49,6 +53,7 @@ public:
     void IcedRoadOnSelect();
 
 private:
+    engine::Subscription heartsChanged_, rewardEarned_;
     bool FindReferences();
     void RoadOnSelect(Roads road, const char* sceneName, int price);
 };
