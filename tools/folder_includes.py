@@ -37,11 +37,7 @@ ALLOWED = {
 # Includes against the direction that are still to be cut, as (file, included header). The
 # check fails on any other wrong include, and on an entry here that is no longer in the code,
 # so this list can only shrink.
-NOT_YET_CUT = {
-    ("game/core/GameController.cpp", "game/run/Player.h"),
-    ("game/i18n/LocalizedOwnText.cpp", "game/core/GameController.h"),
-    ("game/i18n/LocalizedText.cpp", "game/core/GameController.h"),
-}
+NOT_YET_CUT: set[tuple[str, str]] = set()
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"game/([^/"]+)/([^"]+)"')
 

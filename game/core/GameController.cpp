@@ -9,9 +9,9 @@
 #include "engine/device/PrefStore.h"
 #include "game/core/AssistSettings.h"
 #include "game/core/LevelTries.h"
+#include "game/core/RunnerInScene.h"
 #include "game/core/StoreKeys.h"
 #include "game/i18n/DeviceLanguage.h"
-#include "game/run/Player.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -109,10 +109,10 @@ void GameController::OnCreate() {
     InitPlayerSaveParameters();
     GiveOwedHealth();
     practiceRun = PracticeSwitchOn() && GetRoadType() == kLevelRun &&
-                  GetScene().FindComponent<Player>(true) != nullptr;
+                  GetScene().FindComponent<RunnerInScene>(true) != nullptr;
     // A run starts in play at the speed the player chose; menus keep real time. A scale of 0
     // carried into a menu stays, as it always has.
-    if (GetScene().FindComponent<Player>(true))
+    if (GetScene().FindComponent<RunnerInScene>(true))
         engine::Time::SetTimeScale(PlayingTimeScale());
     else if (engine::Time::TimeScale() > 0)
         engine::Time::SetTimeScale(1);
@@ -123,7 +123,7 @@ float GameController::PlayingTimeScale() {
 }
 
 void GameController::OnStart() {
-    playerObject = GetScene().FindComponent<Player>(true);
+    playerObject = GetScene().FindComponent<RunnerInScene>(true);
     engine::Log::Debug("RoadType =" + std::to_string(GetRoadType()));
 }
 

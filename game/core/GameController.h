@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "game/core/PlayerAssets.h"
 #include "game/core/Roads.h"
+#include "game/i18n/LanguageSource.h"
 
 #include <array>
 #include <string>
@@ -16,7 +17,7 @@ class SceneObject;
 
 namespace game {
 
-class Player;
+class RunnerInScene;
 
 // One preference-store key per member, in this order.
 enum SavedParameters : int {
@@ -40,13 +41,13 @@ enum SavedParameters : int {
     NumberOfSavedParameters = 17
 };
 
-class GameController : public engine::Component {
+class GameController : public LanguageSource {
 public:
     // Scene-set values.
     engine::SceneObject* ldScreen = nullptr; // loading panel, inactive until a scene change starts
     std::string mainMenuName = "RoadSelect";
     // The scene's runner, found on the first frame; null in scenes without one.
-    Player* playerObject = nullptr;
+    RunnerInScene* playerObject = nullptr;
 
     GameController();
     void OnCreate() override;
@@ -78,7 +79,7 @@ public:
     void SetAudioState(bool isOn);
     bool GetSounState() const { return playerParameters.soundsAreOn; }
     void SetSoundState(bool isOn);
-    int GetLanguage() const { return playerParameters.language; }
+    int GetLanguage() const override { return playerParameters.language; }
     void SetLanguage(int lang);
     // Whether the first grass run has taught the jump (its hint is shown once).
     bool GetFirstRunHintShown() const { return playerParameters.firstRunHintShown; }

@@ -3,7 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/ui/TextLabel.h"
-#include "game/core/GameController.h"
+#include "game/i18n/LanguageSource.h"
 #include "game/i18n/LocalizedText.h"
 
 namespace game {
@@ -25,7 +25,7 @@ void LocalizedOwnText::OnEnable() {
 }
 
 void LocalizedOwnText::OnStart() {
-    controller = GetScene().FindComponent<GameController>(true);
+    controller = GetScene().FindComponent<LanguageSource>(true);
 }
 
 void LocalizedOwnText::OnUpdate() {

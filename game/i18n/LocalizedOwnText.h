@@ -7,7 +7,7 @@
 
 namespace game {
 
-class GameController;
+class LanguageSource;
 
 class LocalizedOwnText : public engine::Component {
 public:
@@ -19,7 +19,7 @@ public:
     void OnUpdate() override;
 
 private:
-    GameController* controller = nullptr; // found on the first frame; not owned
+    LanguageSource* controller = nullptr; // found on the first frame; not owned
     void ShowWord();
 };
 

@@ -3,7 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/ui/TextLabel.h"
-#include "game/core/GameController.h"
+#include "game/i18n/LanguageSource.h"
 
 namespace game {
 
@@ -29,16 +29,16 @@ void LocalizedText::OnCreate() {
     // shown later shows it in its first frame (not the scene's text for a frame), and its
     // text can be rasterised with the scene's load. Without the game state there is no
     // language to read: the label keeps what it has.
-    if (Enabled() && GetScene().FindComponent<GameController>(true)) ShowWord();
+    if (Enabled() && GetScene().FindComponent<LanguageSource>(true)) ShowWord();
 }
 
 void LocalizedText::OnEnable() {
     if (controller) SetCurrentLanguage(controller->GetLanguage());
-    if (controller || GetScene().FindComponent<GameController>(true)) ShowWord();
+    if (controller || GetScene().FindComponent<LanguageSource>(true)) ShowWord();
 }
 
 void LocalizedText::OnStart() {
-    controller = GetScene().FindComponent<GameController>(true);
+    controller = GetScene().FindComponent<LanguageSource>(true);
 }
 
 void LocalizedText::OnUpdate() {

@@ -12,7 +12,7 @@
 
 namespace game {
 
-class GameController;
+class LanguageSource;
 
 class LocalizedText : public engine::Component {
 public:
@@ -25,7 +25,7 @@ public:
     // the record before it writes its text, so it only ever holds the record's value, clamped.
     static language setLanguage;
 
-    GameController* controller = nullptr; // found on the first frame; not owned
+    LanguageSource* controller = nullptr; // found on the first frame; not owned
     word setWord = NewGame;               // scene-set: which word this label shows
     // The word table, row by row (language * 44 + word).
     static constexpr const i18n::WordTable& names = i18n::wordTable;

@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "game/core/Roads.h"
+#include "game/core/RunnerInScene.h"
 #include "game/run/HeldJump.h"
 #include "game/run/RunHud.h"
 #include "game/run/RunnerDeath.h"
@@ -46,7 +47,7 @@ struct RunnerParts {
     CameraBehaviour* cameraBehaviour = nullptr;
 };
 
-class Player : public engine::Component {
+class Player : public RunnerInScene {
 public:
     // Scene-set tuning.
     float velocityX = 5;                        // normal run speed, units/s
@@ -102,7 +103,7 @@ public:
     void Die();
     void DisappearDie();
     void SetRespawnPoint(engine::Vec3 position);
-    void RespawnPlayer();
+    void RespawnPlayer() override;
     void ResetAllNinjaPositions();
 
     // Read-only views of the run state (HUD tests, benchmarks, the level validator).
