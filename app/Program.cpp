@@ -304,6 +304,8 @@ int RunProgram(const CommandLine& cl) {
     stats.BeginRun();
     RunFrameLoop(engine, cl, stats);
     if (engine.ExitCode() != 0) return Fail(engine.FailureMessage());
+    // The run under way ends with the program (and is kept if it is the best).
+    game::EndRecordedRun();
     const game::RunRecording played = game::RecordedRun();
     if (cl.stats) std::cout << stats.Line() << RunFigures(played) << std::endl;
     if (!cl.record.empty()) {

@@ -8,10 +8,13 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/GameController.h"
+#include "game/run/GhostStore.h"
 #include "game/run/Player.h"
 #include "game/run/RunContentVersion.h"
 #include "game/run/RunReplayer.h"
+#include "game/world/FinishLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -21,16 +24,25 @@ namespace game {
 namespace {
 
 struct RecorderState {
-    bool started = false;
-    bool finished = false;
+    // The run being played: the steps of one stay in its scene, from its first step on.
+    bool running = false;
     engine::Scene* scene = nullptr;
     long nextStep = 0;
     Player* player = nullptr;
     engine::Rigidbody2D* body = nullptr;
     GameController* controller = nullptr;
+    RunKind kind = RunKind::Road;
     int coinsTaken = 0;
+    GhostRun run;
+    // The program's first run (what --record writes and a replay is compared with), kept here
+    // once it is over; its steps alone are held to the limit.
+    bool started = false;
+    bool firstOver = false;
+    RunRecording first;
     std::uint32_t limit = std::numeric_limits<std::uint32_t>::max();
-    RunRecording run;
+    // A scene without a runner, and the step it was last seen at: not looked through again.
+    engine::Scene* runnerless = nullptr;
+    long runnerlessStep = -1;
 };
 RecorderState& State() {
     return engine::EngineState<RecorderState>();
@@ -50,34 +62,88 @@ std::vector<RunSetting> StoredNumbers() {
     return numbers;
 }
 
-// The first scene with a runner is the run; nothing after it is.
+bool IsFirstRun() {
+    return !State().firstOver;
+}
+
+// The recording as it stands: inputs after the run's last step (a finger on the way out)
+// play no part in it.
+RunRecording Finished(RunRecording run) {
+    std::erase_if(run.inputs, [&](const RunInputEvent& e) { return e.step > run.steps; });
+    return run;
+}
+
+GhostRun RunSoFar() {
+    GhostRun run = State().run;
+    run.recording = Finished(std::move(run.recording));
+    return run;
+}
+
+// The run is over (its scene was left, or the program ends): kept if it is the best.
+void EndRun() {
+    RecorderState& s = State();
+    if (!s.running) return;
+    const GhostRun run = RunSoFar();
+    KeepIfBestRun(run, s.kind);
+    if (IsFirstRun()) {
+        s.first = run.recording;
+        s.firstOver = true;
+    }
+    s.running = false;
+    s.scene = nullptr;
+    s.player = nullptr;
+    s.body = nullptr;
+    s.controller = nullptr;
+}
+
+GhostPose PoseNow() {
+    const RecorderState& s = State();
+    const engine::Vec3 p = s.player->GetTransform().Position();
+    return {static_cast<std::int32_t>(std::lrint(p.x * 100.0f)),
+            static_cast<std::int32_t>(std::lrint(p.y * 100.0f)), !s.player->inDieMode};
+}
+
+// Whether this step (or an input before it) belongs to the run being played.
+bool OnTheRun(engine::Scene& scene) {
+    const RecorderState& s = State();
+    return s.running && s.scene == &scene && scene.Physics().StepCount() == s.nextStep;
+}
+
+// A scene with a runner starts a run; the run before it, if any, is over.
 bool Begin(engine::Scene& scene) {
     RecorderState& s = State();
-    if (s.finished) return false;
-    if (s.started) return s.scene == &scene;
+    if (OnTheRun(scene)) return true;
+    const long step = scene.Physics().StepCount();
+    if (s.runnerless == &scene && step >= s.runnerlessStep) {
+        s.runnerlessStep = step;
+        return false;
+    }
+    EndRun();
     Player* player = scene.FindComponent<Player>(true);
-    if (!player) return false;
+    if (!player) {
+        s.runnerless = &scene;
+        s.runnerlessStep = step;
+        return false;
+    }
+    s.runnerless = nullptr;
+    s.running = true;
     s.started = true;
     s.scene = &scene;
-    s.nextStep = scene.Physics().StepCount();
+    s.nextStep = step;
     s.player = player;
     s.body = player->Object().GetComponent<engine::Rigidbody2D>();
     s.controller = scene.FindComponent<GameController>(true);
-    s.run.physicsVersion = kRunPhysicsVersion;
-    s.run.scene = scene.Name();
-    s.run.contentVersion = RunContentVersion(scene.Name());
-    s.run.settings = StoredNumbers();
-    s.run.stateHash = 14695981039346656037ull;
+    s.kind = scene.FindComponent<FinishLine>(true) ? RunKind::Level : RunKind::Road;
+    s.coinsTaken = 0;
+    s.run = GhostRun{};
+    RunRecording& r = s.run.recording;
+    r.physicsVersion = kRunPhysicsVersion;
+    r.scene = scene.Name();
+    r.contentVersion = RunContentVersion(scene.Name());
+    r.settings = StoredNumbers();
+    r.stateHash = 14695981039346656037ull;
+    s.run.poses.push_back(PoseNow());
     return true;
-}
-
-// A step of another world: the run's scene is gone (or was loaded again), and the run over.
-bool StillTheRun(engine::PhysicsWorld& world) {
-    RecorderState& s = State();
-    if (!s.started || s.finished) return false;
-    if (&world.GetScene() == s.scene && world.StepCount() == s.nextStep) return true;
-    s.finished = true;
-    return false;
 }
 
 void Fold(std::uint64_t& h, std::uint32_t word) {
@@ -91,7 +157,8 @@ void FoldStep() {
     RecorderState& s = State();
     const engine::Vec3 p = s.player->GetTransform().Position();
     const engine::Vec2 v = s.body ? s.body->Velocity() : engine::Vec2{};
-    std::uint64_t& h = s.run.stateHash;
+    RunRecording& r = s.run.recording;
+    std::uint64_t& h = r.stateHash;
     for (float f : {p.x, p.y, v.x, v.y}) {
         // The float's own bits: the browser's standard library has no std::bit_cast yet.
         std::uint32_t bits = 0;
@@ -101,22 +168,23 @@ void FoldStep() {
     Fold(h, static_cast<std::uint32_t>(std::lrint(p.x - s.player->StartPos())));
     Fold(h, static_cast<std::uint32_t>(s.coinsTaken));
     Fold(h, static_cast<std::uint32_t>(s.controller ? s.controller->GetNumberOfHealths() : 0));
-    ++s.run.steps;
-    if (s.run.steps % kRunCheckpointSteps == 0)
-        s.run.checkpoints.push_back(static_cast<std::uint32_t>(h));
+    ++r.steps;
+    if (r.steps % kRunCheckpointSteps == 0) r.checkpoints.push_back(static_cast<std::uint32_t>(h));
+    // What the ghost of this run will show, should it be the best.
+    if (r.steps % kGhostPoseSteps == 0) s.run.poses.push_back(PoseNow());
+    const auto farthest = static_cast<std::int32_t>(std::lrint((p.x - s.player->StartPos()) * 100));
+    s.run.outcome.farthestCm = std::max(s.run.outcome.farthestCm, farthest);
 }
 
 void BeforeStep(engine::PhysicsWorld& world) {
-    RecorderState& s = State();
-    if (!s.started) Begin(world.GetScene());
-    if (StillTheRun(world)) DeliverReplayedInputs(world.GetScene(), world.StepCount());
+    if (Begin(world.GetScene())) DeliverReplayedInputs(world.GetScene(), world.StepCount());
 }
 
 void AfterStep(engine::PhysicsWorld& world) {
     RecorderState& s = State();
-    if (&world.GetScene() != s.scene || s.finished || !s.started) return;
+    if (!s.running || &world.GetScene() != s.scene) return;
     ++s.nextStep;
-    if (s.run.steps < s.limit) FoldStep();
+    if (!IsFirstRun() || s.run.recording.steps < s.limit) FoldStep();
 }
 
 } // namespace
@@ -131,15 +199,32 @@ void LimitRunSteps(std::uint32_t steps) {
 
 void NoteRunInput(engine::Scene& scene, RunInput input, std::int16_t tick) {
     RecorderState& s = State();
-    if (!Begin(scene) || s.run.inputs.size() >= kRunInputsMax) return;
+    if (!Begin(scene) || s.run.recording.inputs.size() >= kRunInputsMax) return;
     const long step = scene.Physics().StepCount();
     // An input after the last step a replay plays belongs to no step of the run.
-    if (static_cast<std::uint32_t>(step) > s.limit) return;
-    s.run.inputs.push_back({static_cast<std::uint32_t>(step), input, tick});
+    if (IsFirstRun() && static_cast<std::uint32_t>(step) > s.limit) return;
+    s.run.recording.inputs.push_back({static_cast<std::uint32_t>(step), input, tick});
 }
 
 void NoteRunCoinTaken(int value) {
     State().coinsTaken += value;
+}
+
+void NoteRunFinished() {
+    RecorderState& s = State();
+    if (!s.running || s.run.outcome.finished) return;
+    s.run.outcome.finished = true;
+    s.run.outcome.finishStep = s.run.recording.steps;
+    KeepRunIfBest();
+}
+
+void KeepRunIfBest() {
+    RecorderState& s = State();
+    if (s.running) KeepIfBestRun(RunSoFar(), s.kind);
+}
+
+void EndRecordedRun() {
+    EndRun();
 }
 
 bool RunStarted() {
@@ -147,14 +232,17 @@ bool RunStarted() {
 }
 
 RunRecording RecordedRun() {
-    RunRecording run = State().run;
-    // Inputs after the run's last step (a finger on the way out) play no part in it.
-    std::erase_if(run.inputs, [&](const RunInputEvent& e) { return e.step > run.steps; });
-    return run;
+    const RecorderState& s = State();
+    return s.firstOver ? s.first : Finished(s.run.recording);
 }
 
 std::uint32_t RunStepsPlayed() {
-    return State().run.steps;
+    const RecorderState& s = State();
+    return s.firstOver ? s.first.steps : s.run.recording.steps;
+}
+
+GhostRun CurrentRun() {
+    return RunSoFar();
 }
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/core/GameController.h"
 #include "game/run/RunEvents.h"
+#include "game/run/RunRecorder.h"
 
 #include <string>
 
@@ -52,6 +53,9 @@ bool GameOverController::ContinueOffered() const {
 }
 
 void GameOverController::Show(int distance, int coins) {
+    // The run may end here (no continue taken): kept now if it is the best, should the game
+    // be closed on this screen.
+    KeepRunIfBest();
     FindController();
     DokiText();
     SetText(DistanceCounter, std::to_string(distance) + "M");

@@ -11,6 +11,7 @@
 #include "game/core/GameController.h"
 #include "game/core/StoreKeys.h"
 #include "game/run/Player.h"
+#include "game/run/RunRecorder.h"
 #include "game/world/Tags.h"
 #include "game/world/WorldEvents.h"
 
@@ -56,6 +57,7 @@ void FinishLine::OnTriggerEnter(engine::Collider2D& other) {
     // of the sequence pays it.
     if (sequenceStarted_) return;
     sequenceStarted_ = true;
+    NoteRunFinished();
     StartSequence(LevelPassed());
 }
 
