@@ -39,9 +39,9 @@ std::optional<engine::Vec2> GhostPositionAt(const GhostRun& ghost, double step) 
     if (i >= ghost.poses.size()) return std::nullopt;
     const GhostPose& a = ghost.poses[i];
     const GhostPose& b = i + 1 < ghost.poses.size() ? ghost.poses[i + 1] : a;
-    // A runner put back at a save point jumps there: it is hidden on one side of the jump.
-    if (!a.shown || !b.shown) return std::nullopt;
     const float t = static_cast<float>(at - static_cast<double>(i));
+    // A runner put back at a save point jumps there: it is hidden on one side of the jump.
+    if (!a.shown || (t > 0 && !b.shown)) return std::nullopt;
     return engine::Vec2{(a.xCm + (b.xCm - a.xCm) * t) / 100.0f,
                         (a.yCm + (b.yCm - a.yCm) * t) / 100.0f};
 }
