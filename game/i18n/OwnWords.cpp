@@ -26,6 +26,7 @@ const OwnWordTable ownWordTable{
     "BİR TUŞA BAS",
     "BİR DÜĞMEYE BAS",
     "KULLANIMDA",
+    "HAYALETİ GİZLE",
     // ENGLISH
     "YOUR PROGRESS CANNOT BE SAVED: THE DISK IS FULL OR WRITE-PROTECTED. FREE SOME SPACE "
     "BEFORE YOU QUIT!",
@@ -49,6 +50,7 @@ const OwnWordTable ownWordTable{
     "PRESS A KEY",
     "PRESS A BUTTON",
     "IN USE",
+    "HIDE THE GHOST",
     // DEUTCH
     "DEIN FORTSCHRITT KANN NICHT GESPEICHERT WERDEN: DER SPEICHER IST VOLL ODER "
     "SCHREIBGESCHÜTZT. MACH PLATZ, BEVOR DU BEENDEST!",
@@ -72,6 +74,7 @@ const OwnWordTable ownWordTable{
     "TASTE DRÜCKEN",
     "KNOPF DRÜCKEN",
     "BELEGT",
+    "GEIST AUSBLENDEN",
     // ESPAÑOL
     "NO SE PUEDE GUARDAR TU PROGRESO: EL DISCO ESTÁ LLENO O PROTEGIDO. ¡LIBERA ESPACIO ANTES DE "
     "SALIR!",
@@ -95,6 +98,7 @@ const OwnWordTable ownWordTable{
     "PULSA UNA TECLA",
     "PULSA UN BOTÓN",
     "EN USO",
+    "OCULTAR EL FANTASMA",
     // РУССКИЙ
     "ПРОГРЕСС НЕ СОХРАНЯЕТСЯ: ДИСК ЗАПОЛНЕН ИЛИ ЗАЩИЩЁН ОТ ЗАПИСИ. ОСВОБОДИ МЕСТО, ПРЕЖДЕ ЧЕМ "
     "ВЫЙТИ!",
@@ -118,6 +122,7 @@ const OwnWordTable ownWordTable{
     "НАЖМИ КЛАВИШУ",
     "НАЖМИ КНОПКУ",
     "ЗАНЯТО",
+    "СКРЫТЬ ПРИЗРАКА",
 };
 
 std::string_view OwnWordText(int32_t lang, ownWord w) {

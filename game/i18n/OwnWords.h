@@ -32,9 +32,10 @@ enum ownWord : int32_t {
     PressAKey = 18,       // a binding waiting for its new key
     PressAButton = 19,    // ... for its new pad button
     AlreadyBound = 20,    // refused: another action holds that key or button
+    HideGhost = 21,       // the switch that hides the ghost of the best run
 };
 
-inline constexpr int32_t NumberOfOwnWords = 21;
+inline constexpr int32_t NumberOfOwnWords = 22;
 
 using OwnWordTable = std::array<std::string_view, NumberOfLanguages * NumberOfOwnWords>;
 
@@ -52,5 +53,5 @@ template <> struct engine::EnumNames<game::i18n::ownWord> {
         "GameSpeed",        "OneButtonJump", "TurboSwitch",     "ReducedMotion",  "ButtonSize",
         "LeftHanded",       "Controls",      "JumpControl",     "TurboControl",   "BackControl",
         "KeyboardColumn",   "GamepadColumn", "DefaultControls", "PressAKey",      "PressAButton",
-        "AlreadyBound"};
+        "AlreadyBound",     "HideGhost"};
 };

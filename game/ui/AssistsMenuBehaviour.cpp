@@ -6,6 +6,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/core/AssistSettings.h"
 #include "game/i18n/LocalizedText.h"
+#include "game/run/GhostStore.h"
 
 #include <algorithm>
 #include <string>
@@ -76,6 +77,7 @@ void AssistsMenuBehaviour::ShowStored() {
     if (turboSwitch) turboSwitch->SetIsOn(stored.assistTurboSwitch, false);
     if (reducedMotion) reducedMotion->SetIsOn(stored.reducedMotion, false);
     if (leftHanded) leftHanded->SetIsOn(stored.leftHanded, false);
+    if (hideGhost) hideGhost->SetIsOn(GhostHidden(), false);
 }
 
 void AssistsMenuBehaviour::viewAssistsMenu() {
@@ -103,6 +105,7 @@ void AssistsMenuBehaviour::assistChanged() {
     if (reducedMotion) chosen.reducedMotion = reducedMotion->isOn;
     if (leftHanded) chosen.leftHanded = leftHanded->isOn;
     chosen.Save();
+    if (hideGhost && hideGhost->isOn != GhostHidden()) SetGhostHidden(hideGhost->isOn);
 }
 
 SPRINTWAY_COMPONENT(AssistsMenuBehaviour) {
@@ -115,6 +118,7 @@ SPRINTWAY_COMPONENT(AssistsMenuBehaviour) {
         .Field("reducedMotion", &A::reducedMotion)
         .Field("buttonSize", &A::buttonSize)
         .Field("leftHanded", &A::leftHanded)
+        .Field("hideGhost", &A::hideGhost)
         .Operation("viewAssistsMenu", &A::viewAssistsMenu)
         .Operation("closeAssistsMenu", &A::closeAssistsMenu)
         .Operation("assistChanged", &A::assistChanged);

@@ -1,7 +1,8 @@
 #pragma once
 // The settings panel's page of assists: game speed, one-button jump, turbo as a switch,
-// reduced motion, the touch buttons' size and the left-handed layout. Every choice is stored
-// the moment it is made, and the run reads it from the store at once. The page opens over the
+// reduced motion, the touch buttons' size, the left-handed layout and hiding the ghost of the
+// best run. Every choice is stored the moment it is made, and the run reads it from the store
+// at once. The page opens over the
 // settings page and gives way to it again, and the panel always opens on its settings page.
 #include "engine/core/Component.h"
 
@@ -24,6 +25,7 @@ public:
     engine::Toggle* reducedMotion = nullptr;
     engine::Dropdown* buttonSize = nullptr; // option i: 75 % + 25 % x i
     engine::Toggle* leftHanded = nullptr;
+    engine::Toggle* hideGhost = nullptr; // the ghost of the best run is not drawn
 
     void OnEnable() override;
     void OnUpdate() override;

@@ -12,6 +12,8 @@
 #include "game/core/GameController.h"
 #include "game/i18n/LocalizedText.h"
 #include "game/i18n/OwnWords.h"
+#include "game/run/GhostKeys.h"
+#include "game/run/GhostStore.h"
 #include "tests/game/ui/ScreensScene.h"
 #include "tests/support/Found.h"
 #include "tests/support/TestEngine.h"
@@ -140,6 +142,21 @@ TEST_F(AssistsMenu, OpeningShowsTheStoredChoicesWithoutWritingThem) {
         EXPECT_EQ(test.Engine().Prefs().GetInt("assistSpeed"), c.speed) << "nothing written";
         EXPECT_EQ(test.Engine().Prefs().GetInt("buttonScale"), c.scale);
     }
+}
+
+TEST_F(AssistsMenu, TheGhostSwitchShowsWhatIsStoredAndHidesTheGhostAtOnce) {
+    Open();
+    test.Engine().Prefs().SetInt(game::kGhostHiddenKey, 1);
+    Tap("Settings/Box/AssistsButton");
+    EXPECT_TRUE(Switch("HideGhost").isOn);
+    Switch("HideGhost").SetIsOn(false, true);
+    EXPECT_FALSE(game::GhostHidden());
+    EXPECT_EQ(test.Engine().Prefs().GetInt(game::kGhostHiddenKey), 0);
+    Switch("HideGhost").SetIsOn(true, true);
+    EXPECT_TRUE(game::GhostHidden());
+    // Another choice leaves it as it is.
+    Switch("OneButton").SetIsOn(true, true);
+    EXPECT_TRUE(game::GhostHidden());
 }
 
 TEST_F(AssistsMenu, ThePageSpeaksThePlayersLanguage) {
