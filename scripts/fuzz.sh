@@ -46,6 +46,11 @@ for locale in C en_US.UTF-8 de_DE.UTF-8 tr_TR.UTF-8; do
 done
 
 cp tests/replays/*.run "$seeds/values/"
+# A best run as the store keeps it (base64 text), seeded as the bytes the text holds.
+$work/app/sprintway --headless --scene Level1 --autoplay --frames 900 \
+    --prefs "$seeds/values/ghost.sqlite" >/dev/null 2>&1
+$work/app/sprintway --print-prefs --prefs "$seeds/values/ghost.sqlite" |
+    sed -n 's/^ghostRun[^=]*=//p' | base64 -d >"$seeds/values/ghost-level1" || true
 
 cd $work
 tests/fuzz/fuzz_scene_loader -max_total_time="$scene_seconds" -print_final_stats=1 \

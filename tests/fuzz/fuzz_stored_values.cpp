@@ -8,10 +8,14 @@
 // file and opened; one that begins as its journal does is written as a journal with no file
 // beside it; one that begins as a run recording does ("SWRN", as a best run's ghost will be kept
 // in the store) is read as it is and again with its checksum made right, so the reading behind
-// the checksum is reached; anything else is a stored text, read as a date and time in every
+// the checksum is reached; one that begins as a best run's bytes do ("SWGH") is read the same
+// way as the store's text of it (base64); anything else is a stored text, read as a date and time in every
 // locale at hand.
 #include "engine/device/DateTimeText.h"
 #include "engine/device/PrefStore.h"
+#include "engine/data/Base64Text.h"
+#include "game/run/GhostRun.h"
+#include "game/run/RecordingBytes.h"
 #include "game/run/RunRecording.h"
 
 #include <cstddef>
@@ -96,6 +100,22 @@ void ReadAsRecording(std::string_view bytes) {
     }
 }
 
+// A best run read back from the store's text must write out as one that reads back the same.
+void ReadAsGhost(std::string_view bytes) {
+    std::string error;
+    game::DecodeGhostRun(engine::EncodeBase64(bytes), &error);
+    std::string sealed(bytes.size() >= 4 ? bytes.substr(0, bytes.size() - 4) : bytes);
+    const std::uint32_t sum = game::recording_bytes::Fnv1a32(sealed);
+    for (int i = 0; i < 4; ++i)
+        sealed.push_back(static_cast<char>(sum >> (8 * i)));
+    if (auto ghost = game::DecodeGhostRun(engine::EncodeBase64(sealed), &error)) {
+        auto again = game::DecodeGhostRun(game::EncodeGhostRun(*ghost), &error);
+        if (!again || !(*again == *ghost)) __builtin_trap();
+    } else if (error.empty()) {
+        __builtin_trap();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -127,6 +147,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ReadStore(bytes, /*journal=*/true);
     else if (bytes.substr(0, 4) == "SWRN")
         ReadAsRecording(bytes);
+    else if (bytes.substr(0, 4) == "SWGH")
+        ReadAsGhost(bytes);
     else if (size <= 256) // longer than any date and time a locale writes
         ReadAsDateTime(std::string(bytes));
     return 0;

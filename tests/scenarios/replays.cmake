@@ -23,3 +23,12 @@ foreach(recording ${KEPT_REPLAYS})
     set_tests_properties(scenario.replays.kept_${name}
         PROPERTIES ENVIRONMENT "${SPRINTWAY_TEST_ENV}")
 endforeach()
+
+# The best run kept in the store and its ghost, which changes nothing of the run.
+add_test(NAME scenario.replays.ghost
+    COMMAND ${CMAKE_COMMAND}
+        -DSPRINTWAY=$<TARGET_FILE:sprintway>
+        -DWORK=${CMAKE_CURRENT_BINARY_DIR}/replays/ghost
+        -P ${CMAKE_CURRENT_LIST_DIR}/replays/ghost.cmake)
+set_tests_properties(scenario.replays.ghost
+    PROPERTIES ENVIRONMENT "${SPRINTWAY_TEST_ENV}")
