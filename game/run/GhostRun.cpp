@@ -16,6 +16,9 @@ constexpr std::uint8_t kFormatVersion = 1;
 constexpr std::size_t kChecksumBytes = 4;
 // A pose whose two changes both fit a nibble takes one byte; this byte says two numbers follow.
 constexpr std::uint8_t kWidePose = 0xff;
+// A stretch of poses that each change as the one before (a steady run on flat ground): this
+// byte and how many more than two.
+constexpr std::uint8_t kSteadyPoses = 0xfe;
 // Farther than any road is long, and far inside a 32-bit number of centimetres.
 constexpr std::int64_t kFarthestCm = 1000ll * 1000 * 100;
 constexpr std::size_t kPosesMax = kRunStepsMax / kGhostPoseSteps + 1;
@@ -57,9 +60,24 @@ std::string EncodeGhostRun(const GhostRun& g) {
     w.Var(kGhostPoseSteps);
     w.Var(g.poses.size());
     std::int64_t x = 0, y = 0, dx = 0, dy = 0;
-    for (const GhostPose& p : g.poses) {
+    for (std::size_t i = 0; i < g.poses.size();) {
+        const GhostPose& p = g.poses[i];
         const std::int64_t ndx = p.xCm - x, ndy = p.yCm - y;
         const std::uint64_t ddx = ZigZag(ndx - dx), ddy = ZigZag(ndy - dy);
+        if (ddx == 0 && ddy == 0) {
+            // A steady stretch: the poses that go on as this one does, counted.
+            std::size_t n = 1;
+            while (i + n < g.poses.size() && g.poses[i + n].xCm - g.poses[i + n - 1].xCm == dx &&
+                   g.poses[i + n].yCm - g.poses[i + n - 1].yCm == dy)
+                ++n;
+            if (n >= 2) {
+                w.Byte(kSteadyPoses);
+                w.Var(n - 2);
+                i += n;
+                x = g.poses[i - 1].xCm, y = g.poses[i - 1].yCm;
+                continue;
+            }
+        }
         if (ddx < 15 && ddy < 15) {
             w.Byte(static_cast<std::uint8_t>(ddx << 4 | ddy));
         } else {
@@ -68,6 +86,7 @@ std::string EncodeGhostRun(const GhostRun& g) {
             w.Var(ddy);
         }
         x = p.xCm, y = p.yCm, dx = ndx, dy = ndy;
+        ++i;
     }
     // Where the runner disappears and comes back, as the poses between such changes.
     std::vector<std::uint64_t> changes;
@@ -128,18 +147,23 @@ std::optional<GhostRun> DecodeGhostRun(std::string_view text, std::string* error
     const std::uint64_t poses = in.Var();
     if (!in.Ok() || poses > kPosesMax) return cut("the pose count");
     std::int64_t x = 0, y = 0, dx = 0, dy = 0;
-    for (std::uint64_t i = 0; i < poses; ++i) {
+    while (g.poses.size() < poses) {
         const std::uint8_t packed = in.Byte();
-        std::uint64_t ddx = packed >> 4, ddy = packed & 15;
+        std::uint64_t ddx = packed >> 4, ddy = packed & 15, repeat = 1;
         if (packed == kWidePose) ddx = in.Var(), ddy = in.Var();
+        if (packed == kSteadyPoses) ddx = ddy = 0, repeat = in.Var() + 2;
         // Each change stays within the road's length, so adding them up never overflows.
-        if (!in.Ok() || ddx > 4 * kFarthestCm || ddy > 4 * kFarthestCm) return cut("a pose");
-        dx += UnZigZag(ddx), dy += UnZigZag(ddy);
-        x += dx, y += dy;
-        if (std::llabs(dx) > kFarthestCm || std::llabs(dy) > kFarthestCm ||
-            std::llabs(x) > kFarthestCm || std::llabs(y) > kFarthestCm)
+        if (!in.Ok() || ddx > 4 * kFarthestCm || ddy > 4 * kFarthestCm ||
+            repeat > poses - g.poses.size())
             return cut("a pose");
-        g.poses.push_back({static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), true});
+        dx += UnZigZag(ddx), dy += UnZigZag(ddy);
+        for (std::uint64_t k = 0; k < repeat; ++k) {
+            x += dx, y += dy;
+            if (std::llabs(dx) > kFarthestCm || std::llabs(dy) > kFarthestCm ||
+                std::llabs(x) > kFarthestCm || std::llabs(y) > kFarthestCm)
+                return cut("a pose");
+            g.poses.push_back({static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), true});
+        }
     }
     const std::uint64_t changes = in.Var();
     if (!in.Ok() || changes > poses) return cut("the hidden spans");

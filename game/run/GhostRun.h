@@ -5,9 +5,10 @@
 // world per scene, and a ghost that cannot touch the run.
 //
 // Poses are taken every kGhostPoseSteps physics steps, in centimetres, kept as the change of
-// each step's change (a runner at a steady speed on flat ground changes by nothing), one byte
-// for most poses. Stored as base64 text: "SWGH", a format version, the outcome, the poses, the
-// runner's hidden spans, the recording, and an FNV-1a checksum of everything before it.
+// each step's change (a runner at a steady speed on flat ground changes by nothing): one byte
+// for most poses, and one for a steady stretch of them. Stored as base64 text: "SWGH", a format
+// version, the outcome, the poses, the runner's hidden spans, the recording, and an FNV-1a
+// checksum of everything before it.
 #include "engine/core/Math.h"
 #include "game/run/RunRecording.h"
 

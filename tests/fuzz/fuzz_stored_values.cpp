@@ -6,14 +6,13 @@
 //
 // An input that begins as an SQLite file does ("SQLite format 3") is written as the store's
 // file and opened; one that begins as its journal does is written as a journal with no file
-// beside it; one that begins as a run recording does ("SWRN", as a best run's ghost will be kept
-// in the store) is read as it is and again with its checksum made right, so the reading behind
-// the checksum is reached; one that begins as a best run's bytes do ("SWGH") is read the same
-// way as the store's text of it (base64); anything else is a stored text, read as a date and time in every
-// locale at hand.
+// beside it; one that begins as a run recording does ("SWRN") is read as it is and again with
+// its checksum made right, so the reading behind the checksum is reached; one that begins as a
+// best run's bytes do ("SWGH") is read the same way, as the store's text of it (base64);
+// anything else is a stored text, read as a date and time in every locale at hand.
+#include "engine/data/Base64Text.h"
 #include "engine/device/DateTimeText.h"
 #include "engine/device/PrefStore.h"
-#include "engine/data/Base64Text.h"
 #include "game/run/GhostRun.h"
 #include "game/run/RecordingBytes.h"
 #include "game/run/RunRecording.h"

@@ -63,12 +63,19 @@ TEST(GhostRun, ComesBackAsItWasWritten) {
 TEST(GhostRun, AFirstPoseHiddenAndLongRunsComeBack) {
     game::GhostRun g = SampleGhost();
     g.poses.front().shown = false;
-    for (int i = 0; i < 3000; ++i) // a minute at a steady pace: a byte a pose
+    for (int i = 0; i < 3000; ++i) // a minute at a steady pace takes a few bytes
         g.poses.push_back({4052 + 26 * (i + 1), 75, true});
-    const auto read = game::DecodeGhostRun(game::EncodeGhostRun(g), nullptr);
-    ASSERT_TRUE(read);
-    EXPECT_EQ(*read, g);
-    EXPECT_LT(Bytes(g).size(), Bytes(SampleGhost()).size() + 3100);
+    game::GhostRun jumps = g;
+    for (int i = 0; i < 3000; ++i) // a jump every 40 poses takes about a byte a pose
+        jumps.poses.push_back(
+            {82052 + 26 * (i + 1), 75 + (i % 40 < 15 ? (i % 40) * (15 - i % 40) : 0), true});
+    for (const game::GhostRun& run : {g, jumps}) {
+        const auto read = game::DecodeGhostRun(game::EncodeGhostRun(run), nullptr);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(*read, run);
+    }
+    EXPECT_LT(Bytes(g).size(), Bytes(SampleGhost()).size() + 8);
+    EXPECT_LT(Bytes(jumps).size(), Bytes(g).size() + 3000);
 }
 
 TEST(GhostRun, EveryCutAndEveryFlippedByteIsRefused) {
