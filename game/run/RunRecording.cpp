@@ -10,10 +10,15 @@ namespace {
 using namespace recording_bytes;
 
 constexpr char kMagic[4] = {'S', 'W', 'R', 'N'};
-constexpr std::uint8_t kFormatVersion = 1;
+constexpr std::uint8_t kFormatVersion = 2;
+// The first format: the kinds up to the tutorial's tap, in three bits, and the tick's bit above.
+constexpr std::uint8_t kFirstFormat = 1;
+constexpr std::uint8_t kFirstFormatKinds = 0x7;
+constexpr std::uint8_t kFirstFormatHasTick = 0x8;
 constexpr std::size_t kChecksumBytes = 4;
-// A jump's tick is the only event data besides its kind; the kind's fourth bit says it has one.
-constexpr std::uint8_t kHasTick = 0x8;
+// A jump's tick is the only event data besides its kind; the bit above the kind says it has one.
+constexpr std::uint8_t kKinds = 0xf;
+constexpr std::uint8_t kHasTick = 0x10;
 
 } // namespace
 
@@ -65,9 +70,11 @@ std::optional<RunRecording> DecodeRunRecording(std::string_view bytes, std::stri
         return fail("not a run recording");
     if (bytes.size() < sizeof kMagic + 1 + kChecksumBytes) return fail("truncated recording");
     const auto version = static_cast<std::uint8_t>(bytes[sizeof kMagic]);
-    if (version != kFormatVersion)
+    if (version != kFormatVersion && version != kFirstFormat)
         return fail("recording format " + std::to_string(version) + ", this build reads " +
-                    std::to_string(kFormatVersion));
+                    std::to_string(kFirstFormat) + " and " + std::to_string(kFormatVersion));
+    const std::uint8_t kinds = version == kFirstFormat ? kFirstFormatKinds : kKinds;
+    const std::uint8_t hasTick = version == kFirstFormat ? kFirstFormatHasTick : kHasTick;
     const std::string_view body = bytes.substr(0, bytes.size() - kChecksumBytes);
     Reader tail(bytes.substr(body.size()));
     if (static_cast<std::uint32_t>(tail.Fixed(4)) != Fnv1a32(body))
@@ -110,11 +117,13 @@ std::optional<RunRecording> DecodeRunRecording(std::string_view bytes, std::stri
     for (std::uint64_t i = 0; i < inputs; ++i) {
         step += in.Var();
         const std::uint8_t code = in.Byte();
-        if (!in.Ok() || step > r.steps || (code & ~(kHasTick | 0x7)) != 0) return cut("an input");
+        if (!in.Ok() || step > r.steps || (code & ~(hasTick | kinds)) != 0 ||
+            (code & kinds) >= kRunInputKinds)
+            return cut("an input");
         RunInputEvent e;
         e.step = static_cast<std::uint32_t>(step);
-        e.input = static_cast<RunInput>(code & 0x7);
-        if (code & kHasTick) {
+        e.input = static_cast<RunInput>(code & kinds);
+        if (code & hasTick) {
             const std::int64_t tick = in.Signed();
             if (!in.Ok() || tick == 0 || tick < std::numeric_limits<std::int16_t>::min() ||
                 tick > std::numeric_limits<std::int16_t>::max())

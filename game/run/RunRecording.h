@@ -3,7 +3,8 @@
 // at its start, and which buttons changed before which physics step. A run's path follows
 // from these alone, so a recording is a few hundred bytes a minute and fits any store key.
 //
-// Layout (little-endian): "SWRN", format version (1 byte), then the fields in the order of
+// Layout (little-endian): "SWRN", format version (1 byte, 2; 1 is still read: its inputs have
+// three bits of kind and no assists), then the fields in the order of
 // RunRecording, counts and step gaps as variable-length numbers, and an FNV-1a checksum of
 // everything before it (4 bytes). Reading checks every length before it reads, so a damaged,
 // cut or hostile file is refused with its reason and never read past its end.
@@ -25,8 +26,13 @@ enum class RunInput : std::uint8_t {
     Resume,
     Continue,    // the confirm button of a continue on the game-over screen
     TutorialTap, // a tap on the tutorial's page
+    // An assist that shapes how the buttons act, switched in the pause menu's settings.
+    OneButtonOn,
+    OneButtonOff,
+    TurboSwitchOn,
+    TurboSwitchOff,
 };
-constexpr int kRunInputKinds = 8;
+constexpr int kRunInputKinds = 12;
 
 // A button change: before physics step `step` of the run's scene, `tick` 64ths of a step
 // after that step's start (negative: before it; only the jump's timing uses it).

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "game/run/Player.h"
+#include "game/run/RunAssistInputs.h"
 #include "game/run/RunInputTaking.h"
 #include "game/run/RunRecorder.h"
 #include "game/run/ScreenButtonPress.h"
@@ -54,6 +55,14 @@ void Deliver(engine::Scene& scene, std::size_t index) {
     case RunInput::Continue:
     case RunInput::TutorialTap:
         PressScreenButton(scene, ScreenButtonOf(e.input), true);
+        break;
+    case RunInput::OneButtonOn:
+    case RunInput::OneButtonOff:
+    case RunInput::TurboSwitchOn:
+    case RunInput::TurboSwitchOff:
+        // As the settings page does: taken as the run's input, then stored.
+        if (Player* player = scene.FindComponent<Player>(true))
+            if (TakeRunInput(*player, e.input)) ApplyAssistInput(e.input);
         break;
     }
     EndReplayedInput();

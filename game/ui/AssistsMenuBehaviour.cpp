@@ -7,6 +7,8 @@
 #include "game/core/AssistSettings.h"
 #include "game/i18n/LocalizedText.h"
 #include "game/run/GhostStore.h"
+#include "game/run/RunAssistInputs.h"
+#include "game/run/RunInputTaking.h"
 
 #include <algorithm>
 #include <string>
@@ -93,7 +95,8 @@ void AssistsMenuBehaviour::closeAssistsMenu() {
 
 void AssistsMenuBehaviour::assistChanged() {
     // A control the page lacks keeps its stored choice.
-    AssistSettings chosen = Assists();
+    const AssistSettings stored = Assists();
+    AssistSettings chosen = stored;
     if (gameSpeed)
         chosen.assistSpeed =
             kSlowestSpeed + kSpeedStep * std::clamp(gameSpeed->value, 0, kSpeedOptions - 1);
@@ -104,6 +107,13 @@ void AssistsMenuBehaviour::assistChanged() {
     if (turboSwitch) chosen.assistTurboSwitch = turboSwitch->isOn;
     if (reducedMotion) chosen.reducedMotion = reducedMotion->isOn;
     if (leftHanded) chosen.leftHanded = leftHanded->isOn;
+    // A switch that shapes what the buttons do is an input of the run under way; while a
+    // recorded run plays, only its own are taken, and the page shows the stored ones again.
+    for (RunInput input : AssistInputsBetween(stored, chosen))
+        if (!TakeRunInput(*this, input)) {
+            ShowStored();
+            return;
+        }
     chosen.Save();
     if (hideGhost && hideGhost->isOn != GhostHidden()) SetGhostHidden(hideGhost->isOn);
 }

@@ -17,9 +17,10 @@ game::RunRecording SampleRun() {
     r.steps = 120;
     r.stateHash = 0xfedcba9876543210ull;
     r.checkpoints = {0xdeadbeef, 0x01020304};
-    r.inputs = {{3, game::RunInput::JumpDown, 17}, {3, game::RunInput::TurboDown, 0},
-                {40, game::RunInput::JumpUp, -2},  {90, game::RunInput::Pause, 0},
-                {90, game::RunInput::Resume, 0},   {120, game::RunInput::TurboUp, 0}};
+    r.inputs = {{3, game::RunInput::JumpDown, 17},        {3, game::RunInput::TurboDown, 0},
+                {40, game::RunInput::JumpUp, -2},         {90, game::RunInput::Pause, 0},
+                {90, game::RunInput::Resume, 0},          {90, game::RunInput::OneButtonOn, 0},
+                {100, game::RunInput::TurboSwitchOff, 0}, {120, game::RunInput::TurboUp, 0}};
     return r;
 }
 
@@ -92,8 +93,8 @@ TEST(RunRecording, BadBytesAreRefusedWithTheirReason) {
         {"empty", "", "not a run recording"},
         {"another kind of file", "PNG\x0d\x0a\x1a\x0a and more", "not a run recording"},
         {"the magic alone", "SWRN", "truncated"},
-        {"a later format", Sealed("SWRN" + std::string(1, '\x02') + body.substr(5)),
-         "recording format 2, this build reads 1"},
+        {"a later format", Sealed("SWRN" + std::string(1, '\x03') + body.substr(5)),
+         "recording format 3, this build reads 1 and 2"},
         {"a flipped byte",
          [&] {
              std::string b = good;
@@ -116,6 +117,14 @@ TEST(RunRecording, BadBytesAreRefusedWithTheirReason) {
         {"checkpoints that do not fit the steps",
          recordingWith([](game::RunRecording& r) { r.checkpoints.push_back(7); }),
          "the checkpoints"},
+        {"an input of no kind",
+         [&] {
+             // The last input's kind byte (TurboUp, no tick) made a kind past the last one.
+             std::string b = body;
+             b[b.size() - 1] = 0x0f;
+             return Sealed(b);
+         }(),
+         "an input"},
         {"an input after the last step",
          recordingWith([](game::RunRecording& r) { r.inputs.back().step = 121; }), "an input"},
         {"steps beyond a day",
