@@ -114,7 +114,9 @@ bool Begin(engine::Scene& scene) {
     RecorderState& s = State();
     if (OnTheRun(scene)) return true;
     const long step = scene.Physics().StepCount();
-    if (s.runnerless == &scene && step >= s.runnerlessStep) {
+    // Only a step after the one it was seen at is surely the same scene: another built where
+    // it was starts again from step 0.
+    if (s.runnerless == &scene && step > s.runnerlessStep) {
         s.runnerlessStep = step;
         return false;
     }
