@@ -102,6 +102,13 @@ inline constexpr IntKey kPadTurbo{"padTurbo", engine::padbutton::X};
 inline constexpr IntKey kPadPause{"padPause", engine::padbutton::Start};
 inline constexpr IntKey kPadBack{"padBack", engine::padbutton::B};
 
+// The ghost of the best run: hidden when 1. The best run of each level and road is a text
+// under the prefix and the scene's name ("ghostRunLevel3"; see game/run/GhostKeys.h), and one
+// that could not be read is set aside under that key and "Damaged".
+inline constexpr IntKey kGhostHidden{"ghostHidden", 0};
+inline constexpr const char* kGhostRunPrefix = "ghostRun";
+inline constexpr const char* kGhostRunAsideSuffix = "Damaged";
+
 // The desktop program's window: full screen when 1.
 inline constexpr IntKey kFullScreen{"fullScreen", 0};
 
@@ -173,6 +180,7 @@ inline constexpr KeyRow kEveryKey[] = {
     Row(kPadTurbo),
     Row(kPadPause),
     Row(kPadBack),
+    Row(kGhostHidden),
     Row(kFullScreen),
 };
 

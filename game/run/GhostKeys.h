@@ -1,21 +1,20 @@
 #pragma once
-// The store keys of the ghost: the best run of each level and road (a text key per scene),
-// where a damaged one is set aside, and the settings switch that hides the ghost.
+// The store keys of the ghost (spelled out in game/core/StoreKeys.h): the best run of each level
+// and road, a text key per scene, and where a damaged one is set aside.
+#include "game/core/StoreKeys.h"
+
 #include <string>
 #include <string_view>
 
 namespace game {
 
-// Integer: 1 hides the ghost of the best run; never written, it is shown.
-constexpr const char* kGhostHiddenKey = "ghostHidden";
-
 // Text: the best run of the scene, as EncodeGhostRun writes it ("ghostRunLevel3").
 inline std::string GhostRunKey(std::string_view scene) {
-    return "ghostRun" + std::string(scene);
+    return keys::kGhostRunPrefix + std::string(scene);
 }
 // Text: a stored best run that could not be read, kept as it was found for a look later.
 inline std::string GhostRunAsideKey(std::string_view scene) {
-    return GhostRunKey(scene) + "Damaged";
+    return GhostRunKey(scene) + keys::kGhostRunAsideSuffix;
 }
 
 } // namespace game

@@ -49,11 +49,11 @@ bool KeepIfBestRun(const GhostRun& run, RunKind kind) {
 }
 
 bool GhostHidden() {
-    return engine::Prefs().GetInt(kGhostHiddenKey) == 1;
+    return keys::Read(engine::Prefs(), keys::kGhostHidden) == 1;
 }
 
 void SetGhostHidden(bool hidden) {
-    engine::Prefs().SetInt(kGhostHiddenKey, hidden ? 1 : 0);
+    engine::Prefs().SetInt(keys::kGhostHidden.name, hidden ? 1 : 0);
 }
 
 } // namespace game

@@ -12,7 +12,6 @@
 #include "game/core/GameController.h"
 #include "game/i18n/LocalizedText.h"
 #include "game/i18n/OwnWords.h"
-#include "game/run/GhostKeys.h"
 #include "game/run/GhostStore.h"
 #include "tests/game/ui/ScreensScene.h"
 #include "tests/support/Found.h"
@@ -146,12 +145,12 @@ TEST_F(AssistsMenu, OpeningShowsTheStoredChoicesWithoutWritingThem) {
 
 TEST_F(AssistsMenu, TheGhostSwitchShowsWhatIsStoredAndHidesTheGhostAtOnce) {
     Open();
-    test.Engine().Prefs().SetInt(game::kGhostHiddenKey, 1);
+    test.Engine().Prefs().SetInt("ghostHidden", 1);
     Tap("Settings/Box/AssistsButton");
     EXPECT_TRUE(Switch("HideGhost").isOn);
     Switch("HideGhost").SetIsOn(false, true);
     EXPECT_FALSE(game::GhostHidden());
-    EXPECT_EQ(test.Engine().Prefs().GetInt(game::kGhostHiddenKey), 0);
+    EXPECT_EQ(test.Engine().Prefs().GetInt("ghostHidden"), 0);
     Switch("HideGhost").SetIsOn(true, true);
     EXPECT_TRUE(game::GhostHidden());
     // Another choice leaves it as it is.
