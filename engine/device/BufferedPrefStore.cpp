@@ -44,6 +44,12 @@ void BufferedPrefStore::SetString(const std::string& key, const std::string& val
     Change(key, PrefValue::Text(value));
 }
 
+void BufferedPrefStore::SetExpendableString(const std::string& key, const std::string& value) {
+    PrefValue text = PrefValue::Text(value);
+    text.expendable = true;
+    Change(key, std::move(text));
+}
+
 void BufferedPrefStore::DeleteKey(const std::string& key) {
     Change(key, std::nullopt);
 }

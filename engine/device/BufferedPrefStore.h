@@ -26,6 +26,7 @@ public:
     void SetInt(const std::string& key, int value) override;
     std::string GetString(const std::string& key) const override;
     void SetString(const std::string& key, const std::string& value) override;
+    void SetExpendableString(const std::string& key, const std::string& value) override;
     bool HasKey(const std::string& key) const override;
     void DeleteKey(const std::string& key) override;
     std::vector<std::pair<std::string, std::string>> Entries() const override;

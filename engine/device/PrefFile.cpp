@@ -633,10 +633,17 @@ bool PrefFile::Write(const PrefBatch& batch, std::string* error) {
     // A full disk: the journal's pages since the last fold are the only room we can give back.
     // Folded into the file (whose pages are rewritten in place) and cut to nothing, they leave
     // space for this batch.
-    if ((lastRc_ & 0xff) != SQLITE_FULL || journalPages_ == 0) return false;
+    if ((lastRc_ & 0xff) != SQLITE_FULL) return false;
     std::string foldError;
-    if (!Checkpoint(&foldError)) return false;
-    return WriteOnce(batch, error);
+    if (journalPages_ > 0 && Checkpoint(&foldError) && WriteOnce(batch, error)) return true;
+    if ((lastRc_ & 0xff) != SQLITE_FULL) return false;
+    // Still too full: what the game can do without stays out, and the rest goes in. The file
+    // keeps the earlier value of a key left out (or none); memory keeps the new one.
+    PrefBatch kept;
+    for (const auto& [key, value] : batch)
+        if (!value || !value->expendable) kept.emplace(key, value);
+    if (kept.size() == batch.size()) return false;
+    return WriteOnce(kept, error);
 }
 
 bool PrefFile::WriteOnce(const PrefBatch& batch, std::string* error) {

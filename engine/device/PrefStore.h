@@ -35,6 +35,11 @@ public:
     virtual void SetInt(const std::string& key, int value) = 0;
     virtual std::string GetString(const std::string& key) const = 0;
     virtual void SetString(const std::string& key, const std::string& value) = 0;
+    // A text the game can do without: kept in memory like any other, but on a disk too full
+    // for a frame's changes it is left out of the file rather than holding the rest back.
+    virtual void SetExpendableString(const std::string& key, const std::string& value) {
+        SetString(key, value);
+    }
     virtual bool HasKey(const std::string& key) const = 0;
     virtual void DeleteKey(const std::string& key) = 0;
 

@@ -12,6 +12,9 @@ struct PrefValue {
     Kind kind = Kind::Int;
     int intValue = 0;
     std::string text;
+    // A text the game can do without (a best run's ghost): on a disk too full for the whole
+    // batch it is left out, so that it never holds back what must be kept.
+    bool expendable = false;
 
     static PrefValue Int(int value) { return PrefValue{Kind::Int, value, {}}; }
     static PrefValue Text(std::string value) { return PrefValue{Kind::Text, 0, std::move(value)}; }

@@ -22,7 +22,7 @@ std::optional<GhostRun> StoredBestRun(const std::string& scene) {
     if (!run) {
         // Moved, not deleted: the key is free for the next best run, and what was found is
         // still there to be looked at. Once moved it is not read again, so this is said once.
-        store.SetString(GhostRunAsideKey(scene), text);
+        store.SetExpendableString(GhostRunAsideKey(scene), text);
         store.DeleteKey(key);
         engine::Log::Debug("ghost: the stored best run of " + engine::OneLineText(scene) +
                            " cannot be read (" + why + "); set aside as " +
@@ -44,7 +44,7 @@ bool KeepIfBestRun(const GhostRun& run, RunKind kind) {
     if (scene.empty()) return false;
     const std::optional<GhostRun> stored = StoredBestRunOn(scene, run.recording.contentVersion);
     if (!IsBetterRun(run.outcome, stored ? &stored->outcome : nullptr, kind)) return false;
-    engine::Prefs().SetString(GhostRunKey(scene), EncodeGhostRun(run));
+    engine::Prefs().SetExpendableString(GhostRunKey(scene), EncodeGhostRun(run));
     return true;
 }
 

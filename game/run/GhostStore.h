@@ -1,8 +1,9 @@
 #pragma once
 // The best run of each level and road, kept in the preference store as text (one key per
 // scene, see GhostKeys.h). The store writes it with the frame's other changes, off the main
-// thread. A stored run that cannot be read is set aside under its own key, logged once, and
-// reads as none, so a damaged store never stops a run.
+// thread, as a text the game can do without: on a disk too full for a frame's changes the run
+// stays out of the file and the player's progress goes in. A stored run that cannot be read is set
+// aside under its own key, logged once, and reads as none, so a damaged store never stops a run.
 #include "game/run/BestRun.h"
 #include "game/run/GhostRun.h"
 

@@ -179,7 +179,9 @@ void FoldStep() {
 }
 
 void BeforeStep(engine::PhysicsWorld& world) {
-    if (Begin(world.GetScene())) DeliverReplayedInputs(world.GetScene(), world.StepCount());
+    // A replay is of the program's first run: its inputs never reach a run after it.
+    if (Begin(world.GetScene()) && IsFirstRun())
+        DeliverReplayedInputs(world.GetScene(), world.StepCount());
 }
 
 void AfterStep(engine::PhysicsWorld& world) {

@@ -204,6 +204,47 @@ TEST_P(PrefStoreMadeWithRoom, KeepsALevelWithFourKbLeft) {
     EXPECT_EQ(*report, "");
 }
 
+// A text the game can do without (a best run's ghost), too big for the room left, set in the
+// same frame as the level's keys: the level still reaches the file, the store has nothing to
+// say, and the text stays in memory only. A text that must be kept would hold all back.
+TEST_P(PrefStoreMadeWithRoom, AnExpendableTextNeverHoldsBackTheLevel) {
+    const PrefDiskWrites form = GetParam();
+    device_tests::TempFolder folder;
+    ASSERT_TRUE(folder.Ok());
+    const std::string mountPoint = folder.File("disk");
+    std::filesystem::create_directory(mountPoint);
+    auto report = InOwnMountSpace([&]() -> std::string {
+        Findings f;
+        const std::string size = "size=" + std::to_string(kDiskKb) + "k";
+        if (mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, size.c_str()) != 0)
+            return "cannot mount a memory file system";
+        const std::string path = mountPoint + "/prefs.sqlite";
+        const engine::PrefStoreOptions options{form};
+        FirstStart(*engine::PrefStore::Open(path, options));
+        struct statvfs disk {};
+        if (statvfs(mountPoint.c_str(), &disk) != 0) return "cannot measure the disk";
+        const long freeKb = static_cast<long>(disk.f_bavail * disk.f_frsize / 1024);
+        if (!LeaveFree(mountPoint, kDiskKb - static_cast<int>(freeKb) + 4))
+            return "cannot fill the disk";
+        const std::string ghost(12 * 1024, 'G');
+        bool unwritten = false;
+        {
+            auto store = engine::PrefStore::Open(path, options);
+            store->SetExpendableString("ghostRunLevel1", ghost);
+            PlayALevel(*store, 80000);
+            f.Expect(store->GetString("ghostRunLevel1") == ghost, "memory lost the text");
+            unwritten = store->HasUnwrittenChanges();
+        }
+        f.Expect(!unwritten, "the store says it could not write");
+        auto reopened = engine::PrefStore::Open(path, options);
+        f.Expect(HoldsTheLevel(*reopened, 80060), "the level did not reach the file");
+        f.Expect(!reopened->HasKey("ghostRunLevel1"), "the text took room it did not have");
+        return f.Text();
+    });
+    if (!report) GTEST_SKIP() << "this machine gives a test no mount space of its own";
+    EXPECT_EQ(*report, "");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Fills, PrefStoreOnANearlyFullDisk,
     testing::Combine(testing::ValuesIn(kFills),
