@@ -32,6 +32,8 @@ struct RecorderState {
     engine::Rigidbody2D* body = nullptr;
     GameController* controller = nullptr;
     RunKind kind = RunKind::Road;
+    // A practice run respawns at once and passes nothing: it is never kept as the best.
+    bool practice = false;
     int coinsTaken = 0;
     GhostRun run;
     // The program's first run (what --record writes and a replay is compared with), kept here
@@ -84,7 +86,7 @@ void EndRun() {
     RecorderState& s = State();
     if (!s.running) return;
     const GhostRun run = RunSoFar();
-    KeepIfBestRun(run, s.kind);
+    if (!s.practice) KeepIfBestRun(run, s.kind);
     if (IsFirstRun()) {
         s.first = run.recording;
         s.firstOver = true;
@@ -136,6 +138,7 @@ bool Begin(engine::Scene& scene) {
     s.body = player->Object().GetComponent<engine::Rigidbody2D>();
     s.controller = scene.FindComponent<GameController>(true);
     s.kind = scene.FindComponent<FinishLine>(true) ? RunKind::Level : RunKind::Road;
+    s.practice = s.controller && s.controller->IsPracticeRun();
     s.coinsTaken = 0;
     s.run = GhostRun{};
     RunRecording& r = s.run.recording;
@@ -224,7 +227,7 @@ void NoteRunFinished() {
 
 void KeepRunIfBest() {
     RecorderState& s = State();
-    if (s.running) KeepIfBestRun(RunSoFar(), s.kind);
+    if (s.running && !s.practice) KeepIfBestRun(RunSoFar(), s.kind);
 }
 
 void EndRecordedRun() {

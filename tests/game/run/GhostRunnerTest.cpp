@@ -148,4 +148,20 @@ TEST_F(GhostRunnerTest, ADeathKeepsTheRunOnTheGameOverScreenAndItsGhostHidesWhil
     EXPECT_FALSE(Ghost().Drawn()) << "the best run's runner is dead by now";
 }
 
+TEST_F(GhostRunnerTest, APracticeRunIsNeverKeptAsTheBest) {
+    engine_->Prefs().SetInt("practiceOn", 1);
+    engine_->Prefs().SetInt("RoadType", 1);
+    BuildRun({runtest::HazardObject("Spike", 20, {0.5f, 2})});
+    Seconds(8);
+    game::EndRecordedRun();
+    EXPECT_FALSE(game::StoredBestRun("TestRun"));
+
+    // The same run for real is.
+    engine_->Prefs().SetInt("practiceOn", 0);
+    BuildRun({runtest::HazardObject("Spike", 20, {0.5f, 2})});
+    Seconds(8);
+    game::EndRecordedRun();
+    EXPECT_TRUE(game::StoredBestRun("TestRun"));
+}
+
 } // namespace
