@@ -23,8 +23,6 @@ namespace game {
 
 namespace {
 
-constexpr int kLevelRun = 1;
-
 int AsStored(bool flag) {
     return flag ? 1 : 0;
 }

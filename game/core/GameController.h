@@ -109,8 +109,11 @@ public:
     // nothing (the coins it picks up are not kept) and respawns at once on a death. Fixed
     // when the scene is built, so a switch changed mid-run changes nothing.
     bool IsPracticeRun() const { return practiceRun; }
+    // The scene being played is a numbered level (one with a finish line), not a road.
+    bool IsLevelRun() const { return GetRoadType() == kLevelRun; }
 
     static constexpr int playerInitialisedIdentifier = 2001;
+    static constexpr int kLevelRun = 1; // the road type of a level run
     // Writes the first-run record (grass open, 3 hearts, music and sounds on) when the store
     // holds none yet, as the first scene of a first start would; tools that seed the store
     // before any scene (the program's --set-pref) call it so their values stand.

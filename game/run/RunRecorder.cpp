@@ -12,7 +12,6 @@
 #include "game/run/Player.h"
 #include "game/run/RunContentVersion.h"
 #include "game/run/RunReplayer.h"
-#include "game/world/FinishLine.h"
 
 #include <algorithm>
 #include <charconv>
@@ -137,7 +136,7 @@ bool Begin(engine::Scene& scene) {
     s.player = player;
     s.body = player->Object().GetComponent<engine::Rigidbody2D>();
     s.controller = scene.FindComponent<GameController>(true);
-    s.kind = scene.FindComponent<FinishLine>(true) ? RunKind::Level : RunKind::Road;
+    s.kind = s.controller && s.controller->IsLevelRun() ? RunKind::Level : RunKind::Road;
     s.practice = s.controller && s.controller->IsPracticeRun();
     s.coinsTaken = 0;
     s.run = GhostRun{};
