@@ -26,6 +26,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "game/core/AssistSettings.h"
 #include "game/core/GameController.h"
+#include "game/core/SoundEffects.h"
 #include "game/run/GamepadControls.h"
 #include "game/run/KeyboardControls.h"
 #include "game/run/PauseRunOnBackground.h"
@@ -222,6 +223,7 @@ int RunProgram(const CommandLine& cl) {
     game::InstallKeyboardControls();
     game::InstallGamepadControls();
     engine.SetBackgroundHandler(game::PauseRunOnBackground);
+    engine.SetClickHandler(game::PlayClickSound);
 
     Autopilot autopilot(cl.autoplayStyle == "taps" ? Autopilot::Style::Taps
                                                    : Autopilot::Style::Holds);

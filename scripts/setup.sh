@@ -6,7 +6,7 @@
 #   scripts/setup.sh --web    # and the browser build: emscripten, Chromium, the source packages
 #
 # What it installs from the distribution (with sudo when not run as root):
-#   always      compilers (GCC, clang), cmake, ninja, pkg-config, the SDL2, Box2D, SQLite and
+#   always      compilers (GCC, clang), cmake, ninja, pkg-config, the SDL2, Box2D, SQLite, Vorbis and
 #               JSON libraries, GoogleTest and Google Benchmark, clang-format, the packaging
 #               tools (dpkg-dev, lintian, fakeroot, debootstrap), python3, DejaVu fonts, and the
 #               en_US, tr_TR and de_DE locales that the tests write dates in
@@ -32,6 +32,7 @@ packages=(
     fonts-dejavu-core locales
     clang clang-format libclang-rt-dev
     dpkg-dev lintian fakeroot debootstrap python3
+    libvorbis-dev
 )
 # The browser build: the compiler; what the libraries' own builds run besides it (SQLite makes
 # its amalgamation with Tcl scripts); a browser to test the page in, and npm for its driver.

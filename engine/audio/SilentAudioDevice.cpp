@@ -1,6 +1,6 @@
 #include "engine/audio/SilentAudioDevice.h"
 
-#include "engine/audio/WavFile.h"
+#include "engine/audio/OggVorbisInfo.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -15,7 +15,7 @@ double SilentAudioDevice::ClipSeconds(const std::string& clip) {
     double seconds = -1;
     std::string error = "cannot be read";
     if (auto bytes = ReadAsset(clip)) {
-        if (auto info = ParseWavInfo(*bytes, &error)) seconds = info->Seconds();
+        if (auto length = ClipLengthSeconds(*bytes, &error)) seconds = *length;
     }
     // Remembered either way, so a bad clip is reported once and not read again.
     if (seconds < 0) Log::Debug("Sound clip \"" + clip + "\" cannot be played: " + error);

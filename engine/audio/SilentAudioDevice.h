@@ -1,6 +1,6 @@
 #pragma once
 // Sound without a sound card. It plays nothing but keeps the state the game can ask about: a
-// clip played once counts as playing for its length in game time (read from the WAV header),
+// clip played once counts as playing for its length in game time (read from the clip's header),
 // a looping clip until it is stopped. Game time stands still while the game is paused, so a
 // paused clip resumes where it was, and headless runs with a fixed step give the same answers
 // every time.

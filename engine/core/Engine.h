@@ -93,6 +93,11 @@ public:
     void SetBackgroundHandler(std::function<void()> handler) {
         backgroundHandler_ = std::move(handler);
     }
+    // A button with click bindings was clicked: the game sounds its click through this.
+    void SetClickHandler(std::function<void()> handler) { clickHandler_ = std::move(handler); }
+    void ButtonClicked() {
+        if (clickHandler_) clickHandler_();
+    }
 
     PrefStore& Prefs();
     // Replaces the store, after writing what the old one holds (tests watch what is written).
@@ -128,6 +133,7 @@ private:
     int exitCode_ = 0;
     std::string failure_;
     std::function<void()> backgroundHandler_;
+    std::function<void()> clickHandler_;
     std::function<void(long)> beforeFrame_;
     std::function<void(long)> afterFrame_;
     std::unique_ptr<PrefStore> prefs_;

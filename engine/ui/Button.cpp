@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {
@@ -20,7 +21,10 @@ void Button::Release(long finger, bool over) {
     heldBy_ = -1;
     heldByMouse_ = false;
     InvokeAll(onRelease);
-    if (over && interactable && IsActiveAndEnabled()) InvokeAll(onClick);
+    if (over && interactable && IsActiveAndEnabled()) {
+        if (!onClick.empty() && Engine::Exists()) Engine::Get().ButtonClicked();
+        InvokeAll(onClick);
+    }
 }
 
 void Button::Cancel() {

@@ -14,6 +14,7 @@
 #include "game/ads/AdEvents.h"
 #include "game/core/DueTimeCatchUp.h"
 #include "game/core/GameController.h"
+#include "game/core/SoundEffects.h"
 #include "game/core/StoreKeys.h"
 
 #include <algorithm>
@@ -217,6 +218,7 @@ void AdMobBehaviour::HandleUserEarnedReward(engine::RewardedAd&, const engine::R
     // The game pays its own amount, whatever the network says the advert is worth.
     if (controller) controller->PlayerAddCoins(rewardCoins);
     GetScene().Events().Publish(RewardEarned{});
+    PlaySoundEffect(GetScene(), SoundEffect::AdvertReward);
     RecordRewTaken(1);
     if (rewTaken == allowance) {
         nextTime = AddDuration(engine::Now(), restoreDuration);

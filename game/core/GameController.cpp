@@ -10,6 +10,7 @@
 #include "game/core/AssistSettings.h"
 #include "game/core/LevelTries.h"
 #include "game/core/RunnerInScene.h"
+#include "game/core/SoundEffects.h"
 #include "game/core/StoreKeys.h"
 #include "game/i18n/DeviceLanguage.h"
 
@@ -310,6 +311,7 @@ engine::Sequence GameController::RestartScene() {
 
 void GameController::ContinueToPlay() {
     if (playerObject) playerObject->RespawnPlayer();
+    PlaySoundEffect(GetScene(), SoundEffect::Continue);
     engine::Time::SetTimeScale(PlayingTimeScale());
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/core/DueTimeCatchUp.h"
 #include "game/core/GameController.h"
+#include "game/core/SoundEffects.h"
 #include "game/core/StoreKeys.h"
 #include "game/economy/EconomyEvents.h"
 #include "game/i18n/LocalizedText.h"
@@ -140,6 +141,7 @@ engine::Sequence LifeManager::RestoreRoutine() {
                 if (controller) controller->PlayerAddHealth(1);
                 return true;
             })) {
+            PlaySoundEffect(GetScene(), SoundEffect::Heart);
             nextEnergyTime = times.due;
             lastAddedTime = times.last;
         }

@@ -6,6 +6,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/GameController.h"
+#include "game/core/SoundEffects.h"
 
 #include <string>
 
@@ -97,6 +98,7 @@ void Market::BuyButtonOnClick() {
         // nothing is taken, nothing given, and the confirmation stays for the player to close.
         if (!gameController->PlayerDecreaseCoins(p.price)) return;
         gameController->PlayerAddHealth(p.hearts);
+        PlaySoundEffect(GetScene(), SoundEffect::Purchase);
         SetActive(confirmMenu, false);
         SetActive(okMenu, true);
         return;

@@ -6,6 +6,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/GameController.h"
+#include "game/core/SoundEffects.h"
 #include "game/economy/EconomyEvents.h"
 
 #include <string>
@@ -70,6 +71,7 @@ void UnlockMenuBehaviour::OkOnClick() {
     // without its coins taken, nor the coins go with the road still closed.
     controller->SetRoadAvailable(selectedRoad, true);
     controller->PlayerDecreaseCoins(price);
+    PlaySoundEffect(GetScene(), SoundEffect::Unlock);
     Close();
     // The first road bought graduates the player; later ones do nothing more there.
     GetScene().Events().Publish(RoadBought{selectedRoad});

@@ -3,6 +3,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/AssistSettings.h"
+#include "game/core/SoundEffects.h"
 #include "game/run/Player.h"
 #include "game/run/RunInputTaking.h"
 
@@ -73,6 +74,7 @@ void HeldJump::Step(double stepStart, float step) {
             jumpStartedAt = stepStart;
             jumpHeldCredited = 0;
             HoldJumpToTop();
+            PlaySoundEffect(runner.GetScene(), SoundEffect::Jump);
             held = HeldJumpTime(stepStart + jumpShift, step);
             body->SetVelocity({0, runner.velocityY});
             rose = true;

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/GameController.h"
+#include "game/core/SoundEffects.h"
 #include "game/run/Player.h"
 #include "game/run/RunEvents.h"
 
@@ -44,7 +45,7 @@ void RunnerDeath::Die() {
     if (PracticeRespawn()) return;
     runner.inDieMode = true;
     if (parts.body) parts.body->SetVelocity({0, 0});
-    if (runner.deathsound) runner.deathsound->Play();
+    if (runner.deathsound && SoundsAreOn(runner.GetScene())) runner.deathsound->Play();
     if (parts.circleCollider) parts.circleCollider->SetEnabled(true);
     if (parts.mainCollider) parts.mainCollider->SetEnabled(false);
     if (parts.body) {

@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/physics/Collider2D.h"
+#include "game/core/SoundEffects.h"
 #include "game/run/CameraBehaviour.h"
 #include "game/run/Player.h"
 
@@ -16,6 +17,10 @@ void SavePointBehaviour::OnStart() {
 void SavePointBehaviour::OnTriggerEnter(engine::Collider2D& other) {
     if (other.Object().Tag() != "Player") return;
     // The runner ignores a new respawn point while dying; the camera state is saved anyway.
+    if (player && !player->inDieMode && !chimed_) {
+        chimed_ = true;
+        PlaySoundEffect(GetScene(), SoundEffect::SavePoint);
+    }
     if (player) player->SetRespawnPoint(other.Object().GetTransform().Position());
     if (cameraBehaviour) cameraBehaviour->SavePosition();
 }

@@ -16,6 +16,7 @@ public:
 private:
     Player* player = nullptr;
     CameraBehaviour* cameraBehaviour = nullptr;
+    bool chimed_ = false; // its sound is heard the first time it is passed, not at each respawn
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/UiImage.h"
 #include "game/core/AssistSettings.h"
+#include "game/core/SoundEffects.h"
 #include "game/run/Player.h"
 #include "game/run/RunInputTaking.h"
 
@@ -19,6 +20,7 @@ void TurboGauge::ButtonDown() {
     const bool on = !(asSwitch && isTurboOn);
     isTurboOn = on;
     isTurboInUse = on;
+    if (on && turbo > 0) PlaySoundEffect(runner.GetScene(), SoundEffect::Turbo);
 }
 
 void TurboGauge::ButtonUp() {

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
 #include "game/core/LevelTries.h"
+#include "game/core/SoundEffects.h"
 #include "game/core/StoreKeys.h"
 
 #include <string>
@@ -92,6 +93,7 @@ void LeveLSaves::LockAnim() {
     if (index < 0 || index >= static_cast<int>(locks.size()) || !locks[index]) return;
     engine::SceneObject* lock = locks[index];
     lock->SetActive(true);
+    PlaySoundEffect(GetScene(), SoundEffect::LevelLockOpen);
     Trigger(lock);
     if (!lock->Children().empty()) Trigger(lock->Children().front());
 }

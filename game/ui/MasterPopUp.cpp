@@ -6,6 +6,7 @@
 #include "engine/device/PrefStore.h"
 #include "game/ads/AdEvents.h"
 #include "game/core/GameController.h"
+#include "game/core/SoundEffects.h"
 #include "game/core/StoreKeys.h"
 #include "game/economy/EconomyEvents.h"
 #include "game/economy/LifeManager.h"
@@ -88,10 +89,11 @@ engine::Sequence MasterPopUp::GraduateSequence() {
     SetActive(heartAnim, true);
     // Ten hearts, two a pass, each saved as it is given; no upper bound applies.
     for (int i = 1; i < 6; ++i) {
-        if (controller) controller->PlayerAddOwedHealth(1);
-        co_await engine::WaitSeconds{heartSeconds};
-        if (controller) controller->PlayerAddOwedHealth(1);
-        co_await engine::WaitSeconds{heartSeconds};
+        for (int half = 0; half < 2; ++half) {
+            if (controller) controller->PlayerAddOwedHealth(1);
+            PlaySoundEffect(GetScene(), SoundEffect::GraduationHeart);
+            co_await engine::WaitSeconds{heartSeconds};
+        }
     }
     SetActive(heartAnim, false);
     SetActive(oclock, true);

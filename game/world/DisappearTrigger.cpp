@@ -6,6 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
+#include "game/core/SoundEffects.h"
 #include "game/run/Player.h"
 #include "game/world/Tags.h"
 
@@ -20,6 +21,7 @@ void DisappearTrigger::OnCollisionEnter(engine::Collider2D& other) {
     // A runner already held by this trap touches it only through stray contacts; one catch
     // ends in one death.
     if (catching_) return;
+    PlaySoundEffect(GetScene(), SoundEffect::PitFall);
 
     if (auto* animator = other.Object().GetComponent<engine::Animator>()) {
         animator->SetBool("isRunning", false);

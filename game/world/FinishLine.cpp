@@ -9,6 +9,7 @@
 #include "engine/device/PrefStore.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/GameController.h"
+#include "game/core/SoundEffects.h"
 #include "game/core/StoreKeys.h"
 #include "game/run/Player.h"
 #include "game/run/RunRecorder.h"
@@ -101,7 +102,7 @@ engine::Sequence FinishLine::LevelPassed() {
     co_await engine::WaitSeconds{timeToShot};
     GetScene().Events().Publish(LevelFinished{});
     // The victory sound plays whatever the sound switch says.
-    if (victorySound) victorySound->Play();
+    if (victorySound && SoundsAreOn(GetScene())) victorySound->Play();
     if (leftcocteyl) leftcocteyl->SetActive(true);
     if (rightcocteyl) rightcocteyl->SetActive(true);
     if (player) {

@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/SoundEffects.h"
 #include "game/run/Player.h"
 #include "game/run/RunEvents.h"
 #include "game/world/Tags.h"
@@ -96,6 +97,8 @@ void NinjaBehaviour::Jump() {
 
 void NinjaBehaviour::OnTriggerEnter(engine::Collider2D& other) {
     if (!IsPlayer(other)) return;
+    // It shows itself once, when it wakes; a second touch of its waking area is no new swoop.
+    if (!IsAwake()) PlaySoundEffect(GetScene(), SoundEffect::NinjaSwoop);
     if (sprite) sprite->SetEnabled(true);
     if (rb) rb->SetBodyType(engine::BodyType::Dynamic);
 }

@@ -2,6 +2,7 @@
 // format load at their true length, handles never mix up two clips, there is always a
 // channel for one more sound, and without any device the game falls back to silence.
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/OggVorbisInfo.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/audio/WavFile.h"
 #include "engine/core/Assets.h"
@@ -141,18 +142,24 @@ TEST(MixerGameClips, EveryClipOfTheGameLoadsAtItsLength) {
     ScopedEnv driver{"SDL_AUDIODRIVER", "dummy"};
     auto audio = engine::CreateAudioDevice(true);
     ASSERT_FALSE(audio->IsSilent());
-    for (const char* name : {"jump", "coin", "death", "victory", "click", "music_grass",
-                             "music_desert", "music_iced", "music_asphalt"}) {
-        std::string clip = std::string("audio/") + name + ".wav";
+    int clips = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(engine::AssetRoot() + "/audio")) {
+        if (entry.path().extension() != ".ogg") continue;
+        ++clips;
+        const std::string name = entry.path().stem().string();
+        const std::string clip = "audio/" + name + ".ogg";
         auto bytes = engine::ReadAsset(clip);
         ASSERT_TRUE(bytes) << clip;
-        auto info = engine::ParseWavInfo(*bytes);
-        ASSERT_TRUE(info) << clip;
+        std::string error;
+        auto info = engine::ParseOggVorbisInfo(*bytes, &error);
+        ASSERT_TRUE(info) << clip << ": " << error;
         EXPECT_EQ(info->sampleRate, 44100) << clip;
-        EXPECT_EQ(info->channels, 1) << clip;
-        EXPECT_EQ(info->bitsPerSample, 16) << clip;
+        // Music in stereo, effects in the middle.
+        EXPECT_EQ(info->channels, name.starts_with("music_") ? 2 : 1) << clip;
+        // The silent device's length (read from the pages) is what the mixer plays.
         EXPECT_NEAR(audio->ClipSeconds(clip), info->Seconds(), 0.001) << clip;
     }
+    EXPECT_GE(clips, 16);
 }
 
 TEST(AudioFallback, WithoutASoundDeviceTheGamePlaysSilently) {

@@ -35,7 +35,7 @@ json RunnerObject(engine::Vec3 position, const RunnerTuning& tuning) {
                {"freezeRotation", true}},
               {{"type", "CapsuleCollider2D"}, {"size", {0.7, 1.4}}},
               {{"type", "CircleCollider2D"}, {"radius", 0.6}, {"enabled", false}},
-              {{"type", "SoundSource"}, {"clip", "audio/death.wav"}},
+              {{"type", "SoundSource"}, {"clip", "audio/death.ogg"}},
               {{"type", "Player"},
                {"velocityX", tuning.velocityX},
                {"velocityY", tuning.velocityY},

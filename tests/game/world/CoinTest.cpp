@@ -34,7 +34,7 @@ Json CoinObject(engine::Vec2 position, int value, float scale = 1) {
                            {"sprite", "sprites/items/coin.svg"},
                            {"color", {1, 0.9, 0.2, 1}}},
                           {{"type", "CircleCollider2D"}, {"isTrigger", true}, {"radius", 0.35}},
-                          {{"type", "SoundSource"}, {"clip", "audio/coin.wav"}},
+                          {{"type", "SoundSource"}, {"clip", "audio/coin.ogg"}},
                           {{"type", "CoinBehaviour"}, {"coinValue", value}, {"wink", "Coin"}}})}};
 }
 

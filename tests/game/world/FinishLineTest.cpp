@@ -65,7 +65,7 @@ Json FinishObject(float x) {
                                   {{"name", "Karo"}, {"position", {4, 0, 0}}},
                                   {{"name", "Victory"},
                                    {"components", Json::array({{{"type", "SoundSource"},
-                                                                {"clip", "audio/victory.wav"}}})}},
+                                                                {"clip", "audio/victory.ogg"}}})}},
                                   panel})}};
 }
 
@@ -222,14 +222,18 @@ TEST_F(FinishLineTest, ASecondEntryNeitherRestartsNorLosesTheReward) {
     EXPECT_EQ(controller->GetNumberOfCoins(), coins + 50);
 }
 
-TEST_F(FinishLineTest, VictoryPlaysWithTheSoundSwitchOff) {
-    Load(1);
-    controller->SetSoundState(false);
-    RunToTheLine();
-    te.Seconds(kTimeToShot + 0.05f);
-    EXPECT_TRUE(testing_support::Found(te.Scene().Find("Finish/Victory"), "Finish/Victory")
-                    .GetComponent<engine::SoundSource>()
-                    ->IsPlaying());
+TEST_F(FinishLineTest, VictoryFollowsTheSoundSwitch) {
+    for (bool on : {true, false}) {
+        Load(1);
+        controller->SetSoundState(on);
+        RunToTheLine();
+        te.Seconds(kTimeToShot + 0.05f);
+        EXPECT_EQ(testing_support::Found(te.Scene().Find("Finish/Victory"), "Finish/Victory")
+                      .GetComponent<engine::SoundSource>()
+                      ->IsPlaying(),
+                  on)
+            << "sounds " << (on ? "on" : "off");
+    }
 }
 
 TEST_F(FinishLineTest, APauseStretchesTheWaits) {

@@ -1,0 +1,27 @@
+# The sound tool that makes assets/audio from its source, and the check that measures what
+# ships (loudness, peak, anything near the top of hearing). Both need libvorbis.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbisenc vorbisfile vorbis ogg)
+
+add_library(sprintway_synth STATIC
+    ${CMAKE_SOURCE_DIR}/tools/audio/Synth.cpp
+    ${CMAKE_SOURCE_DIR}/tools/audio/Effects.cpp
+    ${CMAKE_SOURCE_DIR}/tools/audio/Music.cpp
+    ${CMAKE_SOURCE_DIR}/tools/audio/Loudness.cpp
+    ${CMAKE_SOURCE_DIR}/tools/audio/Vorbis.cpp)
+target_include_directories(sprintway_synth PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(sprintway_synth PUBLIC PkgConfig::VORBIS)
+
+add_executable(synth_audio ${CMAKE_SOURCE_DIR}/tools/synth_audio.cpp)
+target_link_libraries(synth_audio PRIVATE sprintway_synth)
+add_executable(audio_levels ${CMAKE_SOURCE_DIR}/tools/audio_levels.cpp)
+target_link_libraries(audio_levels PRIVATE sprintway_synth)
+
+if(SPRINTWAY_TESTS)
+    file(GLOB SPRINTWAY_AUDIO_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/audio/*.ogg)
+    add_test(NAME audio.levels COMMAND audio_levels ${SPRINTWAY_AUDIO_FILES})
+    # The shipped clips are the ones the sound tool's source makes (tools/make_audio.sh).
+    add_test(NAME audio.madeFromSource
+             COMMAND sha256sum --check --quiet tools/audio/made.sha256
+             WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+endif()
