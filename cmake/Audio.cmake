@@ -8,6 +8,7 @@ add_library(sprintway_synth STATIC
     ${CMAKE_SOURCE_DIR}/tools/audio/Effects.cpp
     ${CMAKE_SOURCE_DIR}/tools/audio/Music.cpp
     ${CMAKE_SOURCE_DIR}/tools/audio/Loudness.cpp
+    ${CMAKE_SOURCE_DIR}/tools/audio/LoopSeam.cpp
     ${CMAKE_SOURCE_DIR}/tools/audio/Vorbis.cpp)
 target_include_directories(sprintway_synth PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(sprintway_synth PUBLIC PkgConfig::VORBIS)

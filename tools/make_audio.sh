@@ -3,11 +3,11 @@
 # assets/audio/*.ogg, measures them, and records the hashes of the source and of the files it
 # made in tools/audio/made.sha256, which the tests check: a change to the source must come with
 # the files it makes.
-#   tools/make_audio.sh            # builds the tool in build/debug first
+#   tools/make_audio.sh            # builds the tool in build/release first
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=build/debug
-[ -f "$build/CMakeCache.txt" ] || cmake --preset debug >/dev/null
+build=build/release
+[ -f "$build/CMakeCache.txt" ] || cmake --preset release >/dev/null
 cmake --build "$build" --target synth_audio audio_levels -j 3 >/dev/null
 rm -f assets/audio/*.ogg assets/audio/*.wav
 "$build/synth_audio" assets/audio

@@ -5,8 +5,8 @@
 //
 // Built by CMake beside the game (it needs libvorbis); tools/make_audio.sh builds it, writes
 // the clips and records the hash of this source that the tests check:
-//   tools/make_audio.sh            # or: build/debug/synth_audio assets/audio
-// tools/audio_levels measures the written files.
+//   tools/make_audio.sh            # or: build/release/synth_audio assets/audio
+// build/release/audio_levels measures the written files (CI runs it as the test audio.levels).
 #include "tools/audio/Effects.h"
 #include "tools/audio/Loudness.h"
 #include "tools/audio/Music.h"
@@ -67,7 +67,7 @@ bool Write(const std::string& folder, Clip& clip) {
         samples = Mono(centred);
     }
     const std::string bytes =
-        synth::EncodeVorbis(samples, channels, synth::kRate, music ? 0.0f : 0.3f);
+        synth::EncodeVorbis(samples, channels, synth::kRate, music ? -0.1f : 0.3f);
     const std::string path = folder + "/" + clip.name + ".ogg";
     std::ofstream out(path, std::ios::binary);
     out.write(bytes.data(), std::streamsize(bytes.size()));

@@ -12,6 +12,8 @@ namespace engine {
 namespace {
 constexpr int kFirstChannels = 16;
 constexpr int kMostChannels = 256;
+// Longer than any effect: music.
+constexpr double kLongClipSeconds = 20;
 } // namespace
 
 int MixerVolume(float volume) {
@@ -62,8 +64,29 @@ Mix_Chunk* MixerAudioDevice::Load(const std::string& clip) {
         if (!chunk) reason = Mix_GetError();
     }
     if (!chunk) Log::Debug("Sound clip \"" + clip + "\" cannot be played: " + reason);
+    if (chunk && IsLong(chunk)) DropIdleLongClipsBut(clip);
     chunks_.emplace(clip, chunk);
     return chunk;
+}
+
+bool MixerAudioDevice::IsLong(const Mix_Chunk* chunk) const {
+    return frequency_ > 0 && bytesPerFrame_ > 0 &&
+           double(chunk->alen / Uint32(bytesPerFrame_)) / frequency_ > kLongClipSeconds;
+}
+
+void MixerAudioDevice::DropIdleLongClipsBut(const std::string& keep) {
+    for (auto it = chunks_.begin(); it != chunks_.end();) {
+        Mix_Chunk* chunk = it->second;
+        bool playing = false;
+        for (int channel = 0; channel < int(handleOnChannel_.size()) && chunk; ++channel)
+            playing |= Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == chunk;
+        if (it->first == keep || !chunk || !IsLong(chunk) || playing) {
+            ++it;
+            continue;
+        }
+        Mix_FreeChunk(chunk);
+        it = chunks_.erase(it);
+    }
 }
 
 double MixerAudioDevice::ClipSeconds(const std::string& clip) {

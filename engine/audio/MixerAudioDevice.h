@@ -1,7 +1,9 @@
 #pragma once
 // Sound through SDL_mixer. Clips are read through the asset root (so they come out of a
 // phone's package too), converted to the device's format by Mix_LoadWAV_RW and kept for the
-// life of the device. Channels are added when every one is busy, so no sound is dropped.
+// life of the device, except long ones (music): a long clip read drops every other long clip
+// that is not playing, since each holds tens of megabytes decoded. Channels are added when
+// every one is busy, so no sound is dropped.
 #include "engine/audio/AudioDevice.h"
 
 #include <map>
@@ -27,6 +29,8 @@ public:
     void StopAll() override;
     double ClipSeconds(const std::string& clip) override;
     void Preload(const std::string& clip) override { Load(clip); }
+    // How many clips are held decoded (the tests watch the music not pile up).
+    std::size_t HeldClips() const { return chunks_.size(); }
 
 private:
     MixerAudioDevice() = default;
@@ -35,6 +39,8 @@ private:
     // The channel the handle still plays on, or -1.
     int ChannelOf(int handle) const;
     int FreeChannel();
+    bool IsLong(const Mix_Chunk* chunk) const;
+    void DropIdleLongClipsBut(const std::string& keep);
 
     std::map<std::string, Mix_Chunk*, std::less<>> chunks_;
     std::vector<int> handleOnChannel_; // 0: none

@@ -4,6 +4,7 @@
 #include "engine/audio/SilentAudioDevice.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,19 @@ public:
     long Count(const std::string& clip) const {
         return std::count(played.begin(), played.end(), clip);
     }
+    // The clip is playing now (started and neither ended nor stopped).
+    bool Playing(const std::string& clip) const {
+        for (const auto& [handle, name] : clips_)
+            if (name == clip && silent_.IsPlaying(handle)) return true;
+        return false;
+    }
 
     bool IsSilent() const override { return true; }
     int Play(const std::string& clip, bool loop, float volume) override {
         played.push_back(clip);
-        return silent_.Play(clip, loop, volume);
+        const int handle = silent_.Play(clip, loop, volume);
+        if (handle >= 0) clips_[handle] = clip;
+        return handle;
     }
     void Stop(int handle) override { silent_.Stop(handle); }
     bool IsPlaying(int handle) const override { return silent_.IsPlaying(handle); }
@@ -30,6 +39,7 @@ public:
 
 private:
     engine::SilentAudioDevice silent_;
+    std::map<int, std::string> clips_;
 };
 
 } // namespace testing_support

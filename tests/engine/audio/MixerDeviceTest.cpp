@@ -2,6 +2,7 @@
 // format load at their true length, handles never mix up two clips, there is always a
 // channel for one more sound, and without any device the game falls back to silence.
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/MixerAudioDevice.h"
 #include "engine/audio/OggVorbisInfo.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/audio/WavFile.h"
@@ -70,6 +71,24 @@ TEST_F(Mixer, ASceneLoadReadsItsClipsAhead) {
         testing_support::Found(scene.Find("Music"), "Music").GetComponent<engine::SoundSource>();
     music->Play();
     EXPECT_TRUE(music->IsPlaying());
+}
+
+// Music is tens of megabytes decoded: reading a long clip lets go of the other long ones that
+// are not playing, and keeps every effect and the music still playing.
+TEST_F(Mixer, LongClipsDoNotPileUp) {
+    auto* mixer = dynamic_cast<engine::MixerAudioDevice*>(audio.get());
+    ASSERT_NE(mixer, nullptr);
+    for (const char* name : {"audio/road1.wav", "audio/road2.wav", "audio/road3.wav"})
+        clips.Write(name, audio_tests::Tone(21, 8000, 1, 8));
+    audio->Preload("audio/half.wav");
+    const int first = audio->Play("audio/road1.wav", true, 1.0f);
+    audio->Preload("audio/road2.wav");
+    EXPECT_EQ(mixer->HeldClips(), 3u) << "the playing music stays";
+    EXPECT_TRUE(audio->IsPlaying(first));
+    audio->Stop(first);
+    audio->Preload("audio/road3.wav");
+    EXPECT_EQ(mixer->HeldClips(), 2u) << "the effect and the newest music";
+    EXPECT_NEAR(audio->ClipSeconds("audio/road1.wav"), 21, 0.001) << "read again when asked";
 }
 
 TEST_F(Mixer, AHandleOnlyEverMeansItsOwnPlaying) {

@@ -69,7 +69,8 @@ public:
         Seed(coins, graduated);
         engine::SceneManager::LoadScene("RoadSelect");
         Frames(2);
-        ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "RoadSelect");
+        ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "RoadSelect")
+            << engine::SceneManager::LastError();
     }
     template <class T> T& In() {
         T* found = engine::SceneManager::ActiveScene()->FindComponent<T>(true);

@@ -97,7 +97,7 @@ json GameOverObject() {
 json MusicObject() {
     return {{"name", "Music"},
             {"components",
-             {{{"type", "SoundSource"}, {"clip", "audio/music_grass.wav"}, {"loop", true}},
+             {{{"type", "SoundSource"}, {"clip", "audio/music_grass.ogg"}, {"loop", true}},
               {{"type", "BackgroundMusicController"}, {"music", "Music"}}}}};
 }
 
