@@ -224,6 +224,7 @@ int RunProgram(const CommandLine& cl) {
     game::InstallGamepadControls();
     engine.SetBackgroundHandler(game::PauseRunOnBackground);
     engine.SetClickHandler(game::PlayClickSound);
+    game::PreloadSoundEffects();
 
     Autopilot autopilot(cl.autoplayStyle == "taps" ? Autopilot::Style::Taps
                                                    : Autopilot::Style::Holds);

@@ -21,6 +21,7 @@ target_link_libraries(audio_levels PRIVATE sprintway_synth)
 if(SPRINTWAY_TESTS)
     file(GLOB SPRINTWAY_AUDIO_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/audio/*.ogg)
     add_test(NAME audio.levels COMMAND audio_levels ${SPRINTWAY_AUDIO_FILES})
+    add_test(NAME audio.measuresSelfCheck COMMAND audio_levels --self-check)
     # The shipped clips are the ones the sound tool's source makes (tools/make_audio.sh).
     add_test(NAME audio.madeFromSource
              COMMAND sha256sum --check --quiet tools/audio/made.sha256

@@ -14,9 +14,9 @@ class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
     virtual bool IsSilent() const = 0;
-    // Starts a clip (asset-relative .wav, e.g. "audio/coin.wav") from its beginning, looping
-    // or once, at a volume from 0 to 1. Returns its handle, or -1 when the clip is missing or
-    // cannot be read (logged once per clip).
+    // Starts a clip (asset-relative .ogg or .wav, e.g. "audio/coin.ogg") from its beginning,
+    // looping or once, at a volume from 0 to 1. Returns its handle, or -1 when the clip is missing
+    // or cannot be read (logged once per clip).
     virtual int Play(const std::string& clip, bool loop, float volume) = 0;
     virtual void Stop(int handle) = 0;
     virtual bool IsPlaying(int handle) const = 0;
@@ -25,7 +25,8 @@ public:
     // The clip's length in seconds as this device plays it; 0 when it cannot be read.
     virtual double ClipSeconds(const std::string& /*clip*/) { return 0; }
     // Reads and converts a clip ahead of its first Play (at a scene's load), so that the frame
-    // that starts it does not: a music clip takes a few milliseconds.
+    // that starts it does not: an effect takes a few milliseconds, a long piece of music a few
+    // tenths of a second.
     virtual void Preload(const std::string& /*clip*/) {}
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// A sound source playing one clip (assets/audio/*.wav). With no sound device it stays silent
+// A sound source playing one clip (assets/audio/*.ogg). With no sound device it stays silent
 // but keeps its state, so the game behaves the same: a clip played once "plays" for its
 // length in game time, a looping clip until it is stopped (see SilentAudioDevice.h).
 //
@@ -16,7 +16,7 @@ class Scene;
 
 class SoundSource : public Component {
 public:
-    std::string clip; // asset-relative, e.g. "audio/coin.wav"
+    std::string clip; // asset-relative, e.g. "audio/coin.ogg"
     bool loop = false;
     float volume = 1.0f; // 0 to 1
     bool playOnStart = false;

@@ -50,6 +50,12 @@ void PlaySoundEffect(const engine::Scene& scene, SoundEffect effect) {
     engine::Engine::Get().Audio().Play(SoundEffectClip(effect), false, 1.0f);
 }
 
+void PreloadSoundEffects() {
+    if (!engine::Engine::Exists()) return;
+    for (int e = 0; e <= int(SoundEffect::LevelLockOpen); ++e)
+        engine::Engine::Get().Audio().Preload(SoundEffectClip(SoundEffect(e)));
+}
+
 void PlayClickSound() {
     if (const engine::Scene* scene = engine::SceneManager::ActiveScene())
         PlaySoundEffect(*scene, SoundEffect::Click);

@@ -34,6 +34,10 @@ bool SoundsAreOn(const engine::Scene& scene);
 // Plays the effect once if the scene's sound switch is on.
 void PlaySoundEffect(const engine::Scene& scene, SoundEffect effect);
 
+// Has the audio device read every effect ahead (a few milliseconds each), so the frame of a
+// first jump does not.
+void PreloadSoundEffects();
+
 // A menu button was clicked in the active scene (installed on the engine by the program).
 void PlayClickSound();
 
