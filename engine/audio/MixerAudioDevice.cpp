@@ -1,5 +1,6 @@
 #include "engine/audio/MixerAudioDevice.h"
 
+#include "engine/audio/OggVorbisInfo.h"
 #include "engine/audio/QuietStandardError.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
@@ -46,6 +47,9 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string* error) {
 
 MixerAudioDevice::~MixerAudioDevice() {
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    for (auto& [name, stream] : streams_)
+        Mix_FreeMusic(stream.music);
     for (auto& [name, chunk] : chunks_)
         if (chunk) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
@@ -89,7 +93,35 @@ void MixerAudioDevice::DropIdleLongClipsBut(const std::string& keep) {
     }
 }
 
+MixerAudioDevice::Streamed* MixerAudioDevice::Stream(const std::string& clip) {
+    if (auto known = isMusic_.find(clip); known != isMusic_.end())
+        return known->second ? &streams_.at(clip) : nullptr;
+    isMusic_[clip] = false;
+    auto bytes = ReadAsset(clip);
+    if (!bytes || bytes->substr(0, 4) != "OggS") return nullptr;
+    auto seconds = ClipLengthSeconds(*bytes);
+    if (!seconds || *seconds <= kLongClipSeconds) return nullptr;
+    // In place first: the stream reads these very bytes for as long as it lives.
+    Streamed& stream = streams_[clip];
+    stream.bytes = std::move(*bytes);
+    stream.seconds = *seconds;
+    SDL_RWops* rw = SDL_RWFromConstMem(stream.bytes.data(), int(stream.bytes.size()));
+    stream.music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+    if (!stream.music) {
+        Log::Debug("Sound clip \"" + clip + "\" cannot be played: " + Mix_GetError());
+        streams_.erase(clip);
+        return nullptr;
+    }
+    isMusic_[clip] = true;
+    return &stream;
+}
+
+void MixerAudioDevice::Preload(const std::string& clip) {
+    if (!Stream(clip)) Load(clip);
+}
+
 double MixerAudioDevice::ClipSeconds(const std::string& clip) {
+    if (const Streamed* stream = Stream(clip)) return stream->seconds;
     Mix_Chunk* chunk = Load(clip);
     if (!chunk || frequency_ <= 0 || bytesPerFrame_ <= 0) return 0;
     return double(chunk->alen / Uint32(bytesPerFrame_)) / frequency_;
@@ -106,6 +138,13 @@ int MixerAudioDevice::FreeChannel() {
 }
 
 int MixerAudioDevice::Play(const std::string& clip, bool loop, float volume) {
+    if (nextHandle_ < 1) nextHandle_ = 1;
+    if (Streamed* stream = Stream(clip)) {
+        Mix_VolumeMusic(MixerVolume(volume));
+        if (Mix_PlayMusic(stream->music, loop ? -1 : 0) < 0) return -1;
+        musicHandle_ = nextHandle_++;
+        return musicHandle_;
+    }
     Mix_Chunk* chunk = Load(clip);
     if (!chunk) return -1;
     int channel = FreeChannel();
@@ -118,7 +157,6 @@ int MixerAudioDevice::Play(const std::string& clip, bool loop, float volume) {
     if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return -1;
     // The channel's previous clip, if any, has ended: its handle is retired.
     if (int old = handleOnChannel_[std::size_t(channel)]) channelOfHandle_.erase(old);
-    if (nextHandle_ < 1) nextHandle_ = 1;
     int handle = nextHandle_++;
     handleOnChannel_[std::size_t(channel)] = handle;
     channelOfHandle_[handle] = channel;
@@ -132,6 +170,11 @@ int MixerAudioDevice::ChannelOf(int handle) const {
 }
 
 void MixerAudioDevice::Stop(int handle) {
+    if (handle > 0 && handle == musicHandle_) {
+        Mix_HaltMusic();
+        musicHandle_ = 0;
+        return;
+    }
     int channel = ChannelOf(handle);
     if (channel < 0) return;
     Mix_HaltChannel(channel);
@@ -140,17 +183,21 @@ void MixerAudioDevice::Stop(int handle) {
 }
 
 bool MixerAudioDevice::IsPlaying(int handle) const {
+    if (handle > 0 && handle == musicHandle_) return Mix_PlayingMusic() != 0;
     int channel = ChannelOf(handle);
     return channel >= 0 && Mix_Playing(channel) != 0;
 }
 
 void MixerAudioDevice::SetVolume(int handle, float volume) {
+    if (handle > 0 && handle == musicHandle_) Mix_VolumeMusic(MixerVolume(volume));
     int channel = ChannelOf(handle);
     if (channel >= 0) Mix_Volume(channel, MixerVolume(volume));
 }
 
 void MixerAudioDevice::StopAll() {
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    musicHandle_ = 0;
     std::fill(handleOnChannel_.begin(), handleOnChannel_.end(), 0);
     channelOfHandle_.clear();
 }

@@ -181,6 +181,33 @@ TEST(MixerGameClips, EveryClipOfTheGameLoadsAtItsLength) {
     EXPECT_GE(clips, 16);
 }
 
+// The game's music streams from its compressed bytes (a whole piece decoded would be twenty
+// megabytes and a third of a second): nothing is held decoded, it loops until stopped, and a
+// second piece replaces the first on the one music stream, the first's handle then ended.
+TEST(MixerGameClips, MusicStreamsAndOnePieceReplacesAnother) {
+    ScopedEnv driver{"SDL_AUDIODRIVER", "dummy"};
+    auto device = engine::CreateAudioDevice(true);
+    auto* mixer = dynamic_cast<engine::MixerAudioDevice*>(device.get());
+    ASSERT_NE(mixer, nullptr);
+    mixer->Preload("audio/music_menu.ogg");
+    const int menu = mixer->Play("audio/music_menu.ogg", true, 0.6f);
+    ASSERT_GT(menu, 0);
+    EXPECT_TRUE(mixer->IsPlaying(menu));
+    EXPECT_EQ(mixer->HeldClips(), 0u) << "nothing decoded whole";
+    const int coin = mixer->Play("audio/coin.ogg", false, 1.0f);
+    EXPECT_TRUE(mixer->IsPlaying(coin)) << "effects play beside the music";
+    EXPECT_TRUE(mixer->IsPlaying(menu));
+    const int road = mixer->Play("audio/music_grass.ogg", true, 0.6f);
+    EXPECT_FALSE(mixer->IsPlaying(menu));
+    EXPECT_TRUE(mixer->IsPlaying(road));
+    mixer->SetVolume(road, 0.3f);
+    mixer->Stop(menu); // an ended handle stops nothing
+    EXPECT_TRUE(mixer->IsPlaying(road));
+    mixer->Stop(road);
+    EXPECT_FALSE(mixer->IsPlaying(road));
+    EXPECT_NEAR(mixer->ClipSeconds("audio/music_grass.ogg"), 96.0, 0.001);
+}
+
 TEST(AudioFallback, WithoutASoundDeviceTheGamePlaysSilently) {
     ScopedEnv driver{"SDL_AUDIODRIVER", "no-such-driver"};
     engine::Log::StartCapture();
