@@ -11,12 +11,19 @@ add_library(sprintway_synth STATIC
     ${CMAKE_SOURCE_DIR}/tools/audio/LoopSeam.cpp
     ${CMAKE_SOURCE_DIR}/tools/audio/Vorbis.cpp)
 target_include_directories(sprintway_synth PUBLIC ${CMAKE_SOURCE_DIR})
+# Optimised and without the sanitizers in every build: the check decodes and measures some nine
+# minutes of sound, which unoptimised and instrumented takes minutes instead of seconds. These
+# are tools, not the game.
+set(SPRINTWAY_TOOL_OPTIONS -O2 -fno-sanitize=all)
+target_compile_options(sprintway_synth PRIVATE ${SPRINTWAY_TOOL_OPTIONS})
 target_link_libraries(sprintway_synth PUBLIC PkgConfig::VORBIS)
 
 add_executable(synth_audio ${CMAKE_SOURCE_DIR}/tools/synth_audio.cpp)
 target_link_libraries(synth_audio PRIVATE sprintway_synth)
 add_executable(audio_levels ${CMAKE_SOURCE_DIR}/tools/audio_levels.cpp)
 target_link_libraries(audio_levels PRIVATE sprintway_synth)
+target_compile_options(audio_levels PRIVATE ${SPRINTWAY_TOOL_OPTIONS})
+target_compile_options(synth_audio PRIVATE ${SPRINTWAY_TOOL_OPTIONS})
 
 if(SPRINTWAY_TESTS)
     file(GLOB SPRINTWAY_AUDIO_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/audio/*.ogg)

@@ -110,7 +110,7 @@ double IntegratedLoudness(const std::vector<float>& samples, int channels, int r
 }
 
 double HighBandRelativeDb(const std::vector<float>& samples, int channels, int rate, double hz) {
-    constexpr std::size_t kSize = 4096, kHop = 1024;
+    constexpr std::size_t kSize = 4096, kHop = 2048;
     const std::size_t frames = samples.size() / std::size_t(channels);
     std::vector<double> window(kSize);
     for (std::size_t i = 0; i < kSize; ++i)

@@ -12,7 +12,8 @@ namespace synth {
 double IntegratedLoudness(const std::vector<float>& samples, int channels, int rate);
 
 // The strongest spectral line at or above `hz`, in dB relative to the strongest line of the
-// whole clip (4096-point Hann windows, every channel). -inf when nothing is there.
+// whole clip (4096-point Hann windows overlapping by half, every channel). -inf when nothing
+// is there.
 double HighBandRelativeDb(const std::vector<float>& samples, int channels, int rate, double hz);
 
 // The largest sample in dBFS.
