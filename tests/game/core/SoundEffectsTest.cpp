@@ -9,6 +9,7 @@
 #include "engine/input/InputState.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ads/AdMobBehaviour.h"
+#include "game/core/StoreKeys.h"
 #include "game/economy/LifeManager.h"
 #include "game/economy/Market.h"
 #include "game/economy/UnlockMenuBehaviour.h"
@@ -21,6 +22,8 @@
 #include <functional>
 
 namespace {
+
+namespace keys = game::keys;
 
 using Json = nlohmann::json;
 using game::SoundEffect;
@@ -46,14 +49,14 @@ public:
     }
     void Seed(int coins, bool graduated) {
         auto& prefs = engine_->Prefs();
-        prefs.SetInt("initialisedId", 2001);
-        prefs.SetInt("numberOfCoins", coins);
-        prefs.SetInt("numberOfHealths", 3);
-        prefs.SetInt("grassRoadState", 1);
-        prefs.SetInt("audioState", 1);
-        prefs.SetInt("soundState", soundsOn ? 1 : 0);
-        prefs.SetInt("notGraduated", graduated ? 1 : 0);
-        prefs.SetInt("UserManual", 1);
+        prefs.SetInt(keys::kInitialisedId.name, 2001);
+        prefs.SetInt(keys::kNumberOfCoins.name, coins);
+        prefs.SetInt(keys::kNumberOfHealths.name, 3);
+        prefs.SetInt(keys::kGrassRoadState.name, 1);
+        prefs.SetInt(keys::kAudioState.name, 1);
+        prefs.SetInt(keys::kSoundState.name, soundsOn ? 1 : 0);
+        prefs.SetInt(keys::kNotGraduated.name, graduated ? 1 : 0);
+        prefs.SetInt(keys::kUserManual.name, 1);
     }
     // The run: the standard road with what the event needs on it.
     void Run(Json extra) {

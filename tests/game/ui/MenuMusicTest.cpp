@@ -2,10 +2,13 @@
 // gives way to the road's music the moment a run starts.
 #include "engine/core/SceneManager.h"
 #include "engine/device/PrefStore.h"
+#include "game/core/StoreKeys.h"
 #include "tests/game/run/RunWorld.h"
 #include "tests/support/RecordingAudioDevice.h"
 
 namespace {
+
+namespace keys = game::keys;
 
 class MenuMusicTest : public runtest::RunWorldTest {
 protected:
@@ -16,13 +19,13 @@ protected:
         audio = owned.get();
         engine_->SetAudio(std::move(owned));
         auto& prefs = engine_->Prefs();
-        prefs.SetInt("initialisedId", 2001);
-        prefs.SetInt("numberOfHealths", 3);
-        prefs.SetInt("grassRoadState", 1);
-        prefs.SetInt("audioState", musicOn ? 1 : 0);
-        prefs.SetInt("soundState", 1);
-        prefs.SetInt("notGraduated", 1);
-        prefs.SetInt("UserManual", 1);
+        prefs.SetInt(keys::kInitialisedId.name, 2001);
+        prefs.SetInt(keys::kNumberOfHealths.name, 3);
+        prefs.SetInt(keys::kGrassRoadState.name, 1);
+        prefs.SetInt(keys::kAudioState.name, musicOn ? 1 : 0);
+        prefs.SetInt(keys::kSoundState.name, 1);
+        prefs.SetInt(keys::kNotGraduated.name, 1);
+        prefs.SetInt(keys::kUserManual.name, 1);
         engine::SceneManager::LoadScene("RoadSelect");
         Frames(3);
         ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "RoadSelect")
