@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,14 +61,14 @@ TEST_F(EventChannelsInScene, ListenersHearInOrderUntilTheirComponentIsRemoved) {
 TEST_F(EventChannelsInScene, ANewSceneHearsNothingOfTheOldOne) {
     auto& first = test.LoadScene(R"({"objects": [
         {"name": "A", "components": [{"type": "BellListener", "label": "a"}]}]})");
-    std::optional<engine::Subscription> keptTooLong;
-    keptTooLong = first.Events().Subscribe<Bell>([](const Bell&) { heard.push_back("stale"); });
+    engine::Subscription keptTooLong =
+        first.Events().Subscribe<Bell>([](const Bell&) { heard.push_back("stale"); });
     auto& second = test.LoadScene(R"({"objects": [
         {"name": "B", "components": [{"type": "BellListener", "label": "b"}]}]})");
     second.Events().Publish(Bell{3});
     EXPECT_EQ(heard, (std::vector<std::string>{"b:3"}));
-    EXPECT_FALSE(keptTooLong->Active());
-    keptTooLong.reset(); // its scene is gone: ending it now must be harmless
+    EXPECT_FALSE(keptTooLong.Active());
+    keptTooLong.Reset(); // its scene is gone: ending it now must be harmless
 }
 
 TEST(EventChannels, ListenersComingAndGoingDuringAPublish) {
