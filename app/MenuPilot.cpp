@@ -148,7 +148,7 @@ void MenuPilot::ReportReturn(engine::Scene& scene) {
     }
     if (auto* levels = scene.FindComponent<game::LeveLSaves>()) {
         for (std::size_t i = 0; i < levels->locks.size(); ++i) {
-            const engine::SceneObject* lock = levels->locks[i];
+            const engine::SceneObject* lock = levels->locks[i].Get();
             const auto* animator = lock ? lock->GetComponent<engine::Animator>() : nullptr;
             if (lock && lock->ActiveInHierarchy() && animator && animator->GetBool("isTriggered"))
                 line += ", lock " + std::to_string(i) + " opening";
@@ -177,7 +177,7 @@ void MenuPilot::InMenu(engine::Scene& scene) {
         engine::Button* button = FindBound<game::LevelManager>(scene, "LevelGo", level);
         if (!button) return Fail("level " + what + " is not open");
         auto* panel = scene.FindComponent<game::SwipePanel>();
-        const engine::SceneObject* view = panel ? panel->scrollbar : nullptr;
+        const engine::SceneObject* view = panel ? panel->scrollbar.Get() : nullptr;
         if (view && !Inside(engine::WidgetRect(button->Object()), engine::WidgetRect(*view))) {
             if (++swipes_ > 8) return Fail("level " + what + " never came into view");
             SwipeLevelsLeft(scene);

@@ -9,6 +9,7 @@
 #include "game/run/GhostStore.h"
 #include "game/run/RunAssistInputs.h"
 #include "game/run/RunInputTaking.h"
+#include "game/ui/ScreenParts.h"
 
 #include <algorithm>
 #include <string>
@@ -38,12 +39,22 @@ int OptionFor(int value, int lowest, int step, int options) {
     return std::clamp(option, 0, options - 1);
 }
 
+void ShowSwitch(const engine::ObjectRef<engine::Toggle>& ref, bool on) {
+    if (engine::Toggle* toggle = ref.Get()) toggle->SetIsOn(on, false);
+}
+
+// What a switch shows, or the stored choice when the page has no such switch.
+bool SwitchOr(const engine::ObjectRef<engine::Toggle>& ref, bool stored) {
+    const engine::Toggle* toggle = ref.Get();
+    return toggle ? toggle->isOn : stored;
+}
+
 } // namespace
 
 void AssistsMenuBehaviour::OnEnable() {
     // The panel opens on its settings page, whichever page it was closed on.
-    if (settingsPage) settingsPage->SetActive(true);
-    if (assistsPage) assistsPage->SetActive(false);
+    SetActive(settingsPage, true);
+    SetActive(assistsPage, false);
     NameOptions();
     ShowStored();
 }
@@ -54,59 +65,58 @@ void AssistsMenuBehaviour::OnUpdate() {
 
 void AssistsMenuBehaviour::NameOptions() {
     namedLanguage = LocalizedText::setLanguage;
-    if (gameSpeed) {
-        gameSpeed->options.clear();
+    if (engine::Dropdown* speed = gameSpeed.Get()) {
+        speed->options.clear();
         for (int i = 0; i < kSpeedOptions; ++i)
-            gameSpeed->options.push_back(Percent(kSlowestSpeed + kSpeedStep * i, namedLanguage));
+            speed->options.push_back(Percent(kSlowestSpeed + kSpeedStep * i, namedLanguage));
     }
-    if (buttonSize) {
-        buttonSize->options.clear();
+    if (engine::Dropdown* size = buttonSize.Get()) {
+        size->options.clear();
         for (int i = 0; i < kButtonOptions; ++i)
-            buttonSize->options.push_back(
-                Percent(kSmallestButtons + kButtonStep * i, namedLanguage));
+            size->options.push_back(Percent(kSmallestButtons + kButtonStep * i, namedLanguage));
     }
 }
 
 void AssistsMenuBehaviour::ShowStored() {
     const AssistSettings stored = Assists();
-    if (gameSpeed)
-        gameSpeed->SetValue(OptionFor(stored.assistSpeed, kSlowestSpeed, kSpeedStep, kSpeedOptions),
-                            false);
-    if (buttonSize)
-        buttonSize->SetValue(
-            OptionFor(stored.buttonScale, kSmallestButtons, kButtonStep, kButtonOptions), false);
-    if (oneButton) oneButton->SetIsOn(stored.assistOneButton, false);
-    if (turboSwitch) turboSwitch->SetIsOn(stored.assistTurboSwitch, false);
-    if (reducedMotion) reducedMotion->SetIsOn(stored.reducedMotion, false);
-    if (leftHanded) leftHanded->SetIsOn(stored.leftHanded, false);
-    if (hideGhost) hideGhost->SetIsOn(GhostHidden(), false);
+    if (engine::Dropdown* speed = gameSpeed.Get())
+        speed->SetValue(OptionFor(stored.assistSpeed, kSlowestSpeed, kSpeedStep, kSpeedOptions),
+                        false);
+    if (engine::Dropdown* size = buttonSize.Get())
+        size->SetValue(OptionFor(stored.buttonScale, kSmallestButtons, kButtonStep, kButtonOptions),
+                       false);
+    ShowSwitch(oneButton, stored.assistOneButton);
+    ShowSwitch(turboSwitch, stored.assistTurboSwitch);
+    ShowSwitch(reducedMotion, stored.reducedMotion);
+    ShowSwitch(leftHanded, stored.leftHanded);
+    ShowSwitch(hideGhost, GhostHidden());
 }
 
 void AssistsMenuBehaviour::viewAssistsMenu() {
     ShowStored();
-    if (assistsPage) assistsPage->SetActive(true);
-    if (settingsPage) settingsPage->SetActive(false);
+    SetActive(assistsPage, true);
+    SetActive(settingsPage, false);
 }
 
 void AssistsMenuBehaviour::closeAssistsMenu() {
-    if (settingsPage) settingsPage->SetActive(true);
-    if (assistsPage) assistsPage->SetActive(false);
+    SetActive(settingsPage, true);
+    SetActive(assistsPage, false);
 }
 
 void AssistsMenuBehaviour::assistChanged() {
     // A control the page lacks keeps its stored choice.
     const AssistSettings stored = Assists();
     AssistSettings chosen = stored;
-    if (gameSpeed)
+    if (const engine::Dropdown* speed = gameSpeed.Get())
         chosen.assistSpeed =
-            kSlowestSpeed + kSpeedStep * std::clamp(gameSpeed->value, 0, kSpeedOptions - 1);
-    if (buttonSize)
+            kSlowestSpeed + kSpeedStep * std::clamp(speed->value, 0, kSpeedOptions - 1);
+    if (const engine::Dropdown* size = buttonSize.Get())
         chosen.buttonScale =
-            kSmallestButtons + kButtonStep * std::clamp(buttonSize->value, 0, kButtonOptions - 1);
-    if (oneButton) chosen.assistOneButton = oneButton->isOn;
-    if (turboSwitch) chosen.assistTurboSwitch = turboSwitch->isOn;
-    if (reducedMotion) chosen.reducedMotion = reducedMotion->isOn;
-    if (leftHanded) chosen.leftHanded = leftHanded->isOn;
+            kSmallestButtons + kButtonStep * std::clamp(size->value, 0, kButtonOptions - 1);
+    chosen.assistOneButton = SwitchOr(oneButton, stored.assistOneButton);
+    chosen.assistTurboSwitch = SwitchOr(turboSwitch, stored.assistTurboSwitch);
+    chosen.reducedMotion = SwitchOr(reducedMotion, stored.reducedMotion);
+    chosen.leftHanded = SwitchOr(leftHanded, stored.leftHanded);
     // A switch that shapes what the buttons do is an input of the run under way; while a
     // recorded run plays, only its own are taken, and the page shows the stored ones again.
     for (RunInput input : AssistInputsBetween(stored, chosen))
@@ -115,7 +125,8 @@ void AssistsMenuBehaviour::assistChanged() {
             return;
         }
     chosen.Save();
-    if (hideGhost && hideGhost->isOn != GhostHidden()) SetGhostHidden(hideGhost->isOn);
+    const bool hidden = SwitchOr(hideGhost, GhostHidden());
+    if (hidden != GhostHidden()) SetGhostHidden(hidden);
 }
 
 SPRINTWAY_COMPONENT(AssistsMenuBehaviour) {

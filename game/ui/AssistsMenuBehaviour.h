@@ -5,6 +5,7 @@
 // at once. The page opens over the
 // settings page and gives way to it again, and the panel always opens on its settings page.
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 
 namespace engine {
 class Dropdown;
@@ -17,15 +18,15 @@ namespace game {
 class AssistsMenuBehaviour : public engine::Component {
 public:
     // Scene-set values.
-    engine::SceneObject* settingsPage = nullptr;
-    engine::SceneObject* assistsPage = nullptr;
-    engine::Dropdown* gameSpeed = nullptr; // option i: 60 % + 10 % x i
-    engine::Toggle* oneButton = nullptr;
-    engine::Toggle* turboSwitch = nullptr;
-    engine::Toggle* reducedMotion = nullptr;
-    engine::Dropdown* buttonSize = nullptr; // option i: 75 % + 25 % x i
-    engine::Toggle* leftHanded = nullptr;
-    engine::Toggle* hideGhost = nullptr; // the ghost of the best run is not drawn
+    engine::ObjectRef<> settingsPage;
+    engine::ObjectRef<> assistsPage;
+    engine::ObjectRef<engine::Dropdown> gameSpeed; // option i: 60 % + 10 % x i
+    engine::ObjectRef<engine::Toggle> oneButton;
+    engine::ObjectRef<engine::Toggle> turboSwitch;
+    engine::ObjectRef<engine::Toggle> reducedMotion;
+    engine::ObjectRef<engine::Dropdown> buttonSize; // option i: 75 % + 25 % x i
+    engine::ObjectRef<engine::Toggle> leftHanded;
+    engine::ObjectRef<engine::Toggle> hideGhost; // the ghost of the best run is not drawn
 
     void OnEnable() override;
     void OnUpdate() override;

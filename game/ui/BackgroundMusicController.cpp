@@ -27,13 +27,15 @@ void BackgroundMusicController::OnStart() {
 }
 
 void BackgroundMusicController::OnUpdate() {
-    if (!music) return;
-    const bool switchedOn = controller && controller->GetAudioState();
+    engine::SoundSource* clip = music.Get();
+    if (!clip) return;
+    const GameController* game = controller.Get();
+    const bool switchedOn = game && game->GetAudioState();
     if (!musicContact && switchedOn) {
         // Also restarts a clip that has run to its end.
-        if (!music->IsPlaying()) music->Play();
+        if (!clip->IsPlaying()) clip->Play();
     } else {
-        music->Stop();
+        clip->Stop();
     }
 }
 

@@ -4,6 +4,7 @@
 // frame, so a clip that ended or was stopped starts again from its beginning.
 #include "engine/core/Component.h"
 #include "engine/core/EventChannels.h"
+#include "engine/core/ObjectRef.h"
 
 namespace engine {
 class SoundSource;
@@ -15,8 +16,8 @@ class GameController;
 
 class BackgroundMusicController : public engine::Component {
 public:
-    engine::SoundSource* music = nullptr; // scene-set: the scene's music
-    GameController* controller = nullptr; // found on the first frame; not owned
+    engine::ObjectRef<engine::SoundSource> music; // scene-set: the scene's music
+    engine::ObjectRef<GameController> controller; // found on the first frame; not owned
     // True while the music must stay silent whatever the switch says. Set when the runner dies
     // or the level finish is celebrated, cleared when the runner respawns and when the
     // component starts.

@@ -11,6 +11,7 @@
 #include "game/i18n/LocalizedText.h"
 #include "game/i18n/OwnWords.h"
 #include "game/run/ControlBindings.h"
+#include "game/ui/ScreenParts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -58,16 +59,9 @@ ControlDevice DeviceOf(bool keyboard) {
 
 } // namespace
 
-ControlsMenuBehaviour::ControlsMenuBehaviour()
-    : self(std::make_shared<ControlsMenuBehaviour*>(this)) {}
-
-ControlsMenuBehaviour::~ControlsMenuBehaviour() {
-    *self = nullptr;
-}
-
 void ControlsMenuBehaviour::OnEnable() {
     // The panel opens on its settings page, whichever page it was closed on.
-    if (controlsPage) controlsPage->SetActive(false);
+    SetActive(controlsPage, false);
     refusalLeft = 0;
 }
 
@@ -80,7 +74,8 @@ void ControlsMenuBehaviour::OnUpdate() {
     if (refusalLeft > 0)
         refusalLeft = std::max(0.0f, refusalLeft - engine::Time::UnscaledDeltaTime());
     // A page put away while waiting takes no key.
-    const bool shown = controlsPage && controlsPage->ActiveInHierarchy();
+    const engine::SceneObject* page = controlsPage.Get();
+    const bool shown = page && page->ActiveInHierarchy();
     if (waiting.action >= 0 && !shown) StopWaiting();
     if (shown) ShowBindings();
 }
@@ -91,20 +86,16 @@ void ControlsMenuBehaviour::ShowBindings() {
     for (bool keyboard : {true, false}) {
         const auto& buttons = keyboard ? keyButtons : padButtons;
         for (int a = 0; a < static_cast<int>(buttons.size()) && a < NumberOfControlActions; ++a) {
-            engine::TextLabel* label = LabelOf(buttons[static_cast<std::size_t>(a)]);
-            auto* frame =
-                buttons[static_cast<std::size_t>(a)]
-                    ? buttons[static_cast<std::size_t>(a)]->GetComponent<engine::UiImage>()
-                    : nullptr;
+            engine::SceneObject* button = buttons[static_cast<std::size_t>(a)].Get();
+            engine::TextLabel* label = LabelOf(button);
+            auto* frame = button ? button->GetComponent<engine::UiImage>() : nullptr;
             const auto marked = [&](const Waiting& w) {
                 return refusalLeft > 0 && w.action == a && w.keyboard == keyboard;
             };
             const bool isRefused = marked(refused) || marked(holder);
             const bool isWaiting = waiting.action == a && waiting.keyboard == keyboard;
             if (frame) frame->color = isRefused ? kRefusedFrame : kFrame;
-            if (buttons[static_cast<std::size_t>(a)])
-                SetFrameWidth(buttons[static_cast<std::size_t>(a)],
-                              isRefused ? kMarkedFrameWidth : kFrameWidth);
+            if (button) SetFrameWidth(button, isRefused ? kMarkedFrameWidth : kFrameWidth);
             if (!label) continue;
             const int32_t code = bindings.Bound(DeviceOf(keyboard), static_cast<ControlAction>(a));
             std::string text;
@@ -123,15 +114,15 @@ void ControlsMenuBehaviour::ShowBindings() {
 
 void ControlsMenuBehaviour::viewControlsMenu() {
     refusalLeft = 0;
-    if (controlsPage) controlsPage->SetActive(true);
-    if (assistsPage) assistsPage->SetActive(false);
+    SetActive(controlsPage, true);
+    SetActive(assistsPage, false);
     ShowBindings();
 }
 
 void ControlsMenuBehaviour::closeControlsMenu() {
     StopWaiting();
-    if (assistsPage) assistsPage->SetActive(true);
-    if (controlsPage) controlsPage->SetActive(false);
+    SetActive(assistsPage, true);
+    SetActive(controlsPage, false);
 }
 
 void ControlsMenuBehaviour::bindKey(int action) {
@@ -151,11 +142,14 @@ void ControlsMenuBehaviour::Wait(bool keyboard, int action) {
     }
     refusalLeft = 0;
     waiting = {keyboard, action};
-    engine::CaptureNextInput([token = self](engine::CapturedInput input) {
-        ControlsMenuBehaviour* page = *token;
-        if (!page) return false;
-        return page->Take(input.device == engine::CapturedInput::Keyboard, input.code);
-    });
+    // The engine's capture may outlive the page (a scene unloaded while it waits): it reaches
+    // the page by reference, which answers null once the page is gone.
+    engine::CaptureNextInput(
+        [ref = engine::ObjectRef<ControlsMenuBehaviour>(this)](engine::CapturedInput input) {
+            ControlsMenuBehaviour* page = ref.Get();
+            if (!page) return false;
+            return page->Take(input.device == engine::CapturedInput::Keyboard, input.code);
+        });
     ShowBindings();
 }
 

@@ -5,8 +5,8 @@
 // the refusal for a moment. A defaults button puts every binding back. The page opens from
 // the assists page and gives way to it again; each change is stored and takes effect at once.
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 
-#include <memory>
 #include <vector>
 
 namespace engine {
@@ -18,15 +18,12 @@ namespace game {
 class ControlsMenuBehaviour : public engine::Component {
 public:
     // Scene-set values.
-    engine::SceneObject* assistsPage = nullptr;
-    engine::SceneObject* controlsPage = nullptr;
+    engine::ObjectRef<> assistsPage;
+    engine::ObjectRef<> controlsPage;
     // One binding button per action, in the order of ControlAction; each has a text label
     // among its children and an image of its own whose colour marks a refusal.
-    std::vector<engine::SceneObject*> keyButtons;
-    std::vector<engine::SceneObject*> padButtons;
-
-    ControlsMenuBehaviour();
-    ~ControlsMenuBehaviour() override;
+    std::vector<engine::ObjectRef<>> keyButtons;
+    std::vector<engine::ObjectRef<>> padButtons;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -57,9 +54,6 @@ private:
     // Refused: the binding asked for and the one holding the key, both shown in red.
     Waiting refused, holder;
     float refusalLeft = 0;
-    // The engine's capture may outlive the page (a scene unloaded while it waits): it reaches
-    // the page only through this, which the page clears when it goes.
-    std::shared_ptr<ControlsMenuBehaviour*> self;
 };
 
 } // namespace game

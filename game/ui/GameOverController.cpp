@@ -7,23 +7,15 @@
 #include "game/core/GameController.h"
 #include "game/run/RunEvents.h"
 #include "game/run/RunRecorder.h"
+#include "game/ui/ScreenParts.h"
 
 #include <string>
 
 namespace game {
 
-namespace {
-void SetActive(engine::SceneObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
-void SetText(engine::TextLabel* label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-} // namespace
-
-bool GameOverController::FindController() {
+GameController* GameOverController::FindController() {
     if (!controller) controller = GetScene().FindComponent<GameController>(true);
-    return controller != nullptr;
+    return controller.Get();
 }
 
 void GameOverController::OnCreate() {
@@ -45,7 +37,8 @@ void GameOverController::OnStart() {
 }
 
 int32_t GameOverController::Healths() const {
-    return controller ? controller->GetNumberOfHealths() : 0;
+    const GameController* game = controller.Get();
+    return game ? game->GetNumberOfHealths() : 0;
 }
 
 bool GameOverController::ContinueOffered() const {
@@ -72,15 +65,16 @@ void GameOverController::Show(int distance, int coins) {
 }
 
 void GameOverController::ExpenRes() {
-    if (!FindController()) return;
+    GameController* game = FindController();
+    if (!game) return;
     // One heart per call, each saved as it is taken.
     for (int32_t i = 0; i < resNum + 1; ++i)
-        controller->PlayerDecreaseHealth();
+        game->PlayerDecreaseHealth();
     ++resNum;
 }
 
 void GameOverController::DokiText() {
-    if (dokiText) dokiText->SetText(std::to_string(Healths()));
+    SetText(dokiText, std::to_string(Healths()));
     SetText(necroPayment, std::to_string(resNum + 1));
 }
 

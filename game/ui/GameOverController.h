@@ -7,6 +7,7 @@
 // has found the game controller before the first death; the screen itself is `gameOverMenu`.
 #include "engine/core/Component.h"
 #include "engine/core/EventChannels.h"
+#include "engine/core/ObjectRef.h"
 
 #include <cstdint>
 
@@ -21,15 +22,15 @@ class GameController;
 
 class GameOverController : public engine::Component {
 public:
-    engine::TextLabel* necroPayment = nullptr;      // price of the next continue, in hearts
-    engine::TextLabel* CoinCounter = nullptr;       // coins collected in the run
-    engine::TextLabel* DistanceCounter = nullptr;   // distance of the run
-    engine::SceneObject* gameOverMenu = nullptr;    // root of the screen
-    engine::SceneObject* gameOverContent = nullptr; // button panel: new game, continue, menu
-    engine::SceneObject* gameOverConfirm = nullptr; // continue confirmation panel
-    GameController* controller = nullptr;           // found on the first frame; not owned
-    engine::SceneObject* contin = nullptr;          // the continue button
-    engine::TextLabel* dokiText = nullptr;          // optional: the hearts the player holds
+    engine::ObjectRef<engine::TextLabel> necroPayment;    // price of the next continue, in hearts
+    engine::ObjectRef<engine::TextLabel> CoinCounter;     // coins collected in the run
+    engine::ObjectRef<engine::TextLabel> DistanceCounter; // distance of the run
+    engine::ObjectRef<> gameOverMenu;                     // root of the screen
+    engine::ObjectRef<> gameOverContent;                  // button panel: new game, continue, menu
+    engine::ObjectRef<> gameOverConfirm;                  // continue confirmation panel
+    engine::ObjectRef<GameController> controller;         // found on the first frame; not owned
+    engine::ObjectRef<> contin;                           // the continue button
+    engine::ObjectRef<engine::TextLabel> dokiText;        // optional: the hearts the player holds
     // Continues used since the scene was loaded (0 to 3); reset when the component starts.
     int32_t resNum = 0;
 
@@ -50,7 +51,7 @@ public:
     int32_t Healths() const;
 
 private:
-    bool FindController();
+    GameController* FindController();
     engine::Subscription runOver_;
 };
 

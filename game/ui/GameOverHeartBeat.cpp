@@ -13,19 +13,21 @@ namespace game {
 void GameOverHeartBeat::OnStart() {
     animator_ = GetComponent<engine::Animator>();
     rect_ = GetComponent<engine::RectTransform>();
-    if (rect_) restSize_ = rect_->sizeDelta;
+    if (const engine::RectTransform* rect = rect_.Get()) restSize_ = rect->sizeDelta;
 }
 
 void GameOverHeartBeat::OnUpdate() {
-    if (!animator_ || !rect_) return;
+    const engine::Animator* animator = animator_.Get();
+    engine::RectTransform* rect = rect_.Get();
+    if (!animator || !rect) return;
     float grow = 0;
-    if (animator_->GetBool("isTriggered") && period > 0) {
+    if (animator->GetBool("isTriggered") && period > 0) {
         phase_ = std::fmod(phase_ + engine::Time::DeltaTime() / period, 1.0f);
         grow = amplitude * std::abs(std::sin(phase_ * std::numbers::pi_v<float>));
     } else {
         phase_ = 0;
     }
-    rect_->sizeDelta = {restSize_.x * (1 + grow), restSize_.y * (1 + grow)};
+    rect->sizeDelta = {restSize_.x * (1 + grow), restSize_.y * (1 + grow)};
 }
 
 SPRINTWAY_COMPONENT(GameOverHeartBeat) {

@@ -5,6 +5,7 @@
 // no sprite transform of its own to pulse.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/ObjectRef.h"
 
 namespace engine {
 class Animator;
@@ -22,8 +23,8 @@ public:
     void OnUpdate() override;
 
 private:
-    engine::Animator* animator_ = nullptr;
-    engine::RectTransform* rect_ = nullptr;
+    engine::ObjectRef<engine::Animator> animator_;
+    engine::ObjectRef<engine::RectTransform> rect_;
     engine::Vec2 restSize_;
     float phase_ = 0;
 };

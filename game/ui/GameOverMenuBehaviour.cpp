@@ -8,6 +8,7 @@
 #include "game/core/GameController.h"
 #include "game/run/RunInputTaking.h"
 #include "game/ui/GameOverController.h"
+#include "game/ui/ScreenParts.h"
 
 #include <string>
 
@@ -18,13 +19,6 @@ constexpr int RoadRun = 0;
 constexpr int LevelRun = 1;
 // Continues cost 1, 2 and 3 hearts; there is no fourth.
 constexpr int LastContinue = 3;
-
-void SetActive(engine::SceneObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
-bool IsOn(const engine::SceneObject* object) {
-    return object && object->ActiveSelf();
-}
 } // namespace
 
 bool GameOverMenuBehaviour::FindCollaborators() {
@@ -42,10 +36,12 @@ void GameOverMenuBehaviour::OnStart() {
 }
 
 int GameOverMenuBehaviour::Healths() const {
-    return controller ? controller->GetNumberOfHealths() : 0;
+    const GameController* game = controller.Get();
+    return game ? game->GetNumberOfHealths() : 0;
 }
 int GameOverMenuBehaviour::ResNum() const {
-    return behavy ? behavy->resNum : 0;
+    const GameOverController* screen = behavy.Get();
+    return screen ? screen->resNum : 0;
 }
 
 void GameOverMenuBehaviour::ShowConfirmContent(bool canPay) {
@@ -54,10 +50,10 @@ void GameOverMenuBehaviour::ShowConfirmContent(bool canPay) {
 }
 
 void GameOverMenuBehaviour::OnUpdate() {
-    if (!IsOn(ConfirmMenu)) return;
+    if (!IsActive(ConfirmMenu)) return;
     const int healths = Healths();
     const int resNum = ResNum();
-    if (!IsOn(GameOverMenuContent)) {
+    if (!IsActive(GameOverMenuContent)) {
         // The confirmation came up on its own at the death: once the price cannot be paid
         // (a heart was spent elsewhere), it gives way to the buttons.
         if (healths <= resNum) {
@@ -77,7 +73,7 @@ void GameOverMenuBehaviour::OnUpdate() {
 
 void GameOverMenuBehaviour::ContinueOnClick() {
     if (!FindCollaborators()) return;
-    behavy->DokiText();
+    behavy.Get()->DokiText();
     if (Healths() <= ResNum())
         ShowConfirmContent(false);
     else if (ResNum() <= 2)
@@ -89,7 +85,7 @@ void GameOverMenuBehaviour::ContinueOnClick() {
 void GameOverMenuBehaviour::CloseAndContinue() {
     SetActive(GameOverMenuContent, false);
     Object().SetActive(false);
-    controller->ContinueToPlay();
+    if (GameController* game = controller.Get()) game->ContinueToPlay();
 }
 
 void GameOverMenuBehaviour::UseHeartOkOnClick() {
@@ -99,10 +95,11 @@ void GameOverMenuBehaviour::UseHeartOkOnClick() {
     // The screen never offers a fourth continue; a confirm that reaches here anyway (a stray
     // press) must not charge four hearts for it.
     const bool continueLeft = ResNum() < LastContinue;
-    switch (controller->GetRoadType()) {
+    GameOverController* screen = behavy.Get();
+    switch (controller.Get()->GetRoadType()) {
     case RoadRun:
         if (!canPay || !continueLeft) return;
-        behavy->ExpenRes();
+        screen->ExpenRes();
         SetActive(ConfirmMenu, true);
         CloseAndContinue();
         return;
@@ -112,8 +109,8 @@ void GameOverMenuBehaviour::UseHeartOkOnClick() {
             return;
         }
         if (!continueLeft) return;
-        behavy->ExpenRes();
-        behavy->DokiText();
+        screen->ExpenRes();
+        screen->DokiText();
         CloseAndContinue();
         return;
     default:
@@ -128,33 +125,36 @@ void GameOverMenuBehaviour::ConfirmMenuCloseOnClick() {
 
 void GameOverMenuBehaviour::NewGameOnClick() {
     if (!FindCollaborators()) return;
+    GameController* game = controller.Get();
     // Starting a road's endless course again is free; a level costs a heart.
-    if (controller->GetRoadType() != RoadRun) {
+    if (game->GetRoadType() != RoadRun) {
         if (Healths() <= 0) {
             StartSequence(TriggerHearth());
             return;
         }
-        controller->PlayerDecreaseHealth();
-        behavy->DokiText();
+        game->PlayerDecreaseHealth();
+        behavy.Get()->DokiText();
     }
     SetActive(GameOverMenuContent, false);
     Object().SetActive(false);
-    controller->ResumeGame();
-    controller->LoadScene(engine::SceneManager::ActiveSceneName());
+    game->ResumeGame();
+    game->LoadScene(engine::SceneManager::ActiveSceneName());
 }
 
 void GameOverMenuBehaviour::MainMenuOnClick() {
     if (!FindCollaborators()) return;
-    controller->ProbQuitSet(1);
+    GameController* game = controller.Get();
+    game->ProbQuitSet(1);
     Object().SetActive(false);
-    controller->StartSequence(controller->LoadingScreen());
-    controller->LoadMainMenu();
+    game->StartSequence(game->LoadingScreen());
+    game->LoadMainMenu();
 }
 
 engine::Sequence GameOverMenuBehaviour::TriggerHearth() {
-    if (dokidoki) dokidoki->SetBool("isTriggered", true);
+    if (engine::Animator* heart = dokidoki.Get()) heart->SetBool("isTriggered", true);
     co_await engine::WaitSeconds{1.0f};
-    if (dokidoki) dokidoki->SetBool("isTriggered", false);
+    // A second later the icon may be gone with its screen.
+    if (engine::Animator* heart = dokidoki.Get()) heart->SetBool("isTriggered", false);
 }
 
 SPRINTWAY_COMPONENT(GameOverMenuBehaviour) {

@@ -4,6 +4,7 @@
 // and its every-frame step runs only while the screen is shown. When the player cannot pay,
 // the heart icon plays a short attention animation instead.
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/core/Sequence.h"
 
 namespace engine {
@@ -18,13 +19,13 @@ class GameOverController;
 
 class GameOverMenuBehaviour : public engine::Component {
 public:
-    GameController* controller = nullptr;               // found on the first frame; not owned
-    GameOverController* behavy = nullptr;               // found on the first frame; not owned
-    engine::SceneObject* ConfirmMenu = nullptr;         // the continue confirmation panel
-    engine::SceneObject* ConfirmBuy = nullptr;          // its content when hearts fall short
-    engine::SceneObject* ConfirmUse = nullptr;          // its content when they cover the price
-    engine::SceneObject* GameOverMenuContent = nullptr; // the button panel
-    engine::Animator* dokidoki = nullptr;               // heart icon with the "isTriggered" flag
+    engine::ObjectRef<GameController> controller; // found on the first frame; not owned
+    engine::ObjectRef<GameOverController> behavy; // found on the first frame; not owned
+    engine::ObjectRef<> ConfirmMenu;              // the continue confirmation panel
+    engine::ObjectRef<> ConfirmBuy;               // its content when hearts fall short
+    engine::ObjectRef<> ConfirmUse;               // its content when they cover the price
+    engine::ObjectRef<> GameOverMenuContent;      // the button panel
+    engine::ObjectRef<engine::Animator> dokidoki; // heart icon with the "isTriggered" flag
 
     void OnStart() override;
     void OnUpdate() override;

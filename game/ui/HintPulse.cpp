@@ -10,10 +10,11 @@
 namespace game {
 
 void HintPulse::OnStart() {
-    rect_ = GetComponent<engine::RectTransform>();
-    if (!rect_) return;
-    restSize_ = rect_->sizeDelta;
-    restPosition_ = rect_->anchoredPosition;
+    engine::RectTransform* rect = GetComponent<engine::RectTransform>();
+    rect_ = rect;
+    if (!rect) return;
+    restSize_ = rect->sizeDelta;
+    restPosition_ = rect->anchoredPosition;
 }
 
 void HintPulse::OnEnable() {
@@ -22,11 +23,12 @@ void HintPulse::OnEnable() {
 }
 
 void HintPulse::OnUpdate() {
-    if (!rect_ || period <= 0) return;
+    engine::RectTransform* rect = rect_.Get();
+    if (!rect || period <= 0) return;
     phase_ = std::fmod(phase_ + engine::Time::UnscaledDeltaTime() / period, 1.0f);
     const float beat = std::abs(std::sin(phase_ * std::numbers::pi_v<float>));
-    rect_->sizeDelta = {restSize_.x * (1 + amplitude * beat), restSize_.y * (1 + amplitude * beat)};
-    rect_->anchoredPosition = {restPosition_.x, restPosition_.y - tapDistance * beat};
+    rect->sizeDelta = {restSize_.x * (1 + amplitude * beat), restSize_.y * (1 + amplitude * beat)};
+    rect->anchoredPosition = {restPosition_.x, restPosition_.y - tapDistance * beat};
 }
 
 SPRINTWAY_COMPONENT(HintPulse) {

@@ -4,6 +4,7 @@
 // hint is often shown while the run is held (time scale 0).
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/ObjectRef.h"
 
 namespace engine {
 class RectTransform;
@@ -22,7 +23,7 @@ public:
     void OnUpdate() override;
 
 private:
-    engine::RectTransform* rect_ = nullptr;
+    engine::ObjectRef<engine::RectTransform> rect_;
     engine::Vec2 restSize_;
     engine::Vec2 restPosition_;
     float phase_ = 0;

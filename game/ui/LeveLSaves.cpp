@@ -11,6 +11,7 @@
 #include "game/core/LevelTries.h"
 #include "game/core/SoundEffects.h"
 #include "game/core/StoreKeys.h"
+#include "game/ui/ScreenParts.h"
 
 #include <string>
 
@@ -22,11 +23,8 @@ constexpr const char* kOpeningFlag = "isTriggered";
 constexpr const char* kBestMark = "Best";
 constexpr const char* kBestFill = "Best/Fill";
 
-void SetActive(engine::SceneObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
-void SetPressable(engine::Button* button, bool pressable) {
-    if (button) button->SetInteractable(pressable);
+void SetPressable(const engine::ObjectRef<engine::Button>& ref, bool pressable) {
+    if (engine::Button* button = ref.Get()) button->SetInteractable(pressable);
 }
 void Trigger(engine::SceneObject* object) {
     if (!object) return;
@@ -59,7 +57,7 @@ void LeveLSaves::OnStart() {
     // The last button keeps its scene state, unless its level is missing from the build.
     if (count > 0 && !LevelSceneExists(count)) SetPressable(buttons[count - 1], false);
     for (int i = 0; i < count; ++i)
-        ShowBestTry(buttons[i], i + 1);
+        ShowBestTry(buttons[i].Get(), i + 1);
     if (prefs.GetInt(keys::kIsPassed.name) == 1) {
         LockAnim();
         prefs.SetInt(keys::kIsPassed.name, 0);
@@ -90,8 +88,9 @@ void LeveLSaves::LoadLevel(int levelIndex) {
 void LeveLSaves::LockAnim() {
     const int index = levelAT - 1;
     // Past the end of the lists (every level passed) there is no lock left to open.
-    if (index < 0 || index >= static_cast<int>(locks.size()) || !locks[index]) return;
-    engine::SceneObject* lock = locks[index];
+    if (index < 0 || index >= static_cast<int>(locks.size())) return;
+    engine::SceneObject* lock = locks[index].Get();
+    if (!lock) return;
     lock->SetActive(true);
     PlaySoundEffect(GetScene(), SoundEffect::LevelLockOpen);
     Trigger(lock);

@@ -2,6 +2,7 @@
 // The level buttons of the level menu and their locks: levels open one after another up to
 // the stored levelAT, and the lock of a level just opened plays its opening once.
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 
 #include <cstdint>
 #include <vector>
@@ -17,9 +18,9 @@ class LeveLSaves : public engine::Component {
 public:
     int32_t levelAT = 1;
     // Scene-set, in level order: button i starts the level at build index i + 1.
-    std::vector<engine::Button*> buttons;
+    std::vector<engine::ObjectRef<engine::Button>> buttons;
     // Scene-set: lock i covers button i; it and its first child carry an animator.
-    std::vector<engine::SceneObject*> locks;
+    std::vector<engine::ObjectRef<>> locks;
 
     void OnStart() override;
 

@@ -11,6 +11,7 @@
 #include "game/core/StoreKeys.h"
 #include "game/economy/LifeManager.h"
 #include "game/ui/LeveLSaves.h"
+#include "game/ui/ScreenParts.h"
 
 #include <string>
 
@@ -18,18 +19,14 @@ namespace game {
 
 namespace {
 constexpr int LevelRun = 1;
-
-void SetActive(engine::SceneObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
 } // namespace
 
-bool LevelManager::FindReferences() {
+GameController* LevelManager::FindReferences() {
     if (!adMob) adMob = GetScene().FindComponent<AdMobBehaviour>(true);
     if (!controller) controller = GetScene().FindComponent<GameController>(true);
     if (!energymanager) energymanager = GetScene().FindComponent<LifeManager>(true);
     if (!levelSaves) levelSaves = GetScene().FindComponent<LeveLSaves>(true);
-    return controller != nullptr;
+    return controller.Get();
 }
 
 void LevelManager::OnStart() {
@@ -43,9 +40,10 @@ void LevelManager::OnStart() {
 }
 
 bool LevelManager::LevelRoadOnCheck() {
-    isRoadBuyyed = FindReferences() && (controller->GetIsRoadAvailable(DesertRoad) ||
-                                        controller->GetIsRoadAvailable(AsphaltRoad) ||
-                                        controller->GetIsRoadAvailable(IcedRoad));
+    const GameController* game = FindReferences();
+    isRoadBuyyed =
+        game && (game->GetIsRoadAvailable(DesertRoad) || game->GetIsRoadAvailable(AsphaltRoad) ||
+                 game->GetIsRoadAvailable(IcedRoad));
     return isRoadBuyyed;
 }
 
@@ -61,35 +59,38 @@ void LevelManager::LevelGo(int levelindex) {
                            std::to_string(levelindex));
         return;
     }
+    // Found by the check above.
+    GameController* game = controller.Get();
+    AdMobBehaviour* ads = adMob.Get();
     auto& prefs = engine::Prefs();
     const int ticket = prefs.GetInt(keys::kTicket.name);
     const int hearts = prefs.GetInt(keys::kNumberOfHealths.name);
     if (PracticeSwitchOn()) {
         // Practice is free: the ticket waits for the next real start, no heart is taken.
-        controller->SetRoadType(LevelRun);
-        if (adMob) adMob->HideBanner();
+        game->SetRoadType(LevelRun);
+        if (ads) ads->HideBanner();
     } else if (ticket != 0) {
-        controller->SetRoadType(LevelRun);
-        if (adMob) adMob->HideBanner();
+        game->SetRoadType(LevelRun);
+        if (ads) ads->HideBanner();
         prefs.SetInt(keys::kTicket.name, 0);
     } else if (hearts <= 0) {
         SetActive(popUpHearthless, true);
         return;
     } else {
-        if (energymanager) {
-            energymanager->UseLife();
-            StartSequence(energymanager->RestoreRoutine());
+        if (LifeManager* lives = energymanager.Get()) {
+            lives->UseLife();
+            StartSequence(lives->RestoreRoutine());
         } else {
-            controller->PlayerDecreaseHealth();
+            game->PlayerDecreaseHealth();
         }
-        controller->SetRoadType(LevelRun);
-        if (adMob) adMob->HideBanner();
+        game->SetRoadType(LevelRun);
+        if (ads) ads->HideBanner();
     }
-    controller->StartSequence(controller->LoadingScreen());
-    if (levelSaves)
-        levelSaves->LoadLevel(levelindex);
+    game->StartSequence(game->LoadingScreen());
+    if (LeveLSaves* saves = levelSaves.Get())
+        saves->LoadLevel(levelindex);
     else
-        controller->LoadScene(levelindex);
+        game->LoadScene(levelindex);
 }
 
 void LevelManager::ClosePopUp() {

@@ -2,6 +2,7 @@
 // The gate in front of a level start: the level category plays only once a road other than
 // grass is open, and each start costs a heart unless the last passed level left a ticket.
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 
 namespace engine {
 class SceneObject;
@@ -16,13 +17,13 @@ class LifeManager;
 
 class LevelManager : public engine::Component {
 public:
-    AdMobBehaviour* adMob = nullptr;      // found on the first frame; not owned
-    LifeManager* energymanager = nullptr; // found on the first frame; not owned
-    GameController* controller = nullptr; // found on the first frame; not owned
+    engine::ObjectRef<AdMobBehaviour> adMob;      // found on the first frame; not owned
+    engine::ObjectRef<LifeManager> energymanager; // found on the first frame; not owned
+    engine::ObjectRef<GameController> controller; // found on the first frame; not owned
     bool isRoadBuyyed = false;
-    LeveLSaves* levelSaves = nullptr;               // found on the first frame; not owned
-    engine::SceneObject* popUpHearthless = nullptr; // scene-set
-    engine::SceneObject* popUpNotyet = nullptr;     // scene-set
+    engine::ObjectRef<LeveLSaves> levelSaves; // found on the first frame; not owned
+    engine::ObjectRef<> popUpHearthless;      // scene-set
+    engine::ObjectRef<> popUpNotyet;          // scene-set
 
     void OnStart() override;
 
@@ -32,7 +33,8 @@ public:
     void ClosePopUp();
 
 private:
-    bool FindReferences();
+    // The game state, once found.
+    GameController* FindReferences();
 };
 
 } // namespace game

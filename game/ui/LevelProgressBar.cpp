@@ -9,6 +9,7 @@
 #include "game/core/LevelTries.h"
 #include "game/core/Roads.h"
 #include "game/run/Player.h"
+#include "game/ui/ScreenParts.h"
 #include "game/world/FinishLine.h"
 #include "game/world/LevelAttemptCounter.h"
 
@@ -16,54 +17,56 @@ namespace game {
 
 namespace {
 // Stands the mark at `at` (0 to 1) along its parent, the bar.
-void PlaceAlong(engine::SceneObject* mark, float at) {
+void PlaceAlong(const engine::ObjectRef<>& ref, float at) {
+    engine::SceneObject* mark = ref.Get();
     if (!mark) return;
     if (auto* rect = mark->GetComponent<engine::RectTransform>()) {
         rect->anchorMin.x = at;
         rect->anchorMax.x = at;
     }
 }
-void SetActive(engine::SceneObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
 } // namespace
 
 void LevelProgressBar::OnStart() {
     auto& scene = GetScene();
-    player = scene.FindComponent<Player>(true);
+    const Player* runner = scene.FindComponent<Player>(true);
+    player = runner;
     controller = scene.FindComponent<GameController>(true);
     const auto* finish = scene.FindComponent<FinishLine>(true);
     // Only a level has a finish to run to, and only its road keeps no best distance.
-    const bool isLevel = player && finish && player->currentRoad == StoneRoad;
-    if (bestLabel) bestLabel->SetActive(!isLevel);
-    if (bestIcon) bestIcon->SetActive(!isLevel);
+    const bool isLevel = runner && finish && runner->currentRoad == StoneRoad;
+    SetActive(bestLabel, !isLevel);
+    SetActive(bestIcon, !isLevel);
     if (!isLevel) {
         Object().SetActive(false);
         return;
     }
     attempts = finish->GetComponent<LevelAttemptCounter>();
     finishX = finish->GetTransform().Position().x;
-    if (fill) fill->SetFill(0);
+    if (engine::UiImage* bar = fill.Get()) bar->SetFill(0);
     SetActive(bestMark, false);
     SetActive(restartMark, false);
 }
 
 void LevelProgressBar::OnUpdate() {
-    if (!player) return;
-    const float start = player->StartPos();
-    progress = LevelProgress(player->GetTransform().Position().x, start, finishX);
-    if (fill) fill->SetFill(progress);
-    PlaceMarks();
+    const Player* runner = player.Get();
+    if (!runner) return;
+    const float start = runner->StartPos();
+    progress = LevelProgress(runner->GetTransform().Position().x, start, finishX);
+    if (engine::UiImage* bar = fill.Get()) bar->SetFill(progress);
+    PlaceMarks(*runner);
 }
 
-void LevelProgressBar::PlaceMarks() {
+void LevelProgressBar::PlaceMarks(const Player& runner) {
     // The stored best, which this try raises as it goes further.
-    const LevelTries tries = attempts ? attempts->Tries() : LevelTries{};
+    const LevelAttemptCounter* counter = attempts.Get();
+    const LevelTries tries = counter ? counter->Tries() : LevelTries{};
     bestAt = static_cast<float>(tries.bestPercent) / 100.0f;
     SetActive(bestMark, tries.Tried());
     PlaceAlong(bestMark, bestAt);
-    const bool practice = controller && controller->IsPracticeRun();
-    restartAt = LevelProgress(player->savePoint.x, player->StartPos(), finishX);
+    const GameController* game = controller.Get();
+    const bool practice = game && game->IsPracticeRun();
+    restartAt = LevelProgress(runner.savePoint.x, runner.StartPos(), finishX);
     SetActive(restartMark, practice);
     PlaceAlong(restartMark, restartAt);
 }

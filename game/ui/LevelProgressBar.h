@@ -3,6 +3,7 @@
 // runner has come towards the finish line in place of the best distance, with a mark at the
 // furthest a try has come and, in practice, one where the runner comes back after a death.
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 
 namespace engine {
 class SceneObject;
@@ -18,13 +19,13 @@ class Player;
 class LevelProgressBar : public engine::Component {
 public:
     // Scene-set: the bar's fill, and the best-distance widgets it stands in for.
-    engine::UiImage* fill = nullptr;
-    engine::SceneObject* bestLabel = nullptr;
-    engine::SceneObject* bestIcon = nullptr;
+    engine::ObjectRef<engine::UiImage> fill;
+    engine::ObjectRef<> bestLabel;
+    engine::ObjectRef<> bestIcon;
     // Scene-set marks, children of the bar placed along it: the best try's reach (shown once
     // the level has been tried) and a practice run's save point.
-    engine::SceneObject* bestMark = nullptr;
-    engine::SceneObject* restartMark = nullptr;
+    engine::ObjectRef<> bestMark;
+    engine::ObjectRef<> restartMark;
 
     void OnStart() override;
     void OnUpdate() override;
@@ -36,11 +37,11 @@ public:
     float RestartMarkAt() const { return restartAt; }
 
 private:
-    void PlaceMarks();
+    void PlaceMarks(const Player& runner);
 
-    Player* player = nullptr;
-    GameController* controller = nullptr;
-    const LevelAttemptCounter* attempts = nullptr; // beside the finish line; null in tests
+    engine::ObjectRef<const Player> player;
+    engine::ObjectRef<GameController> controller;
+    engine::ObjectRef<const LevelAttemptCounter> attempts; // beside the finish line; null in tests
     float finishX = 0;
     float progress = 0;
     float bestAt = 0;

@@ -10,6 +10,7 @@
 #include "game/core/StoreKeys.h"
 #include "game/economy/EconomyEvents.h"
 #include "game/economy/LifeManager.h"
+#include "game/ui/ScreenParts.h"
 #include "game/ui/SwipeMenu.h"
 
 namespace game {
@@ -19,10 +20,6 @@ namespace {
 constexpr int kWelcomeDue = 1;
 constexpr int kWelcomeShown = 2;
 constexpr int kGraduationHearts = 10;
-
-void SetActive(engine::SceneObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
 } // namespace
 
 void MasterPopUp::OnCreate() {
@@ -77,11 +74,11 @@ void MasterPopUp::GraduateCall() {
     // Its ten hearts are owed from the same frame, so a game stopped before they are all
     // given hands out the rest at its next start.
     prefs.SetInt(keys::kNotGraduated.name, 1);
-    if (controller) controller->PlayerOweHealth(kGraduationHearts);
+    if (GameController* game = controller.Get()) game->PlayerOweHealth(kGraduationHearts);
 }
 
 engine::Sequence MasterPopUp::GraduateSequence() {
-    if (swipemenu) swipemenu->ButtonRight();
+    if (SwipeMenu* carousel = swipemenu.Get()) carousel->ButtonRight();
     SetActive(eventSystem, false);
     SetActive(lineAnim, true);
     co_await engine::WaitSeconds{lineAnimSeconds};
@@ -90,7 +87,8 @@ engine::Sequence MasterPopUp::GraduateSequence() {
     // Ten hearts, two a pass, each saved as it is given; no upper bound applies.
     for (int i = 1; i < 6; ++i) {
         for (int half = 0; half < 2; ++half) {
-            if (controller) controller->PlayerAddOwedHealth(1);
+            // Looked up after every wait: the scene may have gone on meanwhile.
+            if (GameController* game = controller.Get()) game->PlayerAddOwedHealth(1);
             PlaySoundEffect(GetScene(), SoundEffect::GraduationHeart);
             co_await engine::WaitSeconds{heartSeconds};
         }
@@ -100,7 +98,7 @@ engine::Sequence MasterPopUp::GraduateSequence() {
     SetActive(emergymanager, true);
     SetActive(eventSystem, true);
     SetActive(popUpGraduate, true);
-    if (energymanager) StartSequence(energymanager->RestoreRoutine());
+    if (LifeManager* lives = energymanager.Get()) StartSequence(lives->RestoreRoutine());
 }
 
 void MasterPopUp::CloseBig() {

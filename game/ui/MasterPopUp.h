@@ -11,6 +11,7 @@
 // so the object this sits on must not be the event system's.
 #include "engine/core/Component.h"
 #include "engine/core/EventChannels.h"
+#include "engine/core/ObjectRef.h"
 
 namespace engine {
 class SceneObject;
@@ -24,20 +25,20 @@ class LifeManager;
 
 class MasterPopUp : public engine::Component {
 public:
-    engine::SceneObject* emergymanager = nullptr; // the heart timer of the menu
-    engine::SceneObject* oclock = nullptr;        // the clock icon beside it
-    engine::SceneObject* heartAnim = nullptr;     // plays while the graduation hearts are given
-    engine::SceneObject* lineAnim = nullptr;      // plays at the start of the graduation
-    engine::SceneObject* bigExp = nullptr;        // the welcome explanation
-    engine::SceneObject* popUpGraduate = nullptr;
-    engine::SceneObject* popUpAdver = nullptr;    // the rewarded advert's offer
-    engine::SceneObject* popUpReward = nullptr;   // shown when a rewarded advert has paid
-    GameController* controller = nullptr;         // found on the first frame; not owned
-    SwipeMenu* swipemenu = nullptr;               // found on the first frame; not owned
-    LifeManager* energymanager = nullptr;         // found on the first frame; not owned
-    engine::SceneObject* popUpRewTimer = nullptr; // the rewarded advert's cool-down timer
+    engine::ObjectRef<> emergymanager; // the heart timer of the menu
+    engine::ObjectRef<> oclock;        // the clock icon beside it
+    engine::ObjectRef<> heartAnim;     // plays while the graduation hearts are given
+    engine::ObjectRef<> lineAnim;      // plays at the start of the graduation
+    engine::ObjectRef<> bigExp;        // the welcome explanation
+    engine::ObjectRef<> popUpGraduate;
+    engine::ObjectRef<> popUpAdver;               // the rewarded advert's offer
+    engine::ObjectRef<> popUpReward;              // shown when a rewarded advert has paid
+    engine::ObjectRef<GameController> controller; // found on the first frame; not owned
+    engine::ObjectRef<SwipeMenu> swipemenu;       // found on the first frame; not owned
+    engine::ObjectRef<LifeManager> energymanager; // found on the first frame; not owned
+    engine::ObjectRef<> popUpRewTimer;            // the rewarded advert's cool-down timer
     // Dispatches touches to the interface; while it is off no button of the screen reacts.
-    engine::SceneObject* eventSystem = nullptr;
+    engine::ObjectRef<> eventSystem;
 
     // Listens to the shop and the adverts from the scene's start.
     void OnCreate() override;

@@ -8,21 +8,18 @@
 #include "game/core/GameController.h"
 #include "game/core/StoreKeys.h"
 #include "game/run/RunInputTaking.h"
+#include "game/ui/ScreenParts.h"
 #include "game/ui/SettingsMenuBehaviour.h"
 
 namespace game {
 
 namespace {
 constexpr int LevelRun = 1;
-
-void SetActive(engine::SceneObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
 } // namespace
 
-bool PauseMenuBehaviour::FindController() {
+GameController* PauseMenuBehaviour::FindController() {
     if (!controller) controller = GetScene().FindComponent<GameController>(true);
-    return controller != nullptr;
+    return controller.Get();
 }
 
 void PauseMenuBehaviour::OnStart() {
@@ -34,13 +31,13 @@ void PauseMenuBehaviour::OnStart() {
 void PauseMenuBehaviour::PauseButtonOnClick() {
     if (!TakeRunInput(*this, RunInput::Pause)) return;
     SetActive(pauseMenuPanel, true);
-    if (FindController()) controller->PauseGame();
+    if (GameController* game = FindController()) game->PauseGame();
 }
 
 void PauseMenuBehaviour::ContinueButtonOnClick() {
     if (!TakeRunInput(*this, RunInput::Resume)) return;
     SetActive(pauseMenuPanel, false);
-    if (FindController()) controller->ResumeGame();
+    if (GameController* game = FindController()) game->ResumeGame();
 }
 
 void PauseMenuBehaviour::PauseMenuClose() {
@@ -48,26 +45,28 @@ void PauseMenuBehaviour::PauseMenuClose() {
 }
 
 void PauseMenuBehaviour::RestartButtonOnClick() {
-    if (!FindController()) return;
+    GameController* game = FindController();
+    if (!game) return;
     SetActive(pauseMenuPanel, false);
-    controller->ResumeGame();
-    controller->LoadScene(engine::SceneManager::ActiveSceneName());
+    game->ResumeGame();
+    game->LoadScene(engine::SceneManager::ActiveSceneName());
 }
 
 void PauseMenuBehaviour::ExitOnClick() {
-    if (!FindController()) return;
-    controller->ProbQuitSet(1);
+    GameController* game = FindController();
+    if (!game) return;
+    game->ProbQuitSet(1);
     SetActive(pauseMenuPanel, false);
     // Leaving a level gives up the free ticket it was entered with, if it is still unused; a
     // practice run was entered without it, so it keeps it.
-    if (controller->GetRoadType() == LevelRun && !controller->IsPracticeRun())
+    if (game->GetRoadType() == LevelRun && !game->IsPracticeRun())
         engine::Prefs().SetInt(keys::kTicket.name, 0);
-    controller->StartSequence(controller->LoadingScreen());
-    controller->LoadMainMenu();
+    game->StartSequence(game->LoadingScreen());
+    game->LoadMainMenu();
 }
 
 void PauseMenuBehaviour::SettingsButtonOnClick() {
-    if (settingsMenu) settingsMenu->viewSettingsMenu();
+    if (SettingsMenuBehaviour* settings = settingsMenu.Get()) settings->viewSettingsMenu();
 }
 
 SPRINTWAY_COMPONENT(PauseMenuBehaviour) {

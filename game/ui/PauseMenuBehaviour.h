@@ -2,6 +2,7 @@
 // The pause button and pause panel of a run. Pausing freezes game time (every timed wait and
 // all movement); from the panel the player resumes, restarts the scene for free or leaves.
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 
 namespace engine {
 class SceneObject;
@@ -14,11 +15,11 @@ class SettingsMenuBehaviour;
 
 class PauseMenuBehaviour : public engine::Component {
 public:
-    GameController* controller = nullptr;          // found on the first frame; not owned
-    engine::SceneObject* pauseMenuPanel = nullptr; // scene-set: the pause panel
+    engine::ObjectRef<GameController> controller; // found on the first frame; not owned
+    engine::ObjectRef<> pauseMenuPanel;           // scene-set: the pause panel
     // Scene-set, optional: the settings panel opened from the pause panel. A button cannot
     // reach the panel's own operations while the panel is switched off, so it goes through here.
-    SettingsMenuBehaviour* settingsMenu = nullptr;
+    engine::ObjectRef<SettingsMenuBehaviour> settingsMenu;
 
     void OnStart() override;
 
@@ -33,7 +34,7 @@ public:
     void SettingsButtonOnClick();
 
 private:
-    bool FindController();
+    GameController* FindController();
 };
 
 } // namespace game

@@ -13,6 +13,7 @@
 #include "game/core/StoreKeys.h"
 #include "game/economy/EconomyEvents.h"
 #include "game/economy/UnlockMenuBehaviour.h"
+#include "game/ui/ScreenParts.h"
 
 #include <string>
 
@@ -20,20 +21,13 @@ namespace game {
 
 namespace {
 constexpr int RoadRun = 0;
-
-void SetActive(engine::SceneObject* object, bool active) {
-    if (object && object->ActiveSelf() != active) object->SetActive(active);
-}
-void SetText(engine::TextLabel* label, const std::string& text) {
-    if (label) label->SetText(text);
-}
 } // namespace
 
-bool RoadSelecMenuBehaviour::FindReferences() {
+GameController* RoadSelecMenuBehaviour::FindReferences() {
     if (!controller) controller = GetScene().FindComponent<GameController>(true);
     if (!unlock) unlock = GetScene().FindComponent<UnlockMenuBehaviour>(true);
     if (!adMob) adMob = GetScene().FindComponent<AdMobBehaviour>(true);
-    return controller != nullptr;
+    return controller.Get();
 }
 
 void RoadSelecMenuBehaviour::OnCreate() {
@@ -63,27 +57,29 @@ void RoadSelecMenuBehaviour::OnUpdate() {
 }
 
 void RoadSelecMenuBehaviour::InitializeAssets() {
-    if (!FindReferences()) return;
-    SetText(textNumberOfCoins, std::to_string(controller->GetNumberOfCoins()));
-    SetText(textNumberOfHealths, std::to_string(controller->GetNumberOfHealths()));
-    SetText(textGrassRoadBest, std::to_string(controller->GetGrassRoadBest()) + "M");
-    SetText(textAsphaltRoadBest, std::to_string(controller->GetAsphaltRoadBest()) + "M");
-    SetText(textIcedRoadBest, std::to_string(controller->GetIcedRoadBest()) + "M");
-    SetText(textDesertRoadBest, std::to_string(controller->GetDesertRoadBest()) + "M");
+    const GameController* game = FindReferences();
+    if (!game) return;
+    SetText(textNumberOfCoins, std::to_string(game->GetNumberOfCoins()));
+    SetText(textNumberOfHealths, std::to_string(game->GetNumberOfHealths()));
+    SetText(textGrassRoadBest, std::to_string(game->GetGrassRoadBest()) + "M");
+    SetText(textAsphaltRoadBest, std::to_string(game->GetAsphaltRoadBest()) + "M");
+    SetText(textIcedRoadBest, std::to_string(game->GetIcedRoadBest()) + "M");
+    SetText(textDesertRoadBest, std::to_string(game->GetDesertRoadBest()) + "M");
 }
 
 void RoadSelecMenuBehaviour::CheckAvailableRoads() {
-    if (!FindReferences()) return;
+    const GameController* game = FindReferences();
+    if (!game) return;
     struct Entry {
         Roads road;
-        engine::SceneObject* lock;
-        engine::SceneObject* info;
+        const engine::ObjectRef<>& lock;
+        const engine::ObjectRef<>& info;
     };
     for (const Entry& e : {Entry{GrassRoad, grassRoadLock, grassRoadInfo},
                            Entry{AsphaltRoad, asphaltRoadLock, asphaltRoadInfo},
                            Entry{DesertRoad, desertRoadLock, desertRoadInfo},
                            Entry{IcedRoad, icedRoadLock, icedRoadInfo}}) {
-        const bool open = controller->GetIsRoadAvailable(e.road);
+        const bool open = game->GetIsRoadAvailable(e.road);
         SetActive(e.lock, !open);
         SetActive(e.info, open);
     }
@@ -95,20 +91,22 @@ void RoadSelecMenuBehaviour::InitializeMenuWiev() {
 }
 
 void RoadSelecMenuBehaviour::RoadOnSelect(Roads road, const char* sceneName, int price) {
-    if (!FindReferences()) return;
-    if (controller->GetIsRoadAvailable(road)) {
+    GameController* game = FindReferences();
+    if (!game) return;
+    if (game->GetIsRoadAvailable(road)) {
         if (road == GrassRoad && engine::Prefs().GetInt(keys::kFTime.name) == 0)
             engine::Prefs().SetInt(keys::kFTime.name, 1);
-        if (adMob) adMob->HideBanner();
-        controller->SetRoadType(RoadRun);
-        controller->StartSequence(controller->LoadingScreen());
-        controller->LoadScene(sceneName);
+        if (AdMobBehaviour* ads = adMob.Get()) ads->HideBanner();
+        game->SetRoadType(RoadRun);
+        game->StartSequence(game->LoadingScreen());
+        game->LoadScene(sceneName);
         return;
     }
-    if (road == GrassRoad || !unlock) return;
-    unlock->selectedRoad = road;
-    unlock->SetThePrice(price);
-    unlock->Show();
+    UnlockMenuBehaviour* shop = unlock.Get();
+    if (road == GrassRoad || !shop) return;
+    shop->selectedRoad = road;
+    shop->SetThePrice(price);
+    shop->Show();
 }
 
 void RoadSelecMenuBehaviour::GrassRoadOnSelect() {

@@ -4,6 +4,7 @@
 // Everything it shows mirrors the progress record and is recomputed every frame.
 #include "engine/core/Component.h"
 #include "engine/core/EventChannels.h"
+#include "engine/core/ObjectRef.h"
 #include "game/core/Roads.h"
 
 namespace engine {
@@ -19,24 +20,24 @@ class UnlockMenuBehaviour;
 
 class RoadSelecMenuBehaviour : public engine::Component {
 public:
-    AdMobBehaviour* adMob = nullptr; // found on the first frame; not owned
-    engine::SceneObject* grassRoadLock = nullptr;
-    engine::SceneObject* asphaltRoadLock = nullptr;
-    engine::SceneObject* icedRoadLock = nullptr;
-    engine::SceneObject* desertRoadLock = nullptr;
-    engine::SceneObject* grassRoadInfo = nullptr;
-    engine::SceneObject* asphaltRoadInfo = nullptr;
-    engine::SceneObject* icedRoadInfo = nullptr;
-    engine::SceneObject* desertRoadInfo = nullptr;
-    engine::TextLabel* textGrassRoadBest = nullptr;
-    engine::TextLabel* textAsphaltRoadBest = nullptr;
-    engine::TextLabel* textIcedRoadBest = nullptr;
-    engine::TextLabel* textDesertRoadBest = nullptr;
-    engine::TextLabel* textNumberOfCoins = nullptr;
-    engine::TextLabel* textNumberOfHealths = nullptr;
-    GameController* controller = nullptr; // found on the first frame; not owned
-    engine::SceneObject* closeAppMenu = nullptr;
-    UnlockMenuBehaviour* unlock = nullptr; // found on the first frame; not owned
+    engine::ObjectRef<AdMobBehaviour> adMob; // found on the first frame; not owned
+    engine::ObjectRef<> grassRoadLock;
+    engine::ObjectRef<> asphaltRoadLock;
+    engine::ObjectRef<> icedRoadLock;
+    engine::ObjectRef<> desertRoadLock;
+    engine::ObjectRef<> grassRoadInfo;
+    engine::ObjectRef<> asphaltRoadInfo;
+    engine::ObjectRef<> icedRoadInfo;
+    engine::ObjectRef<> desertRoadInfo;
+    engine::ObjectRef<engine::TextLabel> textGrassRoadBest;
+    engine::ObjectRef<engine::TextLabel> textAsphaltRoadBest;
+    engine::ObjectRef<engine::TextLabel> textIcedRoadBest;
+    engine::ObjectRef<engine::TextLabel> textDesertRoadBest;
+    engine::ObjectRef<engine::TextLabel> textNumberOfCoins;
+    engine::ObjectRef<engine::TextLabel> textNumberOfHealths;
+    engine::ObjectRef<GameController> controller; // found on the first frame; not owned
+    engine::ObjectRef<> closeAppMenu;
+    engine::ObjectRef<UnlockMenuBehaviour> unlock; // found on the first frame; not owned
 
     // Listens from the scene's start for hearts and coins that change outside the frame's
     // refresh (a heart falling due, an advert's reward), so the labels show them at once.
@@ -54,7 +55,8 @@ public:
 
 private:
     engine::Subscription heartsChanged_, rewardEarned_;
-    bool FindReferences();
+    // The game state, once found.
+    GameController* FindReferences();
     void RoadOnSelect(Roads road, const char* sceneName, int price);
 };
 

@@ -11,9 +11,9 @@
 
 namespace game {
 
-bool SettingsMenuBehaviour::FindController() {
+GameController* SettingsMenuBehaviour::FindController() {
     if (!controller) controller = GetScene().FindComponent<GameController>(true);
-    return controller != nullptr;
+    return controller.Get();
 }
 
 void SettingsMenuBehaviour::OnCreate() {
@@ -23,33 +23,42 @@ void SettingsMenuBehaviour::OnCreate() {
 }
 
 void SettingsMenuBehaviour::OnStart() {
-    if (!FindController()) {
+    const GameController* game = FindController();
+    if (!game) {
         engine::Log::Debug("SettingsMenuBehaviour on \"" + Object().Name() +
                            "\" found no GameController");
         return;
     }
     // Mirror the record quietly: showing the stored state must not write it back. A stored
     // language the list does not hold shows as the one the labels fall back to.
-    if (languageSelector) {
-        const int lang = controller->GetLanguage();
+    if (engine::Dropdown* languages = languageSelector.Get()) {
+        const int lang = game->GetLanguage();
         const bool known = lang >= 0 && lang < i18n::NumberOfLanguages;
-        languageSelector->SetValue(known ? lang : static_cast<int>(i18n::TÜRKÇE), false);
+        languages->SetValue(known ? lang : static_cast<int>(i18n::TÜRKÇE), false);
     }
-    if (music) music->SetIsOn(controller->GetAudioState(), false);
-    if (sounds) sounds->SetIsOn(controller->GetSounState(), false);
+    if (engine::Toggle* musicSwitch = music.Get())
+        musicSwitch->SetIsOn(game->GetAudioState(), false);
+    if (engine::Toggle* soundSwitch = sounds.Get())
+        soundSwitch->SetIsOn(game->GetSounState(), false);
 }
 
 void SettingsMenuBehaviour::setLanguage() {
     // Any index is stored as chosen; the labels fall back to row 0 for one they do not know.
-    if (languageSelector && FindController()) controller->SetLanguage(languageSelector->value);
+    const engine::Dropdown* languages = languageSelector.Get();
+    GameController* game = languages ? FindController() : nullptr;
+    if (game) game->SetLanguage(languages->value);
 }
 
 void SettingsMenuBehaviour::musicButtonUp() {
-    if (music && FindController()) controller->SetAudioState(music->isOn);
+    const engine::Toggle* musicSwitch = music.Get();
+    GameController* game = musicSwitch ? FindController() : nullptr;
+    if (game) game->SetAudioState(musicSwitch->isOn);
 }
 
 void SettingsMenuBehaviour::soundButtonUp() {
-    if (sounds && FindController()) controller->SetSoundState(sounds->isOn);
+    const engine::Toggle* soundSwitch = sounds.Get();
+    GameController* game = soundSwitch ? FindController() : nullptr;
+    if (game) game->SetSoundState(soundSwitch->isOn);
 }
 
 void SettingsMenuBehaviour::OpenPage(const std::string& address, const char* network) {

@@ -3,6 +3,7 @@
 // pages on three social networks. Every change is written to the progress record at once.
 // The page addresses are settings read from assets/settings/social.json.
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 #include "game/ui/SettingsSocialPages.h"
 
 #include <string>
@@ -19,10 +20,10 @@ class GameController;
 class SettingsMenuBehaviour : public engine::Component {
 public:
     // Option i is language i, in the order of the language enumeration.
-    engine::Dropdown* languageSelector = nullptr;
-    GameController* controller = nullptr; // found on the first frame; not owned
-    engine::Toggle* music = nullptr;
-    engine::Toggle* sounds = nullptr;
+    engine::ObjectRef<engine::Dropdown> languageSelector;
+    engine::ObjectRef<GameController> controller; // found on the first frame; not owned
+    engine::ObjectRef<engine::Toggle> music;
+    engine::ObjectRef<engine::Toggle> sounds;
     // The settings file holding the three page addresses, asset-relative.
     std::string socialSettings = "settings/social.json";
 
@@ -39,7 +40,7 @@ public:
     void closeSettingsMenu();
 
 private:
-    bool FindController();
+    GameController* FindController();
     void OpenPage(const std::string& address, const char* network);
 
     SocialPages pages_;

@@ -17,7 +17,7 @@ constexpr int LevelRun = 1;
 
 void SwipeMenu::OnStart() {
     controller = GetScene().FindComponent<GameController>(true);
-    if (!ScrollViewOf(scrollbar))
+    if (!ScrollViewOf(scrollbar.Get()))
         engine::Log::Debug("SwipeMenu on \"" + Object().Name() + "\" has no scroll view");
     // The two sub-pages of the second page fill the visible window, whatever the screen's
     // width.
@@ -29,20 +29,20 @@ void SwipeMenu::OnStart() {
             if (auto* rect = subPages[i]->GetComponent<engine::RectTransform>())
                 rect->SetSize({window.w, window.h});
     }
-    if (controller) {
-        if (controller->ProbQuitCheck() && controller->GetRoadType() == LevelRun) ButtonRight();
-        controller->ProbQuitSet(0);
+    if (GameController* game = controller.Get()) {
+        if (game->ProbQuitCheck() && game->GetRoadType() == LevelRun) ButtonRight();
+        game->ProbQuitSet(0);
     }
 }
 
 void SwipeMenu::OnUpdate() {
-    SnapStep(ScrollViewOf(scrollbar), pos, static_cast<int>(Object().Children().size()), scroll_pos,
-             manualMo, movPaskal, suspendFrames);
+    SnapStep(ScrollViewOf(scrollbar.Get()), pos, static_cast<int>(Object().Children().size()),
+             scroll_pos, manualMo, movPaskal, suspendFrames);
 }
 
 void SwipeMenu::JumpTo(float value) {
     movPaskal = 5;
-    engine::ScrollView* view = ScrollViewOf(scrollbar);
+    engine::ScrollView* view = ScrollViewOf(scrollbar.Get());
     if (view) view->SetScrollbarValue(value);
     scroll_pos = view ? view->ScrollbarValue() : value;
 }

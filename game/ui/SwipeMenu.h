@@ -3,6 +3,7 @@
 // view's content); once the finger lets go it settles on the nearest page. Back from a level
 // run it opens on its last page, the level menu.
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 
 #include <cstdint>
 #include <vector>
@@ -17,8 +18,8 @@ class GameController;
 
 class SwipeMenu : public engine::Component {
 public:
-    GameController* controller = nullptr;     // found on the first frame; not owned
-    engine::SceneObject* scrollbar = nullptr; // scene-set: carries the scroll view
+    engine::ObjectRef<GameController> controller; // found on the first frame; not owned
+    engine::ObjectRef<> scrollbar;                // scene-set: carries the scroll view
     float scroll_pos = 0;
     std::vector<float> pos;
     bool manualMo = false;

@@ -2,6 +2,7 @@
 // The level panel's page carousel: its pages are the children of `holder`, and only as many
 // stay active as the levels opened so far call for.
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 
 #include <cstdint>
 #include <vector>
@@ -14,8 +15,8 @@ namespace game {
 
 class SwipePanel : public engine::Component {
 public:
-    engine::SceneObject* holder = nullptr;    // scene-set: its children are the pages
-    engine::SceneObject* scrollbar = nullptr; // scene-set: carries the scroll view
+    engine::ObjectRef<> holder;    // scene-set: its children are the pages
+    engine::ObjectRef<> scrollbar; // scene-set: carries the scroll view
     float scroll_pos = 0;
     std::vector<float> pos;
     int32_t fantasyfour = 2; // active pages, fixed on the first frame

@@ -17,8 +17,8 @@ constexpr const char* kTemplate = "templates/ui/unsaved_notice.json";
 }
 
 void UnsavedProgressNotice::OnStart() {
-    if (text)
-        text->SetText(
+    if (engine::TextLabel* label = text.Get())
+        label->SetText(
             std::string(i18n::OwnWordText(LocalizedText::setLanguage, i18n::ProgressNotSaved)));
 }
 

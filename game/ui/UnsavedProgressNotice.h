@@ -5,6 +5,7 @@
 // record's language; it stays a few seconds of real time (a paused game holds it too), and a scene
 // loaded meanwhile shows it again.
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 
 namespace engine {
 class TextLabel;
@@ -15,7 +16,7 @@ namespace game {
 // The band itself, made from templates/ui/unsaved_notice.json.
 class UnsavedProgressNotice : public engine::Component {
 public:
-    engine::TextLabel* text = nullptr; // scene-set: the band's label
+    engine::ObjectRef<engine::TextLabel> text; // scene-set: the band's label
 
     void OnStart() override;
 };

@@ -5,21 +5,13 @@
 #include "engine/data/ComponentRegistry.h"
 #include "game/core/GameController.h"
 #include "game/run/RunInputTaking.h"
+#include "game/ui/ScreenParts.h"
 
 namespace game {
 
-namespace {
-void SetActive(engine::SceneObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
-bool IsActive(const engine::SceneObject* object) {
-    return object && object->ActiveSelf();
-}
-} // namespace
-
-bool UserManualBehaviour::FindController() {
+GameController* UserManualBehaviour::FindController() {
     if (!controller) controller = GetScene().FindComponent<GameController>(true);
-    return controller != nullptr;
+    return controller.Get();
 }
 
 void UserManualBehaviour::OnStart() {
@@ -32,8 +24,8 @@ void UserManualBehaviour::OnStart() {
 }
 
 void UserManualBehaviour::ShowUserManual() {
-    if (FindController()) controller->PauseGame();
-    SetActive(manualTrigger.Get(), false);
+    if (GameController* game = FindController()) game->PauseGame();
+    SetActive(manualTrigger, false);
     SetActive(userManualMenu, true);
 }
 
@@ -53,7 +45,7 @@ void UserManualBehaviour::ManualOnClick() {
         SetActive(ninjaWarningMenu, true);
     } else {
         SetActive(userManualMenu, false);
-        if (FindController()) controller->ResumeGame();
+        if (GameController* game = FindController()) game->ResumeGame();
     }
 }
 

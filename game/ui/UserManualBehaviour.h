@@ -18,17 +18,17 @@ class GameController;
 
 class UserManualBehaviour : public engine::Component {
 public:
-    engine::SceneObject* turboButton = nullptr;    // the highlighted turbo button (second page)
-    engine::SceneObject* jumpButton = nullptr;     // the highlighted jump button (first page)
-    engine::SceneObject* jumpInfo = nullptr;       // hint text of the first page
-    engine::SceneObject* turboInfo = nullptr;      // hint text of the second page
-    engine::SceneObject* jumpPointer = nullptr;    // arrow to the jump button
-    engine::SceneObject* turboPointer = nullptr;   // arrow to the turbo button
-    engine::SceneObject* userManualMenu = nullptr; // the tutorial panel
-    engine::ObjectRef<>
-        manualTrigger; // the tutorial's trigger area, on a stretch of road that goes
-    engine::SceneObject* ninjaWarningMenu = nullptr; // the third page
-    GameController* controller = nullptr;            // found on the first frame; not owned
+    engine::ObjectRef<> turboButton;    // the highlighted turbo button (second page)
+    engine::ObjectRef<> jumpButton;     // the highlighted jump button (first page)
+    engine::ObjectRef<> jumpInfo;       // hint text of the first page
+    engine::ObjectRef<> turboInfo;      // hint text of the second page
+    engine::ObjectRef<> jumpPointer;    // arrow to the jump button
+    engine::ObjectRef<> turboPointer;   // arrow to the turbo button
+    engine::ObjectRef<> userManualMenu; // the tutorial panel
+    // The tutorial's trigger area, on a stretch of road that goes.
+    engine::ObjectRef<> manualTrigger;
+    engine::ObjectRef<> ninjaWarningMenu;         // the third page
+    engine::ObjectRef<GameController> controller; // found on the first frame; not owned
 
     void OnStart() override;
 
@@ -38,7 +38,7 @@ public:
     void ManualOnClick();
 
 private:
-    bool FindController();
+    GameController* FindController();
 };
 
 } // namespace game

@@ -25,7 +25,7 @@ void UserManualTriggerBehaviour::OnTriggerEnter(engine::Collider2D& other) {
     auto& prefs = engine::Prefs();
     if (prefs.HasKey(keys::kUserManual.name)) return;
     if (!IsPlayer(other)) return;
-    if (manualController) manualController->ShowUserManual();
+    if (UserManualBehaviour* manual = manualController.Get()) manual->ShowUserManual();
     prefs.SetInt(keys::kUserManual.name, 1);
 }
 

@@ -2,6 +2,7 @@
 // The tutorial's trigger area on a level's road: the first time ever the runner enters it, the
 // tutorial opens (UserManual is written, so it never opens again in any level).
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 
 namespace game {
 
@@ -9,7 +10,7 @@ class UserManualBehaviour;
 
 class UserManualTriggerBehaviour : public engine::Component {
 public:
-    UserManualBehaviour* manualController = nullptr; // found on the first frame; not owned
+    engine::ObjectRef<UserManualBehaviour> manualController; // found on the first frame; not owned
 
     void OnCreate() override;
     void OnStart() override;

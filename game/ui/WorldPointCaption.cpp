@@ -28,11 +28,12 @@ void WorldPointCaption::Place() {
     auto* rect = GetComponent<engine::RectTransform>();
     const engine::Canvas* canvas = engine::CanvasOf(Object());
     const engine::Camera* camera = engine::Camera::MainOf(GetScene());
-    if (!rect || !canvas || !camera || !target) return;
+    const engine::SceneObject* place = target.Get();
+    // A place that has gone (its stretch of road removed) leaves the caption where it was.
+    if (!rect || !canvas || !camera || !place) return;
     const engine::Vec2 screen = engine::Canvas::ScreenSize();
-    const engine::Vec3 place = target->GetTransform().DrawnPosition();
-    const engine::Vec2 shown =
-        camera->WorldToScreen({place.x + offset.x, place.y + offset.y}, screen);
+    const engine::Vec3 at = place->GetTransform().DrawnPosition();
+    const engine::Vec2 shown = camera->WorldToScreen({at.x + offset.x, at.y + offset.y}, screen);
     const float scale = canvas->ScaleFor(screen);
     rect->anchoredPosition = {shown.x / scale, (screen.y - shown.y) / scale};
 }

@@ -4,6 +4,7 @@
 // with the road like the sign it belongs to.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/ObjectRef.h"
 
 namespace engine {
 class SceneObject;
@@ -14,8 +15,8 @@ namespace game {
 class WorldPointCaption : public engine::Component {
 public:
     // Scene-set values.
-    engine::SceneObject* target = nullptr; // the place of the course; unset: the parent
-    engine::Vec2 offset{0, 0};             // m from the place to the caption's pivot
+    engine::ObjectRef<> target; // the place of the course; unset: the parent
+    engine::Vec2 offset{0, 0};  // m from the place to the caption's pivot
 
     void OnStart() override;
     void OnUpdate() override;
