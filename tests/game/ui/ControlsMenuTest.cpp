@@ -135,6 +135,17 @@ TEST_F(ControlsMenu, AKeyAnotherActionHoldsIsRefusedWithAMarkOnBoth) {
     EXPECT_FALSE(MarkedRefused("BackKey"));
 }
 
+TEST_F(ControlsMenu, APageGoneWithItsSceneWhileItWaitsLeavesTheKeyToTheGame) {
+    Tap("Settings/Controls/TurboKey");
+    // A scene unloaded does not close its pages first: the engine still waits for a key on
+    // behalf of a page that no longer exists, and the key must reach the game, not the page.
+    test.LoadScene(screens_test::SceneWith(""), "MainMenu", 0);
+    test.Frames(1);
+    EXPECT_FALSE(Press(kKeyboard, SDL_SCANCODE_W));
+    EXPECT_FALSE(test.Engine().Prefs().HasKey("keyTurbo"));
+    EXPECT_EQ(ControlBindings::Load(), ControlBindings::Defaults());
+}
+
 TEST_F(ControlsMenu, DefaultsPutEveryBindingBackAndLeavingStopsTheWait) {
     Tap("Settings/Controls/BackPad");
     EXPECT_TRUE(Press(kPad, SDL_CONTROLLER_BUTTON_Y));
