@@ -153,7 +153,6 @@ void GameOverMenuBehaviour::MainMenuOnClick() {
 engine::Sequence GameOverMenuBehaviour::TriggerHearth() {
     if (engine::Animator* heart = dokidoki.Get()) heart->SetBool("isTriggered", true);
     co_await engine::WaitSeconds{1.0f};
-    // A second later the icon may be gone with its screen.
     if (engine::Animator* heart = dokidoki.Get()) heart->SetBool("isTriggered", false);
 }
 

@@ -87,7 +87,6 @@ engine::Sequence MasterPopUp::GraduateSequence() {
     // Ten hearts, two a pass, each saved as it is given; no upper bound applies.
     for (int i = 1; i < 6; ++i) {
         for (int half = 0; half < 2; ++half) {
-            // Looked up after every wait: the scene may have gone on meanwhile.
             if (GameController* game = controller.Get()) game->PlayerAddOwedHealth(1);
             PlaySoundEffect(GetScene(), SoundEffect::GraduationHeart);
             co_await engine::WaitSeconds{heartSeconds};
