@@ -21,10 +21,13 @@ constexpr int LevelRun = 1;
 constexpr int LastContinue = 3;
 } // namespace
 
-bool GameOverMenuBehaviour::FindCollaborators() {
+GameOverMenuBehaviour::Collaborators GameOverMenuBehaviour::FindCollaborators() {
     if (!controller) controller = GetScene().FindComponent<GameController>(true);
     if (!behavy) behavy = GetScene().FindComponent<GameOverController>(true);
-    return controller && behavy;
+    GameController* game = controller.Get();
+    GameOverController* screen = behavy.Get();
+    if (!game || !screen) return {};
+    return {game, screen};
 }
 
 void GameOverMenuBehaviour::OnStart() {
@@ -72,8 +75,9 @@ void GameOverMenuBehaviour::OnUpdate() {
 }
 
 void GameOverMenuBehaviour::ContinueOnClick() {
-    if (!FindCollaborators()) return;
-    behavy.Get()->DokiText();
+    const Collaborators found = FindCollaborators();
+    if (!found) return;
+    found.screen->DokiText();
     if (Healths() <= ResNum())
         ShowConfirmContent(false);
     else if (ResNum() <= 2)
@@ -90,13 +94,13 @@ void GameOverMenuBehaviour::CloseAndContinue() {
 
 void GameOverMenuBehaviour::UseHeartOkOnClick() {
     if (!TakeRunInput(*this, RunInput::Continue)) return;
-    if (!FindCollaborators()) return;
+    const auto [game, screen] = FindCollaborators();
+    if (!game) return;
     const bool canPay = Healths() > ResNum();
     // The screen never offers a fourth continue; a confirm that reaches here anyway (a stray
     // press) must not charge four hearts for it.
     const bool continueLeft = ResNum() < LastContinue;
-    GameOverController* screen = behavy.Get();
-    switch (controller.Get()->GetRoadType()) {
+    switch (game->GetRoadType()) {
     case RoadRun:
         if (!canPay || !continueLeft) return;
         screen->ExpenRes();
@@ -124,8 +128,8 @@ void GameOverMenuBehaviour::ConfirmMenuCloseOnClick() {
 }
 
 void GameOverMenuBehaviour::NewGameOnClick() {
-    if (!FindCollaborators()) return;
-    GameController* game = controller.Get();
+    const auto [game, screen] = FindCollaborators();
+    if (!game) return;
     // Starting a road's endless course again is free; a level costs a heart.
     if (game->GetRoadType() != RoadRun) {
         if (Healths() <= 0) {
@@ -133,7 +137,7 @@ void GameOverMenuBehaviour::NewGameOnClick() {
             return;
         }
         game->PlayerDecreaseHealth();
-        behavy.Get()->DokiText();
+        screen->DokiText();
     }
     SetActive(GameOverMenuContent, false);
     Object().SetActive(false);
@@ -142,8 +146,8 @@ void GameOverMenuBehaviour::NewGameOnClick() {
 }
 
 void GameOverMenuBehaviour::MainMenuOnClick() {
-    if (!FindCollaborators()) return;
-    GameController* game = controller.Get();
+    GameController* game = FindCollaborators().game;
+    if (!game) return;
     game->ProbQuitSet(1);
     Object().SetActive(false);
     game->StartSequence(game->LoadingScreen());

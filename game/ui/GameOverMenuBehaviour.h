@@ -39,7 +39,14 @@ public:
     engine::Sequence TriggerHearth();
 
 private:
-    bool FindCollaborators();
+    // The game state and the screen's bookkeeping: both found, or neither. Plain pointers, as
+    // the answer is used within one operation and never kept.
+    struct Collaborators {
+        GameController* game = nullptr;
+        GameOverController* screen = nullptr;
+        explicit operator bool() const { return game != nullptr; }
+    };
+    Collaborators FindCollaborators();
     int Healths() const;
     int ResNum() const;
     void ShowConfirmContent(bool canPay);
