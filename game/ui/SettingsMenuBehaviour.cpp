@@ -45,20 +45,20 @@ void SettingsMenuBehaviour::OnStart() {
 void SettingsMenuBehaviour::setLanguage() {
     // Any index is stored as chosen; the labels fall back to row 0 for one they do not know.
     const engine::Dropdown* languages = languageSelector.Get();
-    GameController* game = languages ? FindController() : nullptr;
-    if (game) game->SetLanguage(languages->value);
+    GameController* game = FindController();
+    if (languages && game) game->SetLanguage(languages->value);
 }
 
 void SettingsMenuBehaviour::musicButtonUp() {
     const engine::Toggle* musicSwitch = music.Get();
-    GameController* game = musicSwitch ? FindController() : nullptr;
-    if (game) game->SetAudioState(musicSwitch->isOn);
+    GameController* game = FindController();
+    if (musicSwitch && game) game->SetAudioState(musicSwitch->isOn);
 }
 
 void SettingsMenuBehaviour::soundButtonUp() {
     const engine::Toggle* soundSwitch = sounds.Get();
-    GameController* game = soundSwitch ? FindController() : nullptr;
-    if (game) game->SetSoundState(soundSwitch->isOn);
+    GameController* game = FindController();
+    if (soundSwitch && game) game->SetSoundState(soundSwitch->isOn);
 }
 
 void SettingsMenuBehaviour::OpenPage(const std::string& address, const char* network) {
