@@ -10,6 +10,7 @@
 // away at once the banner it has just asked for.
 #include "engine/ads/AdClient.h"
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/device/Clock.h"
 
 #include <cstdint>
@@ -26,8 +27,8 @@ class GameController;
 
 class AdMobBehaviour : public engine::Component {
 public:
-    GameController* controller = nullptr; // found on the first frame; not owned
-    int32_t rewTaken = 0;                 // mirror of rewTaken
+    engine::ObjectRef<GameController> controller; // found on the first frame; not owned
+    int32_t rewTaken = 0;                         // mirror of rewTaken
     int32_t maxSet = 2; // the value of curSet at which the allowance is given back
     int32_t curSet = 0; // window counter, 0 to 2, recomputed in every cool-down step
     std::shared_ptr<engine::BannerView> bannerView;
@@ -35,11 +36,11 @@ public:
     // The network was reachable on the first frame, or the adverts were asked for again once
     // it became reachable.
     bool internetConnection = false;
-    bool mainPage = false;                 // the scene is the road menu
-    engine::TextLabel* rewTimer = nullptr; // scene-set: the countdown in the timer pop-up
-    engine::WallTime nextTime;             // mirror of nextTime: end of the window
-    engine::WallTime lastTime;             // mirror of lastTime: when it last moved on
-    int32_t restoreDuration = 18;          // the window, in hours
+    bool mainPage = false;                         // the scene is the road menu
+    engine::ObjectRef<engine::TextLabel> rewTimer; // scene-set: the countdown in the timer pop-up
+    engine::WallTime nextTime;                     // mirror of nextTime: end of the window
+    engine::WallTime lastTime;                     // mirror of lastTime: when it last moved on
+    int32_t restoreDuration = 18;                  // the window, in hours
 
     static constexpr int rewardCoins = 4000;
     static constexpr int allowance = 6;

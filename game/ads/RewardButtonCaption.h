@@ -3,6 +3,7 @@
 // is open, and during the cool-down the time left until the next allowance, in the countdown's
 // own format, so the player sees the wait without opening the timer pop-up.
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 
 namespace engine {
 class SceneObject;
@@ -16,15 +17,15 @@ class AdMobBehaviour;
 class RewardButtonCaption : public engine::Component {
 public:
     // Scene-set values.
-    engine::TextLabel* caption = nullptr;
-    engine::SceneObject* offerIcon = nullptr; // the coin, beside the offer
-    engine::SceneObject* waitIcon = nullptr;  // the clock, beside the countdown
+    engine::ObjectRef<engine::TextLabel> caption;
+    engine::ObjectRef<> offerIcon; // the coin, beside the offer
+    engine::ObjectRef<> waitIcon;  // the clock, beside the countdown
 
     void OnStart() override;
     void OnUpdate() override;
 
 private:
-    AdMobBehaviour* adMob = nullptr; // found on the first frame; not owned
+    engine::ObjectRef<AdMobBehaviour> adMob; // found on the first frame; not owned
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 // unlock dialog, the shop's info panel) while the advert allowance is open: the one way to
 // earn coins outside a run. During the cool-down the panel shows no offer it cannot keep.
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 
 namespace engine {
 class SceneObject;
@@ -14,7 +15,7 @@ class AdMobBehaviour;
 
 class RewardOfferSwitch : public engine::Component {
 public:
-    engine::SceneObject* offer = nullptr; // scene-set: the button, a child of this object
+    engine::ObjectRef<> offer; // scene-set: the button, a child of this object
 
     void OnStart() override;
     void OnUpdate() override;
@@ -23,7 +24,7 @@ public:
     bool OfferOpen() const;
 
 private:
-    AdMobBehaviour* adMob = nullptr; // found on the first frame; not owned
+    engine::ObjectRef<AdMobBehaviour> adMob; // found on the first frame; not owned
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 // restart, continue, pause, quit, and the RoadType and ProbQuit keys).
 // Every scene that needs it holds exactly one; other components find it by type.
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 #include "game/core/PlayerAssets.h"
 #include "game/core/Roads.h"
 #include "game/i18n/LanguageSource.h"
@@ -44,10 +45,10 @@ enum SavedParameters : int {
 class GameController : public LanguageSource {
 public:
     // Scene-set values.
-    engine::SceneObject* ldScreen = nullptr; // loading panel, inactive until a scene change starts
+    engine::ObjectRef<> ldScreen; // loading panel, inactive until a scene change starts
     std::string mainMenuName = "RoadSelect";
     // The scene's runner, found on the first frame; null in scenes without one.
-    RunnerInScene* playerObject = nullptr;
+    engine::ObjectRef<RunnerInScene> playerObject;
 
     GameController();
     void OnCreate() override;

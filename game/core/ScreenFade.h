@@ -3,6 +3,7 @@
 // and falls again just before the screen is left, so the logo fades in and out instead of
 // jumping onto the screen and off it.
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 
 namespace engine {
 class UiImage;
@@ -13,10 +14,10 @@ namespace game {
 class ScreenFade : public engine::Component {
 public:
     // Scene-set values.
-    engine::UiImage* curtain = nullptr; // full screen, on top of what it hides
-    float fadeIn = 0.3f;                // s of game time until the screen shows whole
-    float fadeOut = 0.3f;               // s of game time the screen takes to go
-    float showFor = 1;                  // s from the start until the screen is left
+    engine::ObjectRef<engine::UiImage> curtain; // full screen, on top of what it hides
+    float fadeIn = 0.3f;                        // s of game time until the screen shows whole
+    float fadeOut = 0.3f;                       // s of game time the screen takes to go
+    float showFor = 1;                          // s from the start until the screen is left
 
     void OnStart() override;
     void OnUpdate() override;

@@ -12,7 +12,8 @@
 
 namespace game::keys {
 
-// An integer (flags are 1 or 0; only an exact 1 is on).
+// An integer (flags are 1 or 0; only an exact 1 is on). A key's name is a string literal of
+// this header, which lives as long as the program.
 struct IntKey {
     const char* name;
     int32_t byDefault;

@@ -5,6 +5,7 @@
 // menu: takes a heart for a level start, adds every heart that fell due, shows the countdown
 // to the next one and, on request, the minutes until the stock is full.
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/device/Clock.h"
 
 #include <cstdint>
@@ -21,11 +22,12 @@ class GameController;
 
 class LifeManager : public engine::Component {
 public:
-    GameController* controller = nullptr;           // found on the first frame; not owned
-    engine::SceneObject* timer = nullptr;           // scene-set: countdown label and its word
-    engine::TextLabel* textToFull = nullptr;        // scene-set: minutes in the time-to-full pop-up
-    engine::TextLabel* textTimer = nullptr;         // the label on `timer`
-    engine::SceneObject* popUpTimeToFull = nullptr; // scene-set
+    engine::ObjectRef<GameController> controller; // found on the first frame; not owned
+    engine::ObjectRef<> timer;                    // scene-set: countdown label and its word
+    engine::ObjectRef<engine::TextLabel>
+        textToFull;                                 // scene-set: minutes in the time-to-full pop-up
+    engine::ObjectRef<engine::TextLabel> textTimer; // the label on `timer`
+    engine::ObjectRef<> popUpTimeToFull;            // scene-set
     int32_t maxLife = 10;
     int32_t totalLife = 0;
     engine::WallTime nextEnergyTime;

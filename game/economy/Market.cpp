@@ -13,8 +13,8 @@
 namespace game {
 
 namespace {
-void SetActive(engine::SceneObject* object, bool active) {
-    if (object) object->SetActive(active);
+void SetActive(const engine::ObjectRef<>& ref, bool active) {
+    if (engine::SceneObject* object = ref.Get()) object->SetActive(active);
 }
 
 struct Product {

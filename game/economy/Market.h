@@ -4,6 +4,7 @@
 // coins are still missing and closes by itself once the balance covers the price (a rewarded
 // advert watched from it), so the player can choose the hearts again.
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 
 #include <cstdint>
 
@@ -25,16 +26,17 @@ public:
     static constexpr int32_t priceOf3Heart = 50000;
     static constexpr int32_t priceOf5Heart = 75000;
 
-    engine::SceneObject* okMenu = nullptr;      // scene-set: shown after a purchase
-    engine::SceneObject* confirmMenu = nullptr; // scene-set
-    engine::TextLabel* amountText = nullptr;    // scene-set
-    engine::SceneObject* iconHeart = nullptr;   // scene-set
-    engine::TextLabel* priceText = nullptr;     // scene-set
-    engine::TextLabel* unitText = nullptr;      // scene-set
-    engine::SceneObject* infoMenu = nullptr;    // scene-set: balance too low
+    engine::ObjectRef<> okMenu;                      // scene-set: shown after a purchase
+    engine::ObjectRef<> confirmMenu;                 // scene-set
+    engine::ObjectRef<engine::TextLabel> amountText; // scene-set
+    engine::ObjectRef<> iconHeart;                   // scene-set
+    engine::ObjectRef<engine::TextLabel> priceText;  // scene-set
+    engine::ObjectRef<engine::TextLabel> unitText;   // scene-set
+    engine::ObjectRef<> infoMenu;                    // scene-set: balance too low
     int32_t selectedProduct = 0;
-    GameController* gameController = nullptr; // found on the first frame; not owned
-    engine::TextLabel* missingText = nullptr; // scene-set: in the info panel, the coins missing
+    engine::ObjectRef<GameController> gameController; // found on the first frame; not owned
+    engine::ObjectRef<engine::TextLabel>
+        missingText; // scene-set: in the info panel, the coins missing
 
     void OnStart() override;
     void OnUpdate() override;

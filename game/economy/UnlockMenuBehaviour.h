@@ -4,6 +4,7 @@
 // notice says how many coins are still missing. The dialog follows the balance while it is
 // open, since coins can arrive meanwhile (a rewarded advert offered beside the notice).
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 #include "game/core/Roads.h"
 
 #include <cstdint>
@@ -19,14 +20,15 @@ class GameController;
 
 class UnlockMenuBehaviour : public engine::Component {
 public:
-    engine::TextLabel* priceText = nullptr;  // scene-set
-    engine::SceneObject* buyCoins = nullptr; // scene-set: shown instead of the confirm button
-    engine::SceneObject* okButton = nullptr; // scene-set: the confirm button
-    GameController* controller = nullptr;    // found on the first frame; not owned
+    engine::ObjectRef<engine::TextLabel> priceText; // scene-set
+    engine::ObjectRef<> buyCoins;                 // scene-set: shown instead of the confirm button
+    engine::ObjectRef<> okButton;                 // scene-set: the confirm button
+    engine::ObjectRef<GameController> controller; // found on the first frame; not owned
     int32_t price = 0;
     Roads selectedRoad = GrassRoad;
-    engine::SceneObject* unlockMenu = nullptr; // scene-set: root of the dialog
-    engine::TextLabel* missingText = nullptr;  // scene-set: the coins still missing, in the notice
+    engine::ObjectRef<> unlockMenu; // scene-set: root of the dialog
+    engine::ObjectRef<engine::TextLabel>
+        missingText; // scene-set: the coins still missing, in the notice
 
     static constexpr int32_t asphaltPrice = 25000;
     static constexpr int32_t icedPrice = 50000;

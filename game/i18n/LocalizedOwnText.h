@@ -3,6 +3,7 @@
 // rewritten every frame as the word table's labels are, so a language chosen in the settings
 // shows on the next frame.
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 #include "game/i18n/OwnWords.h"
 
 namespace game {
@@ -19,7 +20,7 @@ public:
     void OnUpdate() override;
 
 private:
-    LanguageSource* controller = nullptr; // found on the first frame; not owned
+    engine::ObjectRef<LanguageSource> controller; // found on the first frame; not owned
     void ShowWord();
 };
 

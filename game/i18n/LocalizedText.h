@@ -4,6 +4,7 @@
 // shows everywhere on the next frame with no message between the screens. Code that wants to
 // write its own text into such a label (the heart timer) disables this component first.
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 #include "game/i18n/Language.h"
 #include "game/i18n/Word.h"
 #include "game/i18n/WordTable.h"
@@ -25,8 +26,8 @@ public:
     // the record before it writes its text, so it only ever holds the record's value, clamped.
     static language setLanguage;
 
-    LanguageSource* controller = nullptr; // found on the first frame; not owned
-    word setWord = NewGame;               // scene-set: which word this label shows
+    engine::ObjectRef<LanguageSource> controller; // found on the first frame; not owned
+    word setWord = NewGame;                       // scene-set: which word this label shows
     // The word table, row by row (language * 44 + word).
     static constexpr const i18n::WordTable& names = i18n::wordTable;
 

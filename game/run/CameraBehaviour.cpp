@@ -13,8 +13,9 @@ namespace game {
 
 float CameraBehaviour::ViewHalfWidth() const {
     const engine::Vec2 screen = engine::Canvas::ScreenSize();
-    if (!view || screen.x <= 0 || screen.y <= 0) return cameraOffset + dyingRunnerMargin;
-    return view->ViewWidth(screen) / 2;
+    const engine::Camera* camera = view.Get();
+    if (!camera || screen.x <= 0 || screen.y <= 0) return cameraOffset + dyingRunnerMargin;
+    return camera->ViewWidth(screen) / 2;
 }
 
 void CameraBehaviour::OnStart() {
@@ -27,13 +28,14 @@ void CameraBehaviour::OnStart() {
 
 void CameraBehaviour::OnUpdate() {
     auto& transform = GetTransform();
-    if (target) {
+    if (engine::SceneObject* followed = target.Get()) {
         // The runner is drawn between its last two physics steps: following where it is drawn
         // keeps it still on screen, where following the physics would make it shake back and
         // forth by the part of a step the drawing lags behind.
         const engine::Vec3 p = transform.Position();
-        float x = target->GetTransform().DrawnPosition().x + cameraOffset;
-        if (targetPlayer && targetPlayer->inDieMode) {
+        float x = followed->GetTransform().DrawnPosition().x + cameraOffset;
+        const Player* runner = targetPlayer.Get();
+        if (runner && runner->inDieMode) {
             // The road holds still under the thrown-back runner, until the runner would roll
             // out of the picture: then the camera backs up just enough to keep it in view, so
             // the player sees what happened up to the game-over screen.

@@ -6,6 +6,7 @@
 // and the runner is seen thrown back along it, and the camera backs up only as far as keeps
 // the runner in the picture, at every screen shape.
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 
 namespace engine {
 class Camera;
@@ -19,7 +20,7 @@ class Player;
 class CameraBehaviour : public engine::Component {
 public:
     // Scene-set values.
-    engine::SceneObject* target = nullptr;
+    engine::ObjectRef<> target;
     float cameraOffset = 4;          // camera x = target x + cameraOffset
     bool isCameraStateLow = false;   // the scene value is the state at the start
     float cameraLowGap = 1.8f;       // how far the low height lies below the normal one
@@ -44,8 +45,8 @@ private:
     // Half the width of the world this camera shows on the current screen.
     float ViewHalfWidth() const;
 
-    Player* targetPlayer = nullptr; // the target's runner, when it is one
-    engine::Camera* view = nullptr; // the camera drawn from this object
+    engine::ObjectRef<Player> targetPlayer; // the target's runner, when it is one
+    engine::ObjectRef<engine::Camera> view; // the camera drawn from this object
     float normalPosition = 0;
     float lowPosition = 0;
     bool saveIsPositionLow = false;

@@ -2,6 +2,7 @@
 // A trigger area that switches the main camera to its low or its normal height, for
 // stretches where the road dips. With both flags set the camera ends in the normal state.
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ public:
     void OnTriggerEnter(engine::Collider2D& other) override;
 
 private:
-    CameraBehaviour* cameraBehaviour = nullptr;
+    engine::ObjectRef<CameraBehaviour> cameraBehaviour;
 };
 
 } // namespace game

@@ -5,6 +5,7 @@
 // released the hold, the record remembers it and the hint never shows again (nor to a player
 // who already has a best distance on the grass road).
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 
 namespace engine {
 class SceneObject;
@@ -18,8 +19,8 @@ class Player;
 class FirstRunHint : public engine::Component {
 public:
     // Scene-set values.
-    engine::SceneObject* hint = nullptr;       // the hand and the ring over the jump button
-    engine::SceneObject* jumpButton = nullptr; // the HUD's jump button, which the hint sits on
+    engine::ObjectRef<> hint;       // the hand and the ring over the jump button
+    engine::ObjectRef<> jumpButton; // the HUD's jump button, which the hint sits on
     float holdAtX = 0;          // runner x where the run stands still, a jump short of the obstacle
     float slowDistance = 2;     // units before holdAtX over which the run slows down
     float slowestScale = 0.15f; // time scale just before the hold
@@ -36,8 +37,8 @@ private:
     void SetScale(float scale);
     void Finish(bool learned);
 
-    GameController* controller_ = nullptr;
-    Player* player_ = nullptr;
+    engine::ObjectRef<GameController> controller_;
+    engine::ObjectRef<Player> player_;
     Stage stage_ = Stage::Off;
     float setScale_ = 1; // the time scale this hint last set, to tell a pause menu's apart
 };

@@ -40,20 +40,22 @@ void GhostRunner::OnUpdate() {
 }
 
 void GhostRunner::Place(std::optional<engine::Vec2> position) {
-    if (sprite_) sprite_->visible = position.has_value();
+    if (engine::SpriteRenderer* sprite = sprite_.Get()) sprite->visible = position.has_value();
     // A ghost not drawn (a menu, no best run yet) costs no animation either.
-    if (animator_ && animator_->Enabled() != position.has_value())
-        animator_->SetEnabled(position.has_value());
+    engine::Animator* animator = animator_.Get();
+    if (animator && animator->Enabled() != position.has_value())
+        animator->SetEnabled(position.has_value());
     if (!position) return;
     engine::Transform& transform = GetTransform();
     transform.SetPosition({position->x, position->y, transform.Position().z});
     // Running while it keeps to the ground; in the air the animator shows the rise and fall.
-    if (animator_) animator_->SetBool("isRunning", std::fabs(position->y - lastY_) < 0.005f);
+    if (animator) animator->SetBool("isRunning", std::fabs(position->y - lastY_) < 0.005f);
     lastY_ = position->y;
 }
 
 bool GhostRunner::Drawn() const {
-    return sprite_ && sprite_->visible;
+    const engine::SpriteRenderer* sprite = sprite_.Get();
+    return sprite && sprite->visible;
 }
 
 SPRINTWAY_COMPONENT(GhostRunner) {}

@@ -9,6 +9,7 @@
 // It sits in every scene (the game's template) and shows only where there is a runner and a
 // stored best run of this scene's content to show.
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 #include "game/run/GhostRun.h"
 
 #include <optional>
@@ -38,8 +39,8 @@ private:
 
     bool loaded_ = false;
     std::optional<GhostRun> ghost_;
-    engine::SpriteRenderer* sprite_ = nullptr;
-    engine::Animator* animator_ = nullptr;
+    engine::ObjectRef<engine::SpriteRenderer> sprite_;
+    engine::ObjectRef<engine::Animator> animator_;
     float lastY_ = 0;
 };
 

@@ -44,7 +44,7 @@ void HeldJump::HoldJumpToTop() {
 
 void HeldJump::EndHoldAtTop() {
     if (!holdToTop) return;
-    engine::Rigidbody2D* body = runner.parts.body;
+    engine::Rigidbody2D* body = runner.parts.body.Get();
     const bool rising =
         !runner.motion.inStopMode && !runner.inDieMode && body && body->Velocity().y > 0;
     if (rising) return;
@@ -58,7 +58,7 @@ float HeldJump::HeldJumpTime(double from, float step) const {
 }
 
 void HeldJump::Step(double stepStart, float step) {
-    engine::Rigidbody2D* body = runner.parts.body;
+    engine::Rigidbody2D* body = runner.parts.body.Get();
     float held = 0;
     float owed = 0;    // rising time credited for a hold whose release came in late
     bool rose = false; // this step rises at the jump speed

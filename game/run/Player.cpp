@@ -17,6 +17,14 @@
 
 namespace game {
 
+engine::Collider2D* Player::MainCollider() const {
+    return parts.mainCollider.Get();
+}
+
+engine::Collider2D* Player::CircleCollider() const {
+    return parts.circleCollider.Get();
+}
+
 void Player::OnCreate() {
     motion.Create();
     // The run's recording names its content; reckoned now, under the loading panel.
@@ -63,7 +71,7 @@ void Player::OnFixedUpdate() {
     motion.ClampToStart();
     jump.EndHoldAtTop();
     if (motion.inStopMode) {
-        if (parts.body) parts.body->SetVelocity({0, 0});
+        if (engine::Rigidbody2D* body = parts.body.Get()) body->SetVelocity({0, 0});
         return;
     }
     if (inDieMode) return;

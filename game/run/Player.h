@@ -11,6 +11,7 @@
 // TurboGauge, RunHud, RunnerDeath and RunnerRespawn. The steps below call them in order.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/ObjectRef.h"
 #include "game/core/Roads.h"
 #include "game/core/RunnerInScene.h"
 #include "game/run/HeldJump.h"
@@ -39,21 +40,21 @@ class GameController;
 
 // What the runner finds of itself and of its scene on its first frame.
 struct RunnerParts {
-    engine::Rigidbody2D* body = nullptr;
-    engine::Animator* animator = nullptr;
-    engine::Collider2D* mainCollider = nullptr;
-    engine::Collider2D* circleCollider = nullptr; // only for rolling while dying
-    GameController* gameController = nullptr;
-    CameraBehaviour* cameraBehaviour = nullptr;
+    engine::ObjectRef<engine::Rigidbody2D> body;
+    engine::ObjectRef<engine::Animator> animator;
+    engine::ObjectRef<engine::Collider2D> mainCollider;
+    engine::ObjectRef<engine::Collider2D> circleCollider; // only for rolling while dying
+    engine::ObjectRef<GameController> gameController;
+    engine::ObjectRef<CameraBehaviour> cameraBehaviour;
 };
 
 class Player : public RunnerInScene {
 public:
     // Scene-set tuning.
-    float velocityX = 5;                        // normal run speed, units/s
-    float velocityY = 8;                        // upward speed held during a jump, units/s
-    float jumpTime = 0.3f;                      // longest a held button keeps the jump rising, s
-    engine::SceneObject* groundCheck = nullptr; // ground probe point, a child of the runner
+    float velocityX = 5;             // normal run speed, units/s
+    float velocityY = 8;             // upward speed held during a jump, units/s
+    float jumpTime = 0.3f;           // longest a held button keeps the jump rising, s
+    engine::ObjectRef<> groundCheck; // ground probe point, a child of the runner
     float groundCheckRadius = 0.1f;
     engine::LayerMask whatIsGround{1u << 1};
     float turboVelocity = 6;
@@ -61,19 +62,19 @@ public:
     float turboCollectUnit = 0.05f;
     float fallMultiplier = 2.2f;
     float lowJumpMultiplier = 2;
-    engine::UiImage* turboIndicator = nullptr;
+    engine::ObjectRef<engine::UiImage> turboIndicator;
 
     // Scene-set HUD.
-    engine::TextLabel* hudDistance = nullptr;
-    engine::TextLabel* hudDistanceBest = nullptr;
-    engine::TextLabel* hudCoin = nullptr;
-    engine::TextLabel* hudHeart = nullptr;
+    engine::ObjectRef<engine::TextLabel> hudDistance;
+    engine::ObjectRef<engine::TextLabel> hudDistanceBest;
+    engine::ObjectRef<engine::TextLabel> hudCoin;
+    engine::ObjectRef<engine::TextLabel> hudHeart;
     Roads currentRoad = GrassRoad;
 
     // Read by obstacles, traps and ninjas.
     bool inDieMode = false;
     engine::Vec3 savePoint;
-    engine::SoundSource* deathsound = nullptr;
+    engine::ObjectRef<engine::SoundSource> deathsound;
 
     void OnCreate() override;
     void OnStart() override;
@@ -116,8 +117,8 @@ public:
     bool InStopMode() const { return motion.inStopMode; }
     float StartPos() const { return motion.startPos; }
     float VelocityInXDir() const { return motion.velocityInXDir; }
-    engine::Collider2D* MainCollider() const { return parts.mainCollider; }
-    engine::Collider2D* CircleCollider() const { return parts.circleCollider; }
+    engine::Collider2D* MainCollider() const;
+    engine::Collider2D* CircleCollider() const;
 
 private:
     friend class RunnerMotion;

@@ -16,7 +16,7 @@ std::string Metres(int units) {
 } // namespace
 
 void RunHud::Start() {
-    GameController* gameController = runner.parts.gameController;
+    GameController* gameController = runner.parts.gameController.Get();
     startCoin = gameController ? gameController->GetNumberOfCoins() : 0;
 }
 
@@ -25,28 +25,30 @@ void RunHud::UpdateHUDDistance() {
     // Halves go to the even neighbour (the default rounding mode).
     distanceCounter = static_cast<int>(
         std::nearbyint(runner.GetTransform().Position().x - runner.motion.startPos));
-    if (runner.hudDistance) runner.hudDistance->SetText(Metres(distanceCounter));
-    GameController* gameController = runner.parts.gameController;
+    if (engine::TextLabel* label = runner.hudDistance.Get())
+        label->SetText(Metres(distanceCounter));
+    GameController* gameController = runner.parts.gameController.Get();
     if (!gameController) return;
     const Roads road = runner.currentRoad;
     if (gameController->GetRoadBest(road) < distanceCounter)
         gameController->SetRoadBest(road, distanceCounter);
-    if (runner.hudDistanceBest)
-        runner.hudDistanceBest->SetText(Metres(gameController->GetRoadBest(road)));
+    if (engine::TextLabel* label = runner.hudDistanceBest.Get())
+        label->SetText(Metres(gameController->GetRoadBest(road)));
 }
 
 void RunHud::UpdateHUDCoins() {
-    GameController* gameController = runner.parts.gameController;
+    GameController* gameController = runner.parts.gameController.Get();
     if (!gameController) return;
     const int balance = gameController->GetNumberOfCoins();
-    if (runner.hudCoin) runner.hudCoin->SetText(std::to_string(balance));
+    if (engine::TextLabel* label = runner.hudCoin.Get()) label->SetText(std::to_string(balance));
     coinCounter = balance - startCoin;
 }
 
 void RunHud::UpdateHUDHeart() {
-    GameController* gameController = runner.parts.gameController;
-    if (gameController && runner.hudHeart)
-        runner.hudHeart->SetText(std::to_string(gameController->GetNumberOfHealths()));
+    GameController* gameController = runner.parts.gameController.Get();
+    engine::TextLabel* label = runner.hudHeart.Get();
+    if (gameController && label)
+        label->SetText(std::to_string(gameController->GetNumberOfHealths()));
 }
 
 std::string RunHud::CoinCounter() {

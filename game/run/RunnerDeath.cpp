@@ -48,9 +48,9 @@ void RunnerDeath::Die() {
     if (runner.deathsound && SoundsAreOn(runner.GetScene())) runner.deathsound->Play();
     if (parts.circleCollider) parts.circleCollider->SetEnabled(true);
     if (parts.mainCollider) parts.mainCollider->SetEnabled(false);
-    if (parts.body) {
-        parts.body->SetFreezeRotation(false);
-        parts.body->AddImpulse(kDeathImpulse);
+    if (engine::Rigidbody2D* body = parts.body.Get()) {
+        body->SetFreezeRotation(false);
+        body->AddImpulse(kDeathImpulse);
     }
     runner.StartSequence(myPlay());
 }
@@ -64,7 +64,8 @@ engine::Sequence RunnerDeath::myPlay() {
 
 bool RunnerDeath::PracticeRespawn() {
     RunnerParts& parts = runner.parts;
-    if (!parts.gameController || !parts.gameController->IsPracticeRun()) return false;
+    GameController* controller = parts.gameController.Get();
+    if (!controller || !controller->IsPracticeRun()) return false;
     if (runner.deathsound) runner.deathsound->Play();
     if (parts.body) parts.body->SetVelocity({0, 0});
     // A jump under way when the runner died does not carry on at the save point.

@@ -14,9 +14,11 @@ void RunnerMotion::Create() {
 }
 
 void RunnerMotion::Start() {
-    if (runner.groundCheck && runner.parts.mainCollider) {
-        const engine::Bounds b = runner.parts.mainCollider->GetBounds();
-        auto& probe = runner.groundCheck->GetTransform();
+    engine::SceneObject* groundCheck = runner.groundCheck.Get();
+    engine::Collider2D* mainCollider = runner.parts.mainCollider.Get();
+    if (groundCheck && mainCollider) {
+        const engine::Bounds b = mainCollider->GetBounds();
+        auto& probe = groundCheck->GetTransform();
         probe.SetPosition({b.Center().x, b.min.y + groundCheckOffset, probe.Position().z});
     }
     startPos = runner.GetTransform().Position().x;
@@ -29,8 +31,8 @@ void RunnerMotion::ClampToStart() {
 }
 
 void RunnerMotion::ProbeGround() {
-    if (runner.groundCheck) {
-        const engine::Vec3 probe = runner.groundCheck->GetTransform().Position();
+    if (engine::SceneObject* groundCheck = runner.groundCheck.Get()) {
+        const engine::Vec3 probe = groundCheck->GetTransform().Position();
         onGround = engine::Physics2D::OverlapCircle(probe.XY(),
                                                     runner.groundCheckRadius + groundCheckOffset,
                                                     runner.whatIsGround) != nullptr;
@@ -47,16 +49,17 @@ void RunnerMotion::ShowRunning() {
 }
 
 void RunnerMotion::Run() {
-    engine::Rigidbody2D* body = runner.parts.body;
+    engine::Rigidbody2D* body = runner.parts.body.Get();
     body->SetVelocity({velocityInXDir, body->Velocity().y});
 }
 
 void RunnerMotion::SetRunning(bool running) {
-    if (runner.parts.animator) runner.parts.animator->SetBool("isRunning", running);
+    if (engine::Animator* animator = runner.parts.animator.Get())
+        animator->SetBool("isRunning", running);
 }
 
 void RunnerMotion::HoldStill(bool still) {
-    engine::Rigidbody2D* body = runner.parts.body;
+    engine::Rigidbody2D* body = runner.parts.body.Get();
     if (!body || still == heldStill) return;
     heldStill = still;
     if (still) {
@@ -71,11 +74,12 @@ void RunnerMotion::HoldStill(bool still) {
 void RunnerMotion::setPlayerStop(bool inStop) {
     inStopMode = inStop;
     HoldStill(inStop);
-    if (runner.parts.mainCollider) runner.parts.mainCollider->SetEnabled(!inStop);
+    if (engine::Collider2D* mainCollider = runner.parts.mainCollider.Get())
+        mainCollider->SetEnabled(!inStop);
 }
 
 void RunnerMotion::FinishStop() {
-    if (runner.parts.body) runner.parts.body->SetVelocity({0, 0});
+    if (engine::Rigidbody2D* body = runner.parts.body.Get()) body->SetVelocity({0, 0});
     inStopMode = true;
     HoldStill(true);
     SetRunning(false);
@@ -84,7 +88,7 @@ void RunnerMotion::FinishStop() {
 void RunnerMotion::Unfreeze() {
     inStopMode = false;
     HoldStill(false);
-    if (runner.parts.body) runner.parts.body->SetVelocity({0, 0});
+    if (engine::Rigidbody2D* body = runner.parts.body.Get()) body->SetVelocity({0, 0});
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 // A save point along the road: when the runner passes its trigger area the runner's
 // respawn point moves here and the camera's low-or-normal state is remembered.
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 
 namespace game {
 
@@ -14,8 +15,8 @@ public:
     void OnTriggerEnter(engine::Collider2D& other) override;
 
 private:
-    Player* player = nullptr;
-    CameraBehaviour* cameraBehaviour = nullptr;
+    engine::ObjectRef<Player> player;
+    engine::ObjectRef<CameraBehaviour> cameraBehaviour;
     bool chimed_ = false; // its sound is heard the first time it is passed, not at each respawn
 };
 

@@ -12,12 +12,12 @@
 namespace game {
 
 void TouchButtonLayout::OnCreate() {
-    jump = Remember(jumpButton);
-    turbo = Remember(turboButton);
-    for (auto* companion : jumpCompanions)
-        jumpBeside.push_back(Remember(companion));
-    for (auto* companion : turboCompanions)
-        turboBeside.push_back(Remember(companion));
+    jump = Remember(jumpButton.Get());
+    turbo = Remember(turboButton.Get());
+    for (const engine::ObjectRef<>& companion : jumpCompanions)
+        jumpBeside.push_back(Remember(companion.Get()));
+    for (const engine::ObjectRef<>& companion : turboCompanions)
+        turboBeside.push_back(Remember(companion.Get()));
     // Before anything takes the buttons' places on its first frame (the first run's hint).
     const AssistSettings assists = Assists();
     Apply(assists.buttonScale, assists.leftHanded);
@@ -50,19 +50,21 @@ void TouchButtonLayout::LiftView() {
 
 TouchButtonLayout::Placed TouchButtonLayout::Remember(engine::SceneObject* button) {
     Placed placed;
-    placed.rect = button ? button->GetComponent<engine::RectTransform>() : nullptr;
-    if (!placed.rect) return placed;
-    placed.anchorMin = placed.rect->anchorMin;
-    placed.anchorMax = placed.rect->anchorMax;
-    placed.pivot = placed.rect->pivot;
-    placed.anchoredPosition = placed.rect->anchoredPosition;
-    placed.sizeDelta = placed.rect->sizeDelta;
+    engine::RectTransform* rect = button ? button->GetComponent<engine::RectTransform>() : nullptr;
+    placed.rect = rect;
+    if (!rect) return placed;
+    placed.anchorMin = rect->anchorMin;
+    placed.anchorMax = rect->anchorMax;
+    placed.pivot = rect->pivot;
+    placed.anchoredPosition = rect->anchoredPosition;
+    placed.sizeDelta = rect->sizeDelta;
     return placed;
 }
 
 void TouchButtonLayout::Lay(const Placed& button, float scale, bool mirrored) {
-    if (!button.rect) return;
-    engine::RectTransform& rect = *button.rect;
+    engine::RectTransform* placed = button.rect.Get();
+    if (!placed) return;
+    engine::RectTransform& rect = *placed;
     // The distance from the screen's edge stays; the button grows about its pivot, which the
     // scene puts in the corner the button is anchored to.
     rect.sizeDelta = button.sizeDelta * scale;

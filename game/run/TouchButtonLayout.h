@@ -8,6 +8,7 @@
 // same room above them at every size.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/ObjectRef.h"
 
 #include <vector>
 
@@ -22,12 +23,12 @@ namespace game {
 class TouchButtonLayout : public engine::Component {
 public:
     // Scene-set values.
-    engine::SceneObject* jumpButton = nullptr;
-    engine::SceneObject* turboButton = nullptr;
+    engine::ObjectRef<> jumpButton;
+    engine::ObjectRef<> turboButton;
     // Things placed beside one of the buttons (the tutorial's pointers and notes): they change
     // sides with it and keep their distance from it as it grows.
-    std::vector<engine::SceneObject*> jumpCompanions;
-    std::vector<engine::SceneObject*> turboCompanions;
+    std::vector<engine::ObjectRef<>> jumpCompanions;
+    std::vector<engine::ObjectRef<>> turboCompanions;
     // Whether this layout raises the world's view; one layout in a scene does (the HUD's).
     bool liftsView = true;
 
@@ -40,7 +41,7 @@ public:
 
 private:
     struct Placed {
-        engine::RectTransform* rect = nullptr;
+        engine::ObjectRef<engine::RectTransform> rect;
         engine::Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
     };
     static Placed Remember(engine::SceneObject* button);
@@ -54,7 +55,7 @@ private:
     Placed turbo;
     std::vector<Placed> jumpBeside;
     std::vector<Placed> turboBeside;
-    engine::Camera* camera = nullptr;
+    engine::ObjectRef<engine::Camera> camera;
     int appliedScale = -1;
     bool appliedLeftHanded = false;
 };

@@ -32,7 +32,7 @@ void TurboGauge::ButtonUp() {
 }
 
 void TurboGauge::Step(float step) {
-    engine::Rigidbody2D* body = runner.parts.body;
+    engine::Rigidbody2D* body = runner.parts.body.Get();
     turbo += (-1.0f / turboSpendRate) * step;
     if (turbo > 0) {
         body->SetVelocity({runner.turboVelocity, body->Velocity().y});
@@ -60,7 +60,8 @@ void TurboGauge::Collect() {
 }
 
 void TurboGauge::Show() {
-    if (runner.turboIndicator) runner.turboIndicator->SetFill(turbo * 0.8f + 0.1f);
+    if (engine::UiImage* indicator = runner.turboIndicator.Get())
+        indicator->SetFill(turbo * 0.8f + 0.1f);
 }
 
 } // namespace game

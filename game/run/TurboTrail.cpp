@@ -15,11 +15,13 @@ void TurboTrail::OnStart() {
 void TurboTrail::OnUpdate() {
     // Only while turbo speed really applies: not with an empty gauge, a stop or a death; and
     // never for a player who asked for reduced motion.
-    Show(player && player->TurboShowing() && !Assists().reducedMotion);
+    const Player* runner = player.Get();
+    Show(runner && runner->TurboShowing() && !Assists().reducedMotion);
 }
 
 void TurboTrail::Show(bool shown) {
-    if (trail && trail->ActiveSelf() != shown) trail->SetActive(shown);
+    engine::SceneObject* lines = trail.Get();
+    if (lines && lines->ActiveSelf() != shown) lines->SetActive(shown);
 }
 
 SPRINTWAY_COMPONENT(TurboTrail) {

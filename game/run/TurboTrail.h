@@ -2,6 +2,7 @@
 // Speed lines streaming behind the runner while turbo carries it: the gauge on the HUD is
 // out of the eye's way, the runner is where the player looks.
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 
 namespace engine {
 class SceneObject;
@@ -13,7 +14,7 @@ class Player;
 
 class TurboTrail : public engine::Component {
 public:
-    engine::SceneObject* trail = nullptr; // scene-set: the lines, a child of the runner
+    engine::ObjectRef<> trail; // scene-set: the lines, a child of the runner
 
     void OnStart() override;
     void OnUpdate() override;
@@ -21,7 +22,7 @@ public:
 private:
     void Show(bool shown);
 
-    Player* player = nullptr;
+    engine::ObjectRef<Player> player;
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 // value added to the stored total and the coin removed.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/ObjectRef.h"
 
 #include <cstdint>
 
@@ -20,22 +21,22 @@ class GameController;
 
 class CoinBehaviour : public engine::Component {
 public:
-    engine::Vec3 coinAnimEndPos;      // world position of the HUD icon
-    float moveSpeed = 8.0f;           // units/s, every phase of the flight
-    float opacityDecreaseRate = 2.0f; // alpha falls by dt / 1.5 times this
-    float getSmallerRate = 0.7f;      // absolute x and y scale of the last phase
-    engine::Animator* anim = nullptr; // idle animation, switched off at pickup
+    engine::Vec3 coinAnimEndPos;              // world position of the HUD icon
+    float moveSpeed = 8.0f;                   // units/s, every phase of the flight
+    float opacityDecreaseRate = 2.0f;         // alpha falls by dt / 1.5 times this
+    float getSmallerRate = 0.7f;              // absolute x and y scale of the last phase
+    engine::ObjectRef<engine::Animator> anim; // idle animation, switched off at pickup
     int32_t coinValue = 0;
-    engine::SoundSource* wink = nullptr; // pickup sound
+    engine::ObjectRef<engine::SoundSource> wink; // pickup sound
     engine::Color objectColor;
-    engine::SpriteRenderer* sprite = nullptr;
+    engine::ObjectRef<engine::SpriteRenderer> sprite;
     float upLimit = 0; // world y where the upward phase ends
     bool isTriggered = false;
     bool isUpMoving = false;
     bool isBackMoving = false;
     bool isReachMovement = false;
-    GameController* controller = nullptr;
-    CoinTargetBehaviour* coinOnCanvas = nullptr;
+    engine::ObjectRef<GameController> controller;
+    engine::ObjectRef<CoinTargetBehaviour> coinOnCanvas;
 
     void OnStart() override;
     void OnUpdate() override;

@@ -20,17 +20,20 @@ engine::Vec3 CoinTargetBehaviour::GetPosCoinOnCanvas() {
 }
 
 engine::Vec3 CoinTargetBehaviour::Compute() {
-    if (!coinHud) return lastKnown_;
-    auto* rect = coinHud->GetComponent<engine::RectTransform>();
-    const engine::Canvas* canvas = engine::CanvasOf(*coinHud);
+    engine::SceneObject* icon = coinHud.Get();
+    if (!icon) return lastKnown_;
+    auto* rect = icon->GetComponent<engine::RectTransform>();
+    const engine::Canvas* canvas = engine::CanvasOf(*icon);
     if (!rect || !canvas) {
         // An icon placed in the world rather than on the HUD is its own world position.
-        return coinHud->GetTransform().Position();
+        return icon->GetTransform().Position();
     }
     // At the finish the main camera gives way to the party camera: whichever shows the world.
-    if (!camera_ || !camera_->isMain || !camera_->IsActiveAndEnabled())
-        camera_ = engine::Camera::MainOf(GetScene());
-    const engine::Camera* camera = camera_;
+    engine::Camera* camera = camera_.Get();
+    if (!camera || !camera->isMain || !camera->IsActiveAndEnabled()) {
+        camera = engine::Camera::MainOf(GetScene());
+        camera_ = camera;
+    }
     if (!camera) return lastKnown_;
 
     engine::Vec2 screenSize = engine::Canvas::ScreenSize();

@@ -3,6 +3,7 @@
 // camera, so they can fly into it. One per level scene.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/ObjectRef.h"
 
 namespace engine {
 class Camera;
@@ -13,7 +14,7 @@ namespace game {
 
 class CoinTargetBehaviour : public engine::Component {
 public:
-    engine::SceneObject* coinHud = nullptr; // the HUD coin icon (screen space)
+    engine::ObjectRef<> coinHud; // the HUD coin icon (screen space)
 
     // World position of the icon's centre as the main camera shows it now.
     engine::Vec3 GetPosCoinOnCanvas();
@@ -25,7 +26,7 @@ private:
     long answeredFrame_ = -1;
     // The camera last used, kept while it stays the scene's main one (cameras belong to the
     // scene for its whole life; the game only switches them on and off).
-    const engine::Camera* camera_ = nullptr;
+    engine::ObjectRef<engine::Camera> camera_;
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 // stopped, pulled to just left of the trap's centre and plays its vanishing animation; one
 // second later the run ends with the short death.
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 
 namespace game {
 
@@ -10,7 +11,7 @@ class Player;
 
 class DisappearTrigger : public engine::Component {
 public:
-    Player* player = nullptr; // found on the first frame
+    engine::ObjectRef<Player> player; // found on the first frame
 
     void OnStart() override;
     void OnCollisionEnter(engine::Collider2D& other) override;

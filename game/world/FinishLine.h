@@ -7,6 +7,7 @@
 // animation) and Ticket (the next level start costs no heart).
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/ObjectRef.h"
 
 #include <cstdint>
 
@@ -23,22 +24,22 @@ class Player;
 
 class FinishLine : public engine::Component {
 public:
-    Player* player = nullptr;
-    engine::SceneObject* leftcocteyl = nullptr;
-    engine::SceneObject* rightcocteyl = nullptr;
-    GameController* controller = nullptr;
+    engine::ObjectRef<Player> player;
+    engine::ObjectRef<> leftcocteyl;
+    engine::ObjectRef<> rightcocteyl;
+    engine::ObjectRef<GameController> controller;
     int32_t rewardCoin = 0;
     int32_t currentLevel = 0;
-    engine::SceneObject* finishCanvas = nullptr;
-    engine::TextLabel* textReward = nullptr;
-    engine::TextLabel* textGather = nullptr;
-    engine::SceneObject* mainCamera = nullptr;
-    engine::SceneObject* partyCamera = nullptr;
-    engine::SceneObject* karo = nullptr;
+    engine::ObjectRef<> finishCanvas;
+    engine::ObjectRef<engine::TextLabel> textReward;
+    engine::ObjectRef<engine::TextLabel> textGather;
+    engine::ObjectRef<> mainCamera;
+    engine::ObjectRef<> partyCamera;
+    engine::ObjectRef<> karo;
     float timeToShot = 1.0f;
     engine::Vec3 pos1;
-    engine::SoundSource* victorySound = nullptr;
-    engine::SceneObject* passage = nullptr;
+    engine::ObjectRef<engine::SoundSource> victorySound;
+    engine::ObjectRef<> passage;
 
     void OnStart() override;
     void OnTriggerEnter(engine::Collider2D& other) override;

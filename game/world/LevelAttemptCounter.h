@@ -4,6 +4,7 @@
 // sits on the level's finish line, whose build index is the level number; practice runs are
 // not counted.
 #include "engine/core/Component.h"
+#include "engine/core/ObjectRef.h"
 #include "game/core/LevelTries.h"
 
 #include <cstdint>
@@ -22,7 +23,7 @@ public:
     const LevelTries& Tries() const { return tries; }
 
 private:
-    Player* player = nullptr;
+    engine::ObjectRef<Player> player;
     int32_t level = 0;
     float finishX = 0;
     LevelTries tries;

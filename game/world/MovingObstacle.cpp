@@ -52,9 +52,10 @@ bool MovingObstacle::IsDirectionEnabled(int dir) const {
 }
 
 void MovingObstacle::OnStart() {
-    rb = GetComponent<engine::Rigidbody2D>();
-    if (!rb) rb = &Object().AddComponent<engine::Rigidbody2D>();
-    rb->SetBodyType(engine::BodyType::Kinematic);
+    engine::Rigidbody2D* body = GetComponent<engine::Rigidbody2D>();
+    if (!body) body = &Object().AddComponent<engine::Rigidbody2D>();
+    body->SetBodyType(engine::BodyType::Kinematic);
+    rb = body;
 
     selectedDirection = Center;
     for (int dir = Up; dir <= DownRight; ++dir)
@@ -77,9 +78,10 @@ void MovingObstacle::OnStart() {
 
 void MovingObstacle::OnFixedUpdate() {
     if (!swinging) return;
+    engine::Rigidbody2D* body = rb.Get();
     if (blendedStep) {
         blendedStep = false;
-        if (rb) rb->SetVelocity(velocityAfterStep);
+        if (body) body->SetVelocity(velocityAfterStep);
     }
     const double from = engine::Time::FixedTime();
     const float step = engine::Time::FixedDeltaTime();
@@ -92,15 +94,15 @@ void MovingObstacle::OnFixedUpdate() {
     double at = from;
     while (nextChange < from + step) {
         const double turn = std::max(nextChange, from);
-        if (rb) travelled = travelled + rb->Velocity() * static_cast<float>(turn - at);
+        if (body) travelled = travelled + body->Velocity() * static_cast<float>(turn - at);
         at = turn;
         ChangeDirection();
         nextChange += repeatTime;
     }
-    if (!rb) return;
-    const engine::Vec2 after = rb->Velocity();
+    if (!body) return;
+    const engine::Vec2 after = body->Velocity();
     travelled = travelled + after * static_cast<float>(from + step - at);
-    rb->SetVelocity(travelled * (1.0f / step));
+    body->SetVelocity(travelled * (1.0f / step));
     blendedStep = true;
     velocityAfterStep = after;
 }

@@ -6,6 +6,7 @@
 // and never drifts from its centre.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/ObjectRef.h"
 
 #include <cstdint>
 
@@ -42,7 +43,7 @@ public:
     bool isDownRightEnabled = false;
 
     CurrentDir current = Center;
-    engine::Rigidbody2D* rb = nullptr;
+    engine::ObjectRef<engine::Rigidbody2D> rb;
     int32_t selectedDirection = Center;
 
     void OnStart() override;

@@ -53,18 +53,20 @@ void NinjaBehaviour::OnFixedUpdate() {
     CheckObstacleExists();
 
     onGround = false;
-    if (groundCheck) {
-        engine::Vec2 centre = groundCheck->GetTransform().Position().XY();
+    if (engine::SceneObject* probe = groundCheck.Get()) {
+        engine::Vec2 centre = probe->GetTransform().Position().XY();
         onGround = engine::Physics2D::OverlapCircle(centre, groundCheckOffset + groundCheckRadius,
                                                     whatIsGround) != nullptr;
     }
+    engine::Animator* animator = anim.Get();
     if (onGround) {
         velocity_x = velocityX;
-        if (anim) anim->SetBool("isRunning", true);
-        if (rb) rb->SetVelocity({velocity_x, rb->Velocity().y});
+        if (animator) animator->SetBool("isRunning", true);
+        if (engine::Rigidbody2D* body = rb.Get())
+            body->SetVelocity({velocity_x, body->Velocity().y});
     } else {
         // In the air the ninja keeps its momentum.
-        if (anim) anim->SetBool("isRunning", false);
+        if (animator) animator->SetBool("isRunning", false);
         velocity_x = 0;
     }
 
@@ -73,9 +75,12 @@ void NinjaBehaviour::OnFixedUpdate() {
 
 void NinjaBehaviour::CheckObstacleExists() {
     // Only a ninja on the ground jumps, so in the air the line need not be cast at all.
-    if (!onGround || !sightStart || !sightEnd) return;
-    engine::Vec2 from = sightStart->GetTransform().Position().XY();
-    engine::Vec2 to = sightEnd->GetTransform().Position().XY();
+    if (!onGround) return;
+    const engine::SceneObject* start = sightStart.Get();
+    const engine::SceneObject* end = sightEnd.Get();
+    if (!start || !end) return;
+    engine::Vec2 from = start->GetTransform().Position().XY();
+    engine::Vec2 to = end->GetTransform().Position().XY();
     // Obstacles are trigger areas, so the line sees triggers too. It looks past the ninja's own
     // shapes (its waking area reaches out along the line), never past anything else.
     engine::RaycastHit2D hit;
@@ -109,15 +114,16 @@ void NinjaBehaviour::OnCollisionEnter(engine::Collider2D& other) {
 }
 
 bool NinjaBehaviour::IsAwake() const {
-    return sprite && sprite->Enabled();
+    const engine::SpriteRenderer* shown = sprite.Get();
+    return shown && shown->Enabled();
 }
 
 void NinjaBehaviour::ResetNinjaPosition() {
     GetTransform().SetPosition(resetPosition);
     if (sprite) sprite->SetEnabled(false);
-    if (rb) {
-        rb->SetBodyType(engine::BodyType::Kinematic);
-        rb->SetVelocity({0, 0});
+    if (engine::Rigidbody2D* body = rb.Get()) {
+        body->SetBodyType(engine::BodyType::Kinematic);
+        body->SetVelocity({0, 0});
     }
 }
 

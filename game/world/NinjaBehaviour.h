@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/EventChannels.h"
 #include "engine/core/Math.h"
+#include "engine/core/ObjectRef.h"
 
 namespace engine {
 class Animator;
@@ -23,21 +24,21 @@ public:
     // Scene-set values.
     float velocityX = -3.0f; // running speed along x (the sign gives the direction), units/s
     float velocityY = 6.0f;  // upward speed of a jump, units/s
-    engine::SceneObject* groundCheck = nullptr; // child point, placed on the first frame
+    engine::ObjectRef<> groundCheck; // child point, placed on the first frame
     float groundCheckRadius = 0.1f;
     engine::LayerMask whatIsGround{1u << 1};
 
-    engine::Rigidbody2D* rb = nullptr;
-    engine::Animator* anim = nullptr;
+    engine::ObjectRef<engine::Rigidbody2D> rb;
+    engine::ObjectRef<engine::Animator> anim;
     bool onGround = false;
     float velocity_x = 0; // the x speed applied this frame
-    Player* player = nullptr;
+    engine::ObjectRef<Player> player;
     float groundCheckOffset = 0.1f;
-    engine::CapsuleCollider2D* playerCollider = nullptr; // the ninja's own capsule
-    engine::SceneObject* sightStart = nullptr;
-    engine::SceneObject* sightEnd = nullptr;
+    engine::ObjectRef<engine::CapsuleCollider2D> playerCollider; // the ninja's own capsule
+    engine::ObjectRef<> sightStart;
+    engine::ObjectRef<> sightEnd;
     bool canDetectObstacles = false; // a second sight test per frame, after the ground test
-    engine::SpriteRenderer* sprite = nullptr; // hidden while waiting; shown once woken
+    engine::ObjectRef<engine::SpriteRenderer> sprite; // hidden while waiting; shown once woken
     engine::Vec3 resetPosition;
 
     void OnCreate() override;

@@ -8,8 +8,9 @@
 namespace game {
 
 ChainedRoadPiece::Links ObstacleSetBehaviour::Chain() {
-    return {selfLength,          nextObstacleSet,  nextSetCreateTrigger,
-            selfDestructTrigger, &nextSetPosition, &nextSetRotation};
+    return {
+        selfLength,       nextObstacleSet, nextSetCreateTrigger.Get(), selfDestructTrigger.Get(),
+        &nextSetPosition, &nextSetRotation};
 }
 
 engine::SceneObject& ObstacleSetBehaviour::Piece() {

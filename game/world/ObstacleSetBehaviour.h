@@ -3,6 +3,7 @@
 // runner reaching the create trigger places the next set behind this one's end, and reaching
 // the self-destruct trigger removes this set (this object and everything under it).
 #include "engine/core/Math.h"
+#include "engine/core/ObjectRef.h"
 #include "game/world/RoadChain.h"
 
 namespace engine {
@@ -17,12 +18,12 @@ class ObstacleSetBehaviour : public ChainedRoadPiece {
 public:
     // Scene-set values.
     float selfLength = 0;
-    const engine::ObjectTemplate* nextObstacleSet = nullptr;
+    const engine::ObjectTemplate* nextObstacleSet = nullptr; // kept by the template cache
     // Computed on the first frame.
     engine::Vec3 nextSetPosition;
     float nextSetRotation = 0; // degrees; always upright
-    engine::EdgeCollider2D* nextSetCreateTrigger = nullptr;
-    engine::BoxCollider2D* selfDestructTrigger = nullptr;
+    engine::ObjectRef<engine::EdgeCollider2D> nextSetCreateTrigger;
+    engine::ObjectRef<engine::BoxCollider2D> selfDestructTrigger;
 
 protected:
     Links Chain() override;

@@ -29,7 +29,8 @@ public:
     void SelfDestruct();
 
 protected:
-    // The piece's own scene-set fields, under whatever names its scene data gives them.
+    // The piece's own scene-set fields, under whatever names its scene data gives them: a view
+    // made for one call and never kept, so its pointers cannot outlive what they point at.
     struct Links {
         float selfLength;                   // the successor starts this far to the right
         const engine::ObjectTemplate* next; // may be the piece's own template

@@ -8,8 +8,9 @@
 namespace game {
 
 ChainedRoadPiece::Links RoadTileBehaviour::Chain() {
-    return {selfLength,          nextTile,          nexTileCreateTrigger,
-            selfDestructTrigger, &nextTilePosition, &nextTileRotation};
+    return {
+        selfLength,        nextTile,         nexTileCreateTrigger.Get(), selfDestructTrigger.Get(),
+        &nextTilePosition, &nextTileRotation};
 }
 
 // The component sits on a child of the tile; the tile is its parent with all its children.

@@ -1,5 +1,6 @@
 // The world's scene data: every template and level loads, each level holds what its finish
 // line, coins and ninjas rely on, and each endless road keeps only a few pieces alive.
+#include "engine/audio/SoundSource.h"
 #include "engine/core/Assets.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -8,6 +9,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/TextLabel.h"
 #include "game/core/GameController.h"
 #include "game/run/Player.h"
 #include "game/ui/BackgroundMusicController.h"
@@ -113,8 +115,9 @@ TEST_P(EachRunScene, LoadsWithEverythingTheWorldLooksUp) {
     if (level.buildIndex >= 1 && level.buildIndex <= kLevels) {
         ASSERT_EQ(finishes.size(), 1u);
         game::FinishLine& f = *finishes[0];
-        for (engine::SceneObject* o : {f.leftcocteyl, f.rightcocteyl, f.finishCanvas, f.mainCamera,
-                                       f.partyCamera, f.karo, f.passage})
+        for (engine::SceneObject* o :
+             {f.leftcocteyl.Get(), f.rightcocteyl.Get(), f.finishCanvas.Get(), f.mainCamera.Get(),
+              f.partyCamera.Get(), f.karo.Get(), f.passage.Get()})
             EXPECT_NE(o, nullptr);
         EXPECT_NE(f.textReward, nullptr);
         EXPECT_NE(f.textGather, nullptr);
