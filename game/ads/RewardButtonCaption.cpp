@@ -18,18 +18,20 @@ void RewardButtonCaption::OnStart() {
 }
 
 void RewardButtonCaption::OnUpdate() {
-    if (!adMob || !caption) return;
+    const AdMobBehaviour* adverts = adMob.Get();
+    engine::TextLabel* label = caption.Get();
+    if (!adverts || !label) return;
     // The same test as the button's own: past the allowance it opens the timer.
-    const bool coolingDown = adMob->rewTaken >= AdMobBehaviour::allowance;
+    const bool coolingDown = adverts->rewTaken >= AdMobBehaviour::allowance;
     if (coolingDown) {
         const auto left =
-            std::chrono::duration_cast<std::chrono::seconds>(adMob->nextTime - engine::Now());
-        caption->SetText(FormatCountdown(left));
+            std::chrono::duration_cast<std::chrono::seconds>(adverts->nextTime - engine::Now());
+        label->SetText(FormatCountdown(left));
     } else {
-        caption->SetText("+" + std::to_string(AdMobBehaviour::rewardCoins));
+        label->SetText("+" + std::to_string(AdMobBehaviour::rewardCoins));
     }
-    if (offerIcon) offerIcon->SetActive(!coolingDown);
-    if (waitIcon) waitIcon->SetActive(coolingDown);
+    if (engine::SceneObject* coinIcon = offerIcon.Get()) coinIcon->SetActive(!coolingDown);
+    if (engine::SceneObject* clockIcon = waitIcon.Get()) clockIcon->SetActive(coolingDown);
 }
 
 SPRINTWAY_COMPONENT(RewardButtonCaption) {

@@ -20,7 +20,8 @@ void LocalizedOwnText::OnCreate() {
 }
 
 void LocalizedOwnText::OnEnable() {
-    if (controller) LocalizedText::SetCurrentLanguage(controller->GetLanguage());
+    if (const LanguageSource* source = controller.Get())
+        LocalizedText::SetCurrentLanguage(source->GetLanguage());
     ShowWord();
 }
 

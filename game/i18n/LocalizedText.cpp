@@ -42,8 +42,9 @@ void LocalizedText::OnStart() {
 }
 
 void LocalizedText::OnUpdate() {
-    if (!controller) return;
-    SetCurrentLanguage(controller->GetLanguage());
+    const LanguageSource* source = controller.Get();
+    if (!source) return;
+    SetCurrentLanguage(source->GetLanguage());
     ShowWord();
 }
 

@@ -57,22 +57,24 @@ void FirstRunHint::OnUpdate() {
     if (stage_ == Stage::Off || stage_ == Stage::Done) return;
     // The player may move or resize the button from the pause menu while the hint shows.
     PlaceOnJumpButton();
-    if (player_->inDieMode || !player_->Object().ActiveSelf()) {
+    // A runner gone from the scene ends the lesson as a death does.
+    const Player* runner = player_.Get();
+    if (!runner || runner->inDieMode || !runner->Object().ActiveSelf()) {
         Finish(false);
         return;
     }
-    const float x = player_->GetTransform().Position().x;
+    const float x = runner->GetTransform().Position().x;
     if (stage_ == Stage::Approaching) {
         if (x < holdAtX - slowDistance) return;
         // Already in the air: the player jumped without being told, and the lesson is learnt.
-        if (!player_->OnGround()) {
+        if (!runner->OnGround()) {
             Finish(true);
             return;
         }
         stage_ = Stage::Slowing;
         setScale_ = engine::Time::TimeScale();
     }
-    if (player_->JumpButtonHeld()) {
+    if (runner->JumpButtonHeld()) {
         Finish(true);
         return;
     }

@@ -24,7 +24,8 @@ void RunnerHitReaction::OnStart() {
 }
 
 void RunnerHitReaction::OnUpdate() {
-    const bool dying = player && player->inDieMode;
+    const Player* runner = player.Get();
+    const bool dying = runner && runner->inDieMode;
     if (!dying) {
         if (hitAge >= 0) Calm();
         return;

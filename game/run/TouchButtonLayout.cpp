@@ -40,12 +40,13 @@ void TouchButtonLayout::OnUpdate() {
 void TouchButtonLayout::LiftView() {
     const engine::Canvas* canvas = engine::CanvasOf(Object());
     const engine::Vec2 screen = engine::Canvas::ScreenSize();
-    if (!liftsView || !camera || !canvas || screen.x <= 0 || screen.y <= 0) return;
+    engine::Camera* view = camera.Get();
+    if (!liftsView || !view || !canvas || screen.x <= 0 || screen.y <= 0) return;
     const float scale = static_cast<float>(appliedScale) / 100.0f;
     const float tallest = std::max(jump.sizeDelta.y, turbo.sizeDelta.y);
     const float growth = std::max(0.0f, (scale - 1) * tallest) * canvas->ScaleFor(screen);
     // The view moves down, so the world moves up on the screen.
-    camera->viewOffset = {0, -growth / camera->PixelsPerUnit(screen)};
+    view->viewOffset = {0, -growth / view->PixelsPerUnit(screen)};
 }
 
 TouchButtonLayout::Placed TouchButtonLayout::Remember(engine::SceneObject* button) {

@@ -36,7 +36,9 @@ void CoinBehaviour::OnTriggerEnter(engine::Collider2D& other) {
     // along through the physics world at every step of the flight.
     for (engine::Collider2D* area : Object().GetComponents<engine::Collider2D>())
         area->SetEnabled(false);
-    if (wink && controller && controller->GetSounState()) wink->Play();
+    engine::SoundSource* sound = wink.Get();
+    const GameController* gameController = controller.Get();
+    if (sound && gameController && gameController->GetSounState()) sound->Play();
     // With nowhere to fly the coin counts at once rather than flying off for ever.
     if (!coinOnCanvas) {
         isUpMoving = false;
@@ -50,6 +52,7 @@ void CoinBehaviour::OnUpdate() {
     // flight takes the same path and the same time at any frame rate.
     float dt = engine::Time::DeltaTime();
     engine::Transform& t = GetTransform();
+    CoinTargetBehaviour* target = coinOnCanvas.Get();
 
     if (isUpMoving && dt > 0) {
         engine::Vec3 p = t.Position();
@@ -71,7 +74,7 @@ void CoinBehaviour::OnUpdate() {
     }
     if (isBackMoving && dt > 0) {
         // Refreshed every frame: the icon moves through the world with the camera.
-        if (coinOnCanvas) coinAnimEndPos = coinOnCanvas->GetPosCoinOnCanvas();
+        if (target) coinAnimEndPos = target->GetPosCoinOnCanvas();
         engine::Vec3 p = t.Position();
         const float reachX = coinAnimEndPos.x + kReachGapX;
         const bool right = p.x > reachX;
@@ -83,7 +86,7 @@ void CoinBehaviour::OnUpdate() {
             dt -= used;
         }
         objectColor.a += (used / -1.5f) * opacityDecreaseRate;
-        if (sprite) sprite->SetColor(objectColor);
+        if (engine::SpriteRenderer* shown = sprite.Get()) shown->SetColor(objectColor);
         t.SetPosition(p);
         if (p.x <= reachX) {
             isBackMoving = false;
@@ -94,7 +97,7 @@ void CoinBehaviour::OnUpdate() {
         }
     }
     if (isReachMovement && dt > 0) {
-        if (coinOnCanvas) coinAnimEndPos = coinOnCanvas->GetPosCoinOnCanvas();
+        if (target) coinAnimEndPos = target->GetPosCoinOnCanvas();
         engine::Vec3 p = t.Position();
         p = {coinAnimEndPos.x, p.y + dt * moveSpeed, p.z};
         t.SetPosition(p);

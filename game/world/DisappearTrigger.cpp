@@ -17,7 +17,8 @@ void DisappearTrigger::OnStart() {
 }
 
 void DisappearTrigger::OnCollisionEnter(engine::Collider2D& other) {
-    if (!IsPlayer(other) || !player || player->inDieMode) return;
+    Player* caught = player.Get();
+    if (!IsPlayer(other) || !caught || caught->inDieMode) return;
     // A runner already held by this trap touches it only through stray contacts; one catch
     // ends in one death.
     if (catching_) return;
@@ -29,8 +30,8 @@ void DisappearTrigger::OnCollisionEnter(engine::Collider2D& other) {
     }
     // The hole opens as it swallows the runner (only its look; it catches the same way after).
     if (auto* own = GetComponent<engine::Animator>()) own->SetBool("isDisappear", true);
-    player->setPlayerStop(true);
-    engine::SceneObject& runner = player->Object();
+    caught->setPlayerStop(true);
+    engine::SceneObject& runner = caught->Object();
     if (auto* body = runner.GetComponent<engine::Rigidbody2D>()) body->SetVelocity({0, 0});
 
     float centreX = GetTransform().Position().x;
@@ -46,9 +47,11 @@ void DisappearTrigger::OnCollisionEnter(engine::Collider2D& other) {
 engine::Sequence DisappearTrigger::myPlay() {
     co_await engine::WaitSeconds{1.0f};
     catching_ = false;
-    if (!player) co_return;
-    player->setPlayerStop(false);
-    player->DisappearDie();
+    // The runner may have gone with its scene in the meantime.
+    Player* caught = player.Get();
+    if (!caught) co_return;
+    caught->setPlayerStop(false);
+    caught->DisappearDie();
 }
 
 SPRINTWAY_COMPONENT_NAMED(DisappearTrigger, "DisappearTrigger") {

@@ -43,10 +43,12 @@ void FinishLine::OnStart() {
     player = scene.FindComponent<Player>(true);
     controller = scene.FindComponent<GameController>(true);
 
-    if (karo && mainCamera) {
-        engine::Vec3 cam = mainCamera->GetTransform().Position();
-        pos1 = {karo->GetTransform().Position().x, cam.y, cam.z};
-        if (partyCamera) partyCamera->GetTransform().SetPosition(pos1);
+    const engine::SceneObject* mark = karo.Get();
+    const engine::SceneObject* camera = mainCamera.Get();
+    if (mark && camera) {
+        engine::Vec3 cam = camera->GetTransform().Position();
+        pos1 = {mark->GetTransform().Position().x, cam.y, cam.z};
+        if (engine::SceneObject* party = partyCamera.Get()) party->GetTransform().SetPosition(pos1);
     }
     currentLevel = scene.BuildIndex();
     if (currentLevel >= 1) rewardCoin = LevelReward(currentLevel);
@@ -105,9 +107,9 @@ engine::Sequence FinishLine::LevelPassed() {
     if (victorySound && SoundsAreOn(GetScene())) victorySound->Play();
     if (leftcocteyl) leftcocteyl->SetActive(true);
     if (rightcocteyl) rightcocteyl->SetActive(true);
-    if (player) {
-        ShowGatheredWithoutTheReward();
-        player->FinishStop();
+    if (Player* runner = player.Get()) {
+        ShowGatheredWithoutTheReward(*runner);
+        runner->FinishStop();
     }
 
     co_await engine::WaitSeconds{kPanelDelay};
@@ -118,12 +120,14 @@ engine::Sequence FinishLine::LevelPassed() {
     if (passage) passage->SetActive(true);
 }
 
-void FinishLine::ShowGatheredWithoutTheReward() {
-    player->CoinCounter();
-    if (textGather) textGather->SetText(std::to_string(player->GetCoinCounter() - rewardPaid_));
+void FinishLine::ShowGatheredWithoutTheReward(Player& runner) {
+    runner.CoinCounter();
+    if (textGather) textGather->SetText(std::to_string(runner.GetCoinCounter() - rewardPaid_));
     // The HUD's coins, refreshed just now, would show the reward before the panel does.
-    if (rewardPaid_ > 0 && player->hudCoin && controller)
-        player->hudCoin->SetText(std::to_string(controller->GetNumberOfCoins() - rewardPaid_));
+    engine::TextLabel* hudCoin = runner.hudCoin.Get();
+    const GameController* gameController = controller.Get();
+    if (rewardPaid_ > 0 && hudCoin && gameController)
+        hudCoin->SetText(std::to_string(gameController->GetNumberOfCoins() - rewardPaid_));
 }
 
 void FinishLine::Done() {

@@ -53,7 +53,7 @@ public:
     static int32_t LevelReward(int32_t level);
 
 private:
-    void ShowGatheredWithoutTheReward();
+    void ShowGatheredWithoutTheReward(Player& runner);
     bool Practising() const;
 
     bool sequenceStarted_ = false; // once per scene load, so a reward is never zeroed unpaid
