@@ -229,7 +229,7 @@ void AdMobBehaviour::HandleUserEarnedReward(engine::RewardedAd&, const engine::R
 void AdMobBehaviour::UpdateTimer() {
     curSet = rewTaken > 5 ? 1 : 0;
     const auto span = std::chrono::duration_cast<std::chrono::seconds>(nextTime - engine::Now());
-    if (rewTimer) rewTimer->SetText(FormatCountdown(span));
+    if (engine::TextLabel* label = rewTimer.Get()) label->SetText(FormatCountdown(span));
 }
 
 engine::Sequence AdMobBehaviour::RestoreRoutine() {

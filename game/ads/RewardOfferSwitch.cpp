@@ -13,7 +13,7 @@ void RewardOfferSwitch::OnStart() {
 }
 
 void RewardOfferSwitch::OnUpdate() {
-    if (offer) offer->SetActive(OfferOpen());
+    if (engine::SceneObject* button = offer.Get()) button->SetActive(OfferOpen());
 }
 
 bool RewardOfferSwitch::OfferOpen() const {

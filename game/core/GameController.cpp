@@ -296,7 +296,7 @@ void GameController::LoadScreenExample() {
 }
 
 engine::Sequence GameController::LoadingScreen() {
-    if (ldScreen) ldScreen->SetActive(true);
+    if (engine::SceneObject* object = ldScreen.Get()) object->SetActive(true);
     co_return;
 }
 

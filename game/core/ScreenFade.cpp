@@ -22,13 +22,13 @@ void ScreenFade::OnStart() {
     age = 0;
     // Reduced motion: a fade may be quick, never a slow sweep over the whole screen.
     longestFade = Assists().reducedMotion ? kReducedMotionLongestFade : kNoLimit;
-    if (curtain) curtain->color.a = Cover();
+    if (engine::UiImage* image = curtain.Get()) image->color.a = Cover();
 }
 
 void ScreenFade::OnUpdate() {
     // Game time, as the splash counts its second in game time.
     age += engine::Time::DeltaTime();
-    if (curtain) curtain->color.a = Cover();
+    if (engine::UiImage* image = curtain.Get()) image->color.a = Cover();
 }
 
 SPRINTWAY_COMPONENT(ScreenFade) {

@@ -154,10 +154,12 @@ engine::Sequence LifeManager::RestoreRoutine() {
 
 void LifeManager::UpdateTimer() {
     totalLife = StoredHearts();
-    auto* word = timer ? timer->GetComponent<LocalizedText>() : nullptr;
+    engine::SceneObject* countdown = timer.Get();
+    auto* word = countdown ? countdown->GetComponent<LocalizedText>() : nullptr;
+    engine::TextLabel* label = textTimer.Get();
     if (totalLife >= maxLife) {
         if (word) word->SetEnabled(true);
-        if (textTimer) textTimer->SetText("DOLU");
+        if (label) label->SetText("DOLU");
         return;
     }
     if (word) word->SetEnabled(false);
@@ -169,21 +171,22 @@ void LifeManager::UpdateTimer() {
     const long long seconds = left.count() % 60;
     char text[32];
     std::snprintf(text, sizeof text, "%lld:%02lld", minutes, seconds);
-    if (textTimer) textTimer->SetText(text);
+    if (label) label->SetText(text);
     minLeft = std::to_string(minutes + kMinutesPerMissingHeart *
                                            static_cast<long long>(maxLife - totalLife - 1));
 }
 
 void LifeManager::PopUpTimeToFull() {
-    if (popUpTimeToFull && popUpTimeToFull->ActiveSelf()) {
-        popUpTimeToFull->SetActive(false);
+    engine::SceneObject* popUp = popUpTimeToFull.Get();
+    if (popUp && popUp->ActiveSelf()) {
+        popUp->SetActive(false);
         return;
     }
     totalLife = StoredHearts();
     StartSequence(RestoreRoutine());
     if (totalLife >= maxLife) return;
     if (textToFull) textToFull->SetText(minLeft);
-    if (popUpTimeToFull) popUpTimeToFull->SetActive(true);
+    if (popUp) popUp->SetActive(true);
 }
 
 void LifeManager::UpdateLife() {

@@ -51,7 +51,7 @@ void Market::ShowShortfall() {
         SetActive(infoMenu, false);
         return;
     }
-    if (missingText) missingText->SetText(std::to_string(missing));
+    if (engine::TextLabel* label = missingText.Get()) label->SetText(std::to_string(missing));
 }
 
 void Market::viewMarket() {
@@ -71,10 +71,10 @@ void Market::Select(int32_t hearts, int32_t price, int32_t code) {
         return;
     }
     selectedProduct = code;
-    if (amountText) amountText->SetText(std::to_string(hearts));
+    if (engine::TextLabel* label = amountText.Get()) label->SetText(std::to_string(hearts));
     SetActive(iconHeart, true);
-    if (priceText) priceText->SetText(std::to_string(price));
-    if (unitText) unitText->Object().SetActive(true);
+    if (engine::TextLabel* label = priceText.Get()) label->SetText(std::to_string(price));
+    if (engine::TextLabel* label = unitText.Get()) label->Object().SetActive(true);
     SetActive(confirmMenu, true);
 }
 

@@ -39,7 +39,7 @@ int32_t UnlockMenuBehaviour::Coins() const {
 
 void UnlockMenuBehaviour::SetThePrice(int value) {
     price = value;
-    if (priceText) priceText->SetText(std::to_string(value));
+    if (engine::TextLabel* label = priceText.Get()) label->SetText(std::to_string(value));
 }
 
 void UnlockMenuBehaviour::Show() {

@@ -6,8 +6,8 @@
 namespace game {
 
 void FinCamBehaviour::OnTriggerEnter(engine::Collider2D& /*other*/) {
-    if (partyCamera) partyCamera->SetActive(true);
-    if (mainCamera) mainCamera->SetActive(true);
+    if (engine::SceneObject* object = partyCamera.Get()) object->SetActive(true);
+    if (engine::SceneObject* object = mainCamera.Get()) object->SetActive(true);
 }
 
 SPRINTWAY_COMPONENT(FinCamBehaviour) {

@@ -19,11 +19,11 @@ void FirstRunHint::OnStart() {
                         controller_->GetRoadBest(GrassRoad) > 0;
     if (taught || !player_) {
         stage_ = Stage::Off;
-        if (hint) hint->SetActive(false);
+        if (engine::SceneObject* object = hint.Get()) object->SetActive(false);
         return;
     }
     PlaceOnJumpButton();
-    if (hint) hint->SetActive(true);
+    if (engine::SceneObject* object = hint.Get()) object->SetActive(true);
     stage_ = Stage::Approaching;
 }
 
@@ -49,7 +49,7 @@ void FirstRunHint::Finish(bool learned) {
     if (stage_ == Stage::Slowing || stage_ == Stage::Holding)
         SetScale(GameController::PlayingTimeScale());
     stage_ = Stage::Done;
-    if (hint) hint->SetActive(false);
+    if (engine::SceneObject* object = hint.Get()) object->SetActive(false);
     if (learned && controller_) controller_->SetFirstRunHintShown();
 }
 

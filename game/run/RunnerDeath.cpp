@@ -22,10 +22,13 @@ void RunnerDeath::LeaveRoad() {
     runner.Object().SetActive(false);
     runner.inDieMode = false;
     RunnerParts& parts = runner.parts;
-    if (parts.mainCollider) parts.mainCollider->SetEnabled(true);
-    if (parts.circleCollider) parts.circleCollider->SetEnabled(false);
+    engine::Rigidbody2D* body = parts.body.Get();
+    engine::Collider2D* mainCollider = parts.mainCollider.Get();
+    engine::Collider2D* circleCollider = parts.circleCollider.Get();
+    if (mainCollider) mainCollider->SetEnabled(true);
+    if (circleCollider) circleCollider->SetEnabled(false);
     runner.GetTransform().SetRotation(0);
-    if (parts.body) parts.body->SetFreezeRotation(true);
+    if (body) body->SetFreezeRotation(true);
 }
 
 void RunnerDeath::ShowGameOver() {
@@ -34,6 +37,9 @@ void RunnerDeath::ShowGameOver() {
 
 void RunnerDeath::Die() {
     RunnerParts& parts = runner.parts;
+    engine::Rigidbody2D* body = parts.body.Get();
+    engine::Collider2D* mainCollider = parts.mainCollider.Get();
+    engine::Collider2D* circleCollider = parts.circleCollider.Get();
     if (runner.motion.inStopMode) {
         // Caught while frozen (an obstacle reaching the runner at the finish line): the
         // runner simply leaves the road, without a death scene.
@@ -44,11 +50,11 @@ void RunnerDeath::Die() {
     if (runner.inDieMode) return;
     if (PracticeRespawn()) return;
     runner.inDieMode = true;
-    if (parts.body) parts.body->SetVelocity({0, 0});
+    if (body) body->SetVelocity({0, 0});
     if (runner.deathsound && SoundsAreOn(runner.GetScene())) runner.deathsound->Play();
-    if (parts.circleCollider) parts.circleCollider->SetEnabled(true);
-    if (parts.mainCollider) parts.mainCollider->SetEnabled(false);
-    if (engine::Rigidbody2D* body = parts.body.Get()) {
+    if (circleCollider) circleCollider->SetEnabled(true);
+    if (mainCollider) mainCollider->SetEnabled(false);
+    if (body) {
         body->SetFreezeRotation(false);
         body->AddImpulse(kDeathImpulse);
     }
@@ -64,17 +70,20 @@ engine::Sequence RunnerDeath::myPlay() {
 
 bool RunnerDeath::PracticeRespawn() {
     RunnerParts& parts = runner.parts;
+    engine::Rigidbody2D* body = parts.body.Get();
+    engine::Collider2D* mainCollider = parts.mainCollider.Get();
+    engine::Collider2D* circleCollider = parts.circleCollider.Get();
     GameController* controller = parts.gameController.Get();
     if (!controller || !controller->IsPracticeRun()) return false;
     if (runner.deathsound) runner.deathsound->Play();
-    if (parts.body) parts.body->SetVelocity({0, 0});
+    if (body) body->SetVelocity({0, 0});
     // A jump under way when the runner died does not carry on at the save point.
     runner.jump.EndJump();
     // Upright and solid as a living runner, without leaving the road: its sequences go on.
-    if (parts.mainCollider) parts.mainCollider->SetEnabled(true);
-    if (parts.circleCollider) parts.circleCollider->SetEnabled(false);
+    if (mainCollider) mainCollider->SetEnabled(true);
+    if (circleCollider) circleCollider->SetEnabled(false);
     runner.GetTransform().SetRotation(0);
-    if (parts.body) parts.body->SetFreezeRotation(true);
+    if (body) body->SetFreezeRotation(true);
     runner.RespawnPlayer();
     return true;
 }

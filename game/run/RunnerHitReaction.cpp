@@ -41,37 +41,39 @@ void RunnerHitReaction::OnDisable() {
 
 void RunnerHitReaction::Show(float age) {
     // The dying picture whatever way up the body happens to be.
-    if (animator) animator->SetBool("isDying", true);
+    if (engine::Animator* look = animator.Get()) look->SetBool("isDying", true);
     // Reduced motion keeps the dying picture and drops the flash and the shake.
     const bool calm = Assists().reducedMotion;
-    if (flash && calm) {
-        flash->color.a = 0;
-        flash->Object().SetActive(false);
-    } else if (flash) {
+    engine::UiImage* picture = flash.Get();
+    if (picture && calm) {
+        picture->color.a = 0;
+        picture->Object().SetActive(false);
+    } else if (picture) {
         const float left = flashTime > 0 ? 1 - age / flashTime : 0;
-        flash->Object().SetActive(left > 0);
-        flash->color.a = flashAlpha * std::max(left, 0.0f);
+        picture->Object().SetActive(left > 0);
+        picture->color.a = flashAlpha * std::max(left, 0.0f);
     }
-    if (camera && calm) {
-        camera->shake = {0, 0};
-    } else if (camera) {
+    engine::Camera* view = camera.Get();
+    if (view && calm) {
+        view->shake = {0, 0};
+    } else if (view) {
         const float left = shakeTime > 0 ? std::max(1 - age / shakeTime, 0.0f) : 0;
         // A swing that dies away, mostly sideways as the hit came from the side; the same
         // each time, so a death looks alike in every run.
         const float phase = 2 * std::numbers::pi_v<float> * shakeFrequency * age;
         const float reach = shakeAmplitude * left * left;
-        camera->shake = {reach * std::sin(phase), 0.5f * reach * std::cos(phase * 1.3f)};
+        view->shake = {reach * std::sin(phase), 0.5f * reach * std::cos(phase * 1.3f)};
     }
 }
 
 void RunnerHitReaction::Calm() {
     hitAge = -1;
-    if (animator) animator->SetBool("isDying", false);
-    if (flash) {
-        flash->color.a = 0;
-        flash->Object().SetActive(false);
+    if (engine::Animator* look = animator.Get()) look->SetBool("isDying", false);
+    if (engine::UiImage* picture = flash.Get()) {
+        picture->color.a = 0;
+        picture->Object().SetActive(false);
     }
-    if (camera) camera->shake = {0, 0};
+    if (engine::Camera* view = camera.Get()) view->shake = {0, 0};
 }
 
 SPRINTWAY_COMPONENT(RunnerHitReaction) {

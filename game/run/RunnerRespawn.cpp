@@ -26,7 +26,8 @@ void RunnerRespawn::RespawnPlayer() {
     runner.GetTransform().SetPosition(runner.savePoint);
     runner.Object().SetActive(true);
     runner.hud.UpdateHUDHeart();
-    if (runner.parts.cameraBehaviour) runner.parts.cameraBehaviour->ReturnToSavedPosition();
+    if (CameraBehaviour* follower = runner.parts.cameraBehaviour.Get())
+        follower->ReturnToSavedPosition();
     runner.GetScene().Events().Publish(RunnerRespawned{});
     runner.StartSequence(FallRest());
 }

@@ -22,7 +22,7 @@ void SavePointBehaviour::OnTriggerEnter(engine::Collider2D& other) {
         PlaySoundEffect(GetScene(), SoundEffect::SavePoint);
     }
     if (player) player->SetRespawnPoint(other.Object().GetTransform().Position());
-    if (cameraBehaviour) cameraBehaviour->SavePosition();
+    if (CameraBehaviour* follower = cameraBehaviour.Get()) follower->SavePosition();
 }
 
 SPRINTWAY_COMPONENT(SavePointBehaviour) {}

@@ -31,7 +31,7 @@ void CoinBehaviour::OnTriggerEnter(engine::Collider2D& other) {
     if (coinOnCanvas) coinAnimEndPos = coinOnCanvas->GetPosCoinOnCanvas();
     upLimit = coinAnimEndPos.y - kRiseBelowIcon;
     isUpMoving = true;
-    if (anim) anim->SetEnabled(false);
+    if (engine::Animator* animator = anim.Get()) animator->SetEnabled(false);
     // A coin in flight touches nothing any more; its trigger area would otherwise be carried
     // along through the physics world at every step of the flight.
     for (engine::Collider2D* area : Object().GetComponents<engine::Collider2D>())

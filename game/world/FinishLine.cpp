@@ -78,9 +78,9 @@ void FinishLine::Pass() {
             controller->PlayerAddCoins(rewardCoin);
             rewardPaid_ = rewardCoin;
         }
-        if (textReward) textReward->SetText(std::to_string(rewardCoin));
+        if (engine::TextLabel* label = textReward.Get()) label->SetText(std::to_string(rewardCoin));
     } else {
-        if (textReward) textReward->SetText("-");
+        if (engine::TextLabel* label = textReward.Get()) label->SetText("-");
         rewardCoin = 0;
     }
 }
@@ -94,35 +94,36 @@ engine::Sequence FinishLine::LevelPassed() {
     // ticket as it was.
     if (Practising()) {
         rewardCoin = 0;
-        if (textReward) textReward->SetText("-");
+        if (engine::TextLabel* label = textReward.Get()) label->SetText("-");
     } else {
         Pass();
     }
-    if (partyCamera) partyCamera->SetActive(true);
-    if (mainCamera) mainCamera->SetActive(false);
+    if (engine::SceneObject* object = partyCamera.Get()) object->SetActive(true);
+    if (engine::SceneObject* object = mainCamera.Get()) object->SetActive(false);
 
     co_await engine::WaitSeconds{timeToShot};
     GetScene().Events().Publish(LevelFinished{});
     // The victory sound plays whatever the sound switch says.
     if (victorySound && SoundsAreOn(GetScene())) victorySound->Play();
-    if (leftcocteyl) leftcocteyl->SetActive(true);
-    if (rightcocteyl) rightcocteyl->SetActive(true);
+    if (engine::SceneObject* object = leftcocteyl.Get()) object->SetActive(true);
+    if (engine::SceneObject* object = rightcocteyl.Get()) object->SetActive(true);
     if (Player* runner = player.Get()) {
         ShowGatheredWithoutTheReward(*runner);
         runner->FinishStop();
     }
 
     co_await engine::WaitSeconds{kPanelDelay};
-    if (finishCanvas) finishCanvas->SetActive(true);
+    if (engine::SceneObject* object = finishCanvas.Get()) object->SetActive(true);
     if (!Practising()) engine::Prefs().SetInt(keys::kTicket.name, 1);
 
     co_await engine::WaitSeconds{kPassageDelay};
-    if (passage) passage->SetActive(true);
+    if (engine::SceneObject* object = passage.Get()) object->SetActive(true);
 }
 
 void FinishLine::ShowGatheredWithoutTheReward(Player& runner) {
     runner.CoinCounter();
-    if (textGather) textGather->SetText(std::to_string(runner.GetCoinCounter() - rewardPaid_));
+    if (engine::TextLabel* label = textGather.Get())
+        label->SetText(std::to_string(runner.GetCoinCounter() - rewardPaid_));
     // The HUD's coins, refreshed just now, would show the reward before the panel does.
     engine::TextLabel* hudCoin = runner.hudCoin.Get();
     const GameController* gameController = controller.Get();

@@ -109,7 +109,7 @@ void MovingObstacle::OnFixedUpdate() {
 
 bool MovingObstacle::SetDirection(int dir) {
     if (!IsDirectionEnabled(dir)) return false;
-    if (rb) rb->SetVelocity(OutwardVelocity(dir, moveSpeed));
+    if (engine::Rigidbody2D* body = rb.Get()) body->SetVelocity(OutwardVelocity(dir, moveSpeed));
     current = static_cast<CurrentDir>(dir);
     return true;
 }
@@ -120,7 +120,8 @@ void MovingObstacle::ChangeDirection() {
         return;
     }
     // The return move is the outward one reversed.
-    if (rb) rb->SetVelocity(OutwardVelocity(current, -moveSpeed));
+    if (engine::Rigidbody2D* body = rb.Get())
+        body->SetVelocity(OutwardVelocity(current, -moveSpeed));
     current = Center;
 }
 

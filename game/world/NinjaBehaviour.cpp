@@ -97,7 +97,7 @@ void NinjaBehaviour::CheckObstacleExists() {
 }
 
 void NinjaBehaviour::Jump() {
-    if (rb) rb->SetVelocity({velocityX, velocityY});
+    if (engine::Rigidbody2D* body = rb.Get()) body->SetVelocity({velocityX, velocityY});
 }
 
 void NinjaBehaviour::OnTriggerEnter(engine::Collider2D& other) {
@@ -105,7 +105,7 @@ void NinjaBehaviour::OnTriggerEnter(engine::Collider2D& other) {
     // It shows itself once, when it wakes; a second touch of its waking area is no new swoop.
     if (!IsAwake()) PlaySoundEffect(GetScene(), SoundEffect::NinjaSwoop);
     if (sprite) sprite->SetEnabled(true);
-    if (rb) rb->SetBodyType(engine::BodyType::Dynamic);
+    if (engine::Rigidbody2D* body = rb.Get()) body->SetBodyType(engine::BodyType::Dynamic);
 }
 
 void NinjaBehaviour::OnCollisionEnter(engine::Collider2D& other) {
