@@ -116,7 +116,7 @@ Autopilot::Course Autopilot::LookAhead(engine::Scene& scene, const Box& runner, 
     // The physics world lists its colliders in the order the scene made them, without a search
     // through every component of the scene by type.
     tally_.BeginLook();
-    for (auto* collider : scene.Physics().Colliders()) {
+    for (auto* collider : engine::PhysicsWorld::Of(scene).Colliders()) {
         if (!collider->IsActiveAndEnabled()) continue;
         const engine::SceneObject& object = collider->Object();
         const engine::Bounds b = collider->GetBounds();

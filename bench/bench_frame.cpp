@@ -219,7 +219,8 @@ struct BareWorld {
 
     void Copy(engine::Scene& scene) {
         world.SetAllowSleeping(false);
-        for (b2Body* b = scene.Physics().World().GetBodyList(); b; b = b->GetNext()) {
+        for (b2Body* b = engine::PhysicsWorld::Of(scene).World().GetBodyList(); b;
+             b = b->GetNext()) {
             b2BodyDef def;
             def.type = b->GetType();
             def.position = b->GetPosition();
@@ -305,7 +306,7 @@ void BM_EngineFrameVsBareBox2D(benchmark::State& state) {
         return;
     }
     BareWorld bare(*level.scene);
-    engine::PhysicsWorld& world = level.scene->Physics();
+    engine::PhysicsWorld& world = engine::PhysicsWorld::Of(*level.scene);
     long steps = world.StepCount();
     Alternate(
         state,
@@ -326,7 +327,7 @@ void BM_EngineStepVsBareBox2D(benchmark::State& state) {
     }
     BareWorld bare(*level.scene);
     Drivers<engine::Rigidbody2D> drivers(*level.scene, [](engine::Rigidbody2D* b) { return b; });
-    engine::PhysicsWorld& world = level.scene->Physics();
+    engine::PhysicsWorld& world = engine::PhysicsWorld::Of(*level.scene);
     long steps = world.StepCount();
     Alternate(
         state,

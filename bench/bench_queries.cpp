@@ -96,7 +96,8 @@ void GroundProbe(benchmark::State& state) {
         benchmark::DoNotOptimize(engine::Physics2D::OverlapCircle({x, 0.05f}, 0.1f, kGround));
         x = x > 80 ? 0 : x + 0.1f;
     }
-    state.counters["colliders"] = static_cast<double>(road.scene->Physics().Colliders().size());
+    state.counters["colliders"] =
+        static_cast<double>(engine::PhysicsWorld::Of(*road.scene).Colliders().size());
 }
 BENCHMARK(GroundProbe);
 
@@ -125,7 +126,7 @@ void StepSync(benchmark::State& state) {
             y = y > 8 ? 2.5f : y + 0.1f;
             coin.SetLocalPosition({0.2f, y, 0});
         }
-        road.scene->Physics().SyncFromObjects();
+        engine::PhysicsWorld::Of(*road.scene).SyncFromObjects();
     }
 }
 BENCHMARK(StepSync)->Arg(0)->Arg(1);

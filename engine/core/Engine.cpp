@@ -221,7 +221,7 @@ void Engine::RunFrame(float realStep) {
 
     if (scene) {
         // 2. Physics in fixed steps of scaled time.
-        scene->Physics().Advance(Time::DeltaTime());
+        PhysicsWorld::Of(*scene).Advance(Time::DeltaTime());
         // 3. First-frame and every-frame steps.
         scene->RunComponentPass();
         // 4. Timed sequences and repeating invocations.

@@ -1,12 +1,8 @@
 #include "engine/core/Scene.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneHooks.h"
 #include "engine/core/Time.h"
-#include "engine/data/ComponentRegistry.h"
-#include "engine/data/ObjectTemplate.h"
-#include "engine/data/PrototypeClone.h"
-#include "engine/data/SceneLoader.h"
-#include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
 
@@ -37,7 +33,8 @@ constexpr double kWaitEpsilon = 1e-6;
 
 Scene::Scene(std::string name, int buildIndex)
     : name_(std::move(name)), buildIndex_(buildIndex),
-      physics_(std::make_unique<PhysicsWorld>(*this)) {}
+      physics_(InstalledSceneHooks().makePhysics ? InstalledSceneHooks().makePhysics(*this)
+                                                 : nullptr) {}
 
 Scene::~Scene() {
     destroying_ = true;
@@ -68,23 +65,9 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent, bool bui
     return object;
 }
 
-SceneObject& Scene::Instantiate(const ObjectTemplate& objectTemplate, Vec3 position, float rotation,
+SceneObject& Scene::Instantiate(const ObjectBlueprint& blueprint, Vec3 position, float rotation,
                                 SceneObject* parent) {
-    if (const SceneObject* prototype = objectTemplate.Prototype()) {
-        SceneObject& object = ClonePrototype(*this, *prototype, position, rotation, parent);
-        FinishBuilding(object);
-        return object;
-    }
-    std::string error;
-    SceneObject* object = BuildTemplateInstance(*this, objectTemplate.Json(), objectTemplate.File(),
-                                                position, rotation, parent, &error);
-    if (!object) {
-        // Templates are checked completely when first loaded, so this means a bug, not bad data.
-        Log::Debug("Instantiate failed: " + error);
-        return CreateObject("(broken " + objectTemplate.File() + ")", parent);
-    }
-    FinishBuilding(*object);
-    return *object;
+    return blueprint.BuildInto(*this, position, rotation, parent);
 }
 
 void Scene::Remove(SceneObject& object) {
@@ -270,7 +253,7 @@ void Scene::CancelRepeating(const Component& owner) {
 }
 
 double Scene::SequenceClock() {
-    return physics_->NextStepTime();
+    return physics_ ? physics_->NextStepTime() : Time::FixedTime();
 }
 
 void Scene::RunDueSequences() {
@@ -304,7 +287,8 @@ void Scene::RunSequencePass(double gameTime) {
             Component* owner = r.owner;
             const std::string operation = r.operation;
             if (!owner->IsActiveAndEnabled()) continue;
-            if (!ComponentRegistry::Instance().Call(*owner, operation)) {
+            const auto call = InstalledSceneHooks().callOperation;
+            if (!call || !call(*owner, operation)) {
                 Log::Debug("No operation \"" + operation + "\" to invoke on " + owner->TypeName());
                 repeating_[i].cancelled = true;
             }

@@ -3,7 +3,9 @@
 // its running sequences and repeating invocations. Scenes are built by the scene loader
 // (from data) or by hand in tests; SceneManager swaps them between frames.
 #include "engine/core/EventChannels.h"
+#include "engine/core/ObjectBlueprint.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/ScenePhysics.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,9 +14,6 @@
 #include <vector>
 
 namespace engine {
-
-class PhysicsWorld;
-class ObjectTemplate;
 
 class Scene {
 public:
@@ -31,8 +30,8 @@ public:
     SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr, bool built = true);
     // Makes a copy of a template at a world position and rotation (degrees); its components
     // get OnCreate before this returns, and OnStart on the next component pass.
-    SceneObject& Instantiate(const ObjectTemplate& objectTemplate, Vec3 position,
-                             float rotation = 0, SceneObject* parent = nullptr);
+    SceneObject& Instantiate(const ObjectBlueprint& blueprint, Vec3 position, float rotation = 0,
+                             SceneObject* parent = nullptr);
     // Removes the object and its children at the end of this frame.
     void Remove(SceneObject& object);
 
@@ -58,7 +57,9 @@ public:
     // Every component of the scene in creation order (removed ones already gone).
     const std::vector<Component*>& AllComponents() const { return components_; }
 
-    PhysicsWorld& Physics() { return *physics_; }
+    // The scene's physics world as the scene sees it: its steps' clock. The whole world is
+    // PhysicsWorld::Of(scene).
+    ScenePhysics& Physics() { return *physics_; }
     // The scene's typed messages between components (EventChannels.h).
     EventChannels& Events() { return events_; }
 
@@ -144,7 +145,7 @@ private:
     std::vector<SceneObject*> pendingRemovals_;
     std::vector<std::unique_ptr<RunningSequence>> sequences_;
     std::vector<Repeating> repeating_;
-    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<ScenePhysics> physics_; // null only where no physics layer is linked
     EventChannels events_;
     bool destroying_ = false;
     bool loaded_ = false;

@@ -3,7 +3,7 @@
 #include "engine/core/EngineState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/data/SceneLoader.h"
+#include "engine/core/SceneHooks.h"
 
 #include <variant>
 
@@ -83,12 +83,15 @@ bool SceneManager::PerformPendingLoad() {
     // The old scene goes first: a load replaces every object and component.
     s.active.reset();
     const SceneEntry& entry = s.buildList[static_cast<std::size_t>(index)];
-    SceneLoadResult result = LoadSceneFile(entry.file, entry.name, index);
-    if (!result.scene) {
-        s.lastError = result.error;
+    const auto readScene = InstalledSceneHooks().readScene;
+    std::string error = "scene files cannot be read: the scene loader is not linked in";
+    std::unique_ptr<Scene> scene =
+        readScene ? readScene(entry.file, entry.name, index, error) : nullptr;
+    if (!scene) {
+        s.lastError = error;
         return true;
     }
-    s.active = std::move(result.scene);
+    s.active = std::move(scene);
     ++s.loaded;
     s.active->FinishLoad();
     return true;

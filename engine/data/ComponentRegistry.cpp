@@ -1,5 +1,7 @@
 #include "engine/data/ComponentRegistry.h"
 
+#include "engine/core/SceneHooks.h"
+
 #include <cstdlib>
 #include <cxxabi.h>
 
@@ -92,6 +94,16 @@ bool ComponentRegistry::Call(Component& component, std::string_view operation,
     op->call(component, arg);
     return true;
 }
+
+namespace {
+// A scene's repeating invocations (in core, below this layer) name their operation.
+[[maybe_unused]] const bool kCallsOperations = (
+    InstalledSceneHooks().callOperation =
+        [](Component& component, std::string_view operation) {
+            return ComponentRegistry::Instance().Call(component, operation);
+        },
+    true);
+} // namespace
 
 std::string ComponentTypeNameOf(std::type_index type) {
     if (auto* info = ComponentRegistry::Instance().Find(type)) return info->name;

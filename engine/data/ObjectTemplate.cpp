@@ -2,8 +2,11 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/EngineState.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/data/JsonText.h"
+#include "engine/data/PrototypeClone.h"
+#include "engine/data/SceneLoader.h"
 
 #include <map>
 #include <memory>
@@ -23,6 +26,25 @@ ObjectTemplate::~ObjectTemplate() = default;
 void ObjectTemplate::KeepPrototype(std::unique_ptr<Scene> scene, const SceneObject* root) {
     prototypeScene_ = std::move(scene);
     prototype_ = root;
+}
+
+SceneObject& ObjectTemplate::BuildInto(Scene& scene, Vec3 position, float rotation,
+                                       SceneObject* parent) const {
+    if (prototype_) {
+        SceneObject& object = ClonePrototype(scene, *prototype_, position, rotation, parent);
+        scene.FinishBuilding(object);
+        return object;
+    }
+    std::string error;
+    SceneObject* object =
+        BuildTemplateInstance(scene, object_, file_, position, rotation, parent, &error);
+    if (!object) {
+        // Templates are checked completely when first loaded, so this means a bug, not bad data.
+        Log::Debug("Instantiate failed: " + error);
+        return scene.CreateObject("(broken " + file_ + ")", parent);
+    }
+    scene.FinishBuilding(*object);
+    return *object;
 }
 
 namespace {

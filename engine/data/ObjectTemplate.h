@@ -1,6 +1,8 @@
 #pragma once
 // A stored object from which scene objects are instantiated: a JSON file under
 // assets/templates/, checked completely when it is first loaded.
+#include "engine/core/ObjectBlueprint.h"
+
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -8,13 +10,10 @@
 
 namespace engine {
 
-class Scene;
-class SceneObject;
-
-class ObjectTemplate {
+class ObjectTemplate : public ObjectBlueprint {
 public:
     ObjectTemplate(std::string file, nlohmann::json object);
-    ~ObjectTemplate();
+    virtual ~ObjectTemplate();
     ObjectTemplate(const ObjectTemplate&) = delete;
     ObjectTemplate& operator=(const ObjectTemplate&) = delete;
 
@@ -27,6 +26,10 @@ public:
     // follow: such a template is built from its data.
     const SceneObject* Prototype() const { return prototype_; }
     void KeepPrototype(std::unique_ptr<Scene> scene, const SceneObject* root);
+
+    // A copy of the prototype where there is one, else built from the data.
+    SceneObject& BuildInto(Scene& scene, Vec3 position, float rotation,
+                           SceneObject* parent) const override;
 
 private:
     std::string file_;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/EngineState.h"
+#include "engine/core/SceneHooks.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/JsonPointer.h"
 #include "engine/data/JsonText.h"
@@ -327,6 +328,18 @@ SceneLoadResult LoadSceneFile(const std::string& file, const std::string& sceneN
     if (!text) return {nullptr, OneLineText(file + ": cannot read " + AssetPath(file))};
     return BuildSceneFromText(*text, file, sceneName, buildIndex);
 }
+
+namespace {
+// The scene manager (in core, below this layer) reads the build list's scenes through this.
+std::unique_ptr<Scene> ReadBuildListScene(const std::string& file, const std::string& sceneName,
+                                          int buildIndex, std::string& error) {
+    SceneLoadResult result = LoadSceneFile(file, sceneName, buildIndex);
+    if (!result.scene) error = result.error;
+    return std::move(result.scene);
+}
+[[maybe_unused]] const bool kReadsBuildListScenes =
+    (InstalledSceneHooks().readScene = &ReadBuildListScene, true);
+} // namespace
 
 SceneObject* BuildTemplateInstance(Scene& scene, const nlohmann::json& object,
                                    const std::string& file, Vec3 position, float rotation,

@@ -39,7 +39,7 @@ void NoteColliderSettingWritten(Collider2D& collider) {
 }
 
 void Collider2D::OnCreate() {
-    world_ = &GetScene().Physics();
+    world_ = &PhysicsWorld::Of(GetScene());
     serial_ = world_->AddCollider(*this);
     Object().WatchPlacement(*this);
     Sync();

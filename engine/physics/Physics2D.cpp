@@ -23,7 +23,7 @@ PhysicsSettings& Settings() {
 
 PhysicsWorld* ActiveWorld() {
     Scene* scene = SceneManager::ActiveScene();
-    return scene ? &scene->Physics() : nullptr;
+    return scene ? &PhysicsWorld::Of(*scene) : nullptr;
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/core/Scene.h"
+#include "engine/core/SceneHooks.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactTracker.h"
@@ -410,6 +411,20 @@ void PhysicsWorld::Impl::Deliver(const std::vector<BegunPair>& begun) {
 }
 
 PhysicsWorld::PhysicsWorld(Scene& scene) : impl_(std::make_unique<Impl>(scene)) {}
+
+namespace {
+// Scenes (in core, below this layer) are each made with a world of this kind.
+[[maybe_unused]] const bool kMakesSceneWorlds = (
+    InstalledSceneHooks().makePhysics = [](Scene& scene) -> std::unique_ptr<ScenePhysics> {
+        return std::make_unique<PhysicsWorld>(scene);
+    },
+    true);
+} // namespace
+
+PhysicsWorld& PhysicsWorld::Of(Scene& scene) {
+    // The only worlds scenes are made with (above).
+    return static_cast<PhysicsWorld&>(scene.Physics());
+}
 
 PhysicsWorld::~PhysicsWorld() {
     // Components may outlive the world while the scene tears down: they must not reach

@@ -6,6 +6,7 @@
 // Contacts are collected while Box2D steps and delivered once it is done, so handlers may
 // create, remove, switch on or off anything: Box2D is never touched while it is locked.
 #include "engine/core/Math.h"
+#include "engine/core/ScenePhysics.h"
 #include "engine/physics/Physics2D.h"
 
 #include <cstdint>
@@ -22,10 +23,13 @@ class Collider2D;
 class Rigidbody2D;
 class ContactTracker;
 
-class PhysicsWorld {
+// Every scene has one, made with it (see ScenePhysics).
+class PhysicsWorld : public ScenePhysics {
 public:
     explicit PhysicsWorld(Scene& scene);
-    ~PhysicsWorld();
+    ~PhysicsWorld() override;
+    // The scene's world.
+    static PhysicsWorld& Of(Scene& scene);
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
@@ -41,9 +45,9 @@ public:
     float Interpolation() const;
     static constexpr int kMaxStepsPerAdvance = 5;
     // Fixed steps run so far.
-    long StepCount() const;
+    long StepCount() const override;
     // Game time at which the next step starts (during a step's fixed-step work: that step's).
-    double NextStepTime() const;
+    double NextStepTime() const override;
 
     b2World& World();
     Scene& GetScene() const;

@@ -50,7 +50,7 @@ SPRINTWAY_COMPONENT(Rigidbody2D) {
 }
 
 void Rigidbody2D::OnCreate() {
-    world_ = &GetScene().Physics();
+    world_ = &PhysicsWorld::Of(GetScene());
     world_->AddBody(*this);
     Object().WatchPlacement(*this);
     CreateBody();

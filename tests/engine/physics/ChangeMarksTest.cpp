@@ -26,7 +26,7 @@ const char* kScene = R"(
 
 class ChangeMarksTest : public PhysicsTest {
 protected:
-    engine::PhysicsWorld& World() { return test.Scene().Physics(); }
+    engine::PhysicsWorld& World() { return engine::PhysicsWorld::Of(test.Scene()); }
     // Asks about the default layer only, as the game's queries ask about a few layers (a
     // query about every layer brings every body up to date).
     engine::Collider2D* At(engine::Vec2 point) {

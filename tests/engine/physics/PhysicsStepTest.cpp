@@ -27,7 +27,7 @@ const char* kFallingBox = R"(
       {"type": "Rigidbody2D"}, {"type": "BoxCollider2D"}]})";
 
 TEST_F(PhysicsTest, StepsFollowScaledTimeAndHoldAtTimeScaleZero) {
-    auto& world = Load(kFallingBox).Physics();
+    auto& world = engine::PhysicsWorld::Of(Load(kFallingBox));
     struct Case {
         float timeScale;
         int frames;
@@ -48,7 +48,7 @@ TEST_F(PhysicsTest, StepsFollowScaledTimeAndHoldAtTimeScaleZero) {
 }
 
 TEST_F(PhysicsTest, ALongFrameRunsAtMostFiveStepsAndDropsTheRest) {
-    auto& world = Load(kFallingBox).Physics();
+    auto& world = engine::PhysicsWorld::Of(Load(kFallingBox));
     struct Case {
         float seconds;
         long steps;
