@@ -11,6 +11,8 @@
 
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <sys/mount.h>
 #include <sys/statvfs.h>
@@ -34,6 +36,23 @@ bool LeaveFree(const std::string& disk, int freeKb) {
         ok = write(fd, block, sizeof block) == sizeof block;
     close(fd);
     return ok;
+}
+
+// Runs `use` in a mount space of the test's own, on a fresh memory disk of kDiskKb mounted at
+// a folder made for it (its path given to `use`). What `use` found wrong, or why the disk could
+// not be had; nothing where the machine gives a test no mount space of its own.
+std::optional<std::string>
+OnAMemoryDisk(const std::function<std::string(const std::string&)>& use) {
+    device_tests::TempFolder folder;
+    if (!folder.Ok()) return "cannot make a folder";
+    const std::string mountPoint = folder.File("disk");
+    std::filesystem::create_directory(mountPoint);
+    return InOwnMountSpace([&]() -> std::string {
+        const std::string size = "size=" + std::to_string(kDiskKb) + "k";
+        if (mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, size.c_str()) != 0)
+            return "cannot mount a memory file system";
+        return use(mountPoint);
+    });
 }
 
 // The fifteen keys of the progress record and the first-run marker, as a first start writes.
@@ -93,17 +112,9 @@ class PrefStoreOnANearlyFullDisk : public testing::TestWithParam<std::tuple<Fill
 
 TEST_P(PrefStoreOnANearlyFullDisk, KeepsWhatTheDiskTakesAndSaysWhatItCouldNot) {
     const auto& [fill, form] = GetParam();
-    device_tests::TempFolder folder;
-    ASSERT_TRUE(folder.Ok());
-    const std::string mountPoint = folder.File("disk");
-    std::filesystem::create_directory(mountPoint);
-
-    auto report = InOwnMountSpace([&, fill = fill, form = form]() -> std::string {
+    auto report = OnAMemoryDisk([&, fill = fill, form = form](const std::string& mountPoint) {
         Findings f;
-        const std::string size = "size=" + std::to_string(kDiskKb) + "k";
-        if (mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, size.c_str()) != 0)
-            return "cannot mount a memory file system";
-        if (!LeaveFree(mountPoint, fill.freeKb)) return "cannot fill the disk";
+        if (!LeaveFree(mountPoint, fill.freeKb)) return std::string("cannot fill the disk");
         const std::string path = mountPoint + "/prefs.sqlite";
         const engine::PrefStoreOptions options{form};
         const int coins = 80000 + 60;
@@ -135,17 +146,9 @@ TEST_P(PrefStoreOnANearlyFullDisk, KeepsWhatTheDiskTakesAndSaysWhatItCouldNot) {
 // Without room freed: the file holds the whole level, or the store said it did not.
 TEST_P(PrefStoreOnANearlyFullDisk, NeverLosesChangesInSilence) {
     const auto& [fill, form] = GetParam();
-    device_tests::TempFolder folder;
-    ASSERT_TRUE(folder.Ok());
-    const std::string mountPoint = folder.File("disk");
-    std::filesystem::create_directory(mountPoint);
-
-    auto report = InOwnMountSpace([&, fill = fill, form = form]() -> std::string {
+    auto report = OnAMemoryDisk([&, fill = fill, form = form](const std::string& mountPoint) {
         Findings f;
-        const std::string size = "size=" + std::to_string(kDiskKb) + "k";
-        if (mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, size.c_str()) != 0)
-            return "cannot mount a memory file system";
-        if (!LeaveFree(mountPoint, fill.freeKb)) return "cannot fill the disk";
+        if (!LeaveFree(mountPoint, fill.freeKb)) return std::string("cannot fill the disk");
         const std::string path = mountPoint + "/prefs.sqlite";
         const engine::PrefStoreOptions options{form};
         bool unwritten = false;
@@ -165,30 +168,31 @@ TEST_P(PrefStoreOnANearlyFullDisk, NeverLosesChangesInSilence) {
     EXPECT_EQ(*report, "");
 }
 
+// The game's first start while there was room, then the disk filled up but for `leftKb`: what
+// the store's files take then, and the filler the rest. Empty, or what could not be done.
+std::string FirstStartThenFill(const std::string& mountPoint, const std::string& path,
+                               const engine::PrefStoreOptions& options, int leftKb) {
+    FirstStart(*engine::PrefStore::Open(path, options));
+    struct statvfs disk {};
+    if (statvfs(mountPoint.c_str(), &disk) != 0) return "cannot measure the disk";
+    const long freeKb = static_cast<long>(disk.f_bavail * disk.f_frsize / 1024);
+    if (!LeaveFree(mountPoint, kDiskKb - static_cast<int>(freeKb) + leftKb))
+        return "cannot fill the disk";
+    return "";
+}
+
 // A store the game made while there was room, on a disk that filled up since: one page of
 // journal at a time is enough, so 4 KB (one page of the memory disk) takes the whole level.
 class PrefStoreMadeWithRoom : public testing::TestWithParam<PrefDiskWrites> {};
 
 TEST_P(PrefStoreMadeWithRoom, KeepsALevelWithFourKbLeft) {
     const PrefDiskWrites form = GetParam();
-    device_tests::TempFolder folder;
-    ASSERT_TRUE(folder.Ok());
-    const std::string mountPoint = folder.File("disk");
-    std::filesystem::create_directory(mountPoint);
-    auto report = InOwnMountSpace([&]() -> std::string {
+    auto report = OnAMemoryDisk([&](const std::string& mountPoint) -> std::string {
         Findings f;
-        const std::string size = "size=" + std::to_string(kDiskKb) + "k";
-        if (mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, size.c_str()) != 0)
-            return "cannot mount a memory file system";
         const std::string path = mountPoint + "/prefs.sqlite";
         const engine::PrefStoreOptions options{form};
-        FirstStart(*engine::PrefStore::Open(path, options));
-        // Everything but 4 KB: what the store's files take now, and the filler the rest.
-        struct statvfs disk {};
-        if (statvfs(mountPoint.c_str(), &disk) != 0) return "cannot measure the disk";
-        const long freeKb = static_cast<long>(disk.f_bavail * disk.f_frsize / 1024);
-        if (!LeaveFree(mountPoint, kDiskKb - static_cast<int>(freeKb) + 4))
-            return "cannot fill the disk";
+        if (std::string failed = FirstStartThenFill(mountPoint, path, options, 4); !failed.empty())
+            return failed;
         bool unwritten = false;
         {
             auto store = engine::PrefStore::Open(path, options);
@@ -209,23 +213,12 @@ TEST_P(PrefStoreMadeWithRoom, KeepsALevelWithFourKbLeft) {
 // say, and the text stays in memory only. A text that must be kept would hold all back.
 TEST_P(PrefStoreMadeWithRoom, AnExpendableTextNeverHoldsBackTheLevel) {
     const PrefDiskWrites form = GetParam();
-    device_tests::TempFolder folder;
-    ASSERT_TRUE(folder.Ok());
-    const std::string mountPoint = folder.File("disk");
-    std::filesystem::create_directory(mountPoint);
-    auto report = InOwnMountSpace([&]() -> std::string {
+    auto report = OnAMemoryDisk([&](const std::string& mountPoint) -> std::string {
         Findings f;
-        const std::string size = "size=" + std::to_string(kDiskKb) + "k";
-        if (mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, size.c_str()) != 0)
-            return "cannot mount a memory file system";
         const std::string path = mountPoint + "/prefs.sqlite";
         const engine::PrefStoreOptions options{form};
-        FirstStart(*engine::PrefStore::Open(path, options));
-        struct statvfs disk {};
-        if (statvfs(mountPoint.c_str(), &disk) != 0) return "cannot measure the disk";
-        const long freeKb = static_cast<long>(disk.f_bavail * disk.f_frsize / 1024);
-        if (!LeaveFree(mountPoint, kDiskKb - static_cast<int>(freeKb) + 4))
-            return "cannot fill the disk";
+        if (std::string failed = FirstStartThenFill(mountPoint, path, options, 4); !failed.empty())
+            return failed;
         const std::string ghost(12 * 1024, 'G');
         bool unwritten = false;
         {
