@@ -13,7 +13,7 @@
 #include "game/i18n/LocalizedText.h"
 #include "game/i18n/OwnWords.h"
 #include "game/run/GhostStore.h"
-#include "tests/game/ui/ScreensScene.h"
+#include "tests/game/ui/PausePanelTest.h"
 #include "tests/support/Found.h"
 #include "tests/support/TestEngine.h"
 
@@ -25,29 +25,14 @@ namespace {
 
 using game::AssistSettings;
 
-class AssistsMenu : public ::testing::Test {
+class AssistsMenu : public screens_test::PausePanelTest {
 protected:
-    testing_support::TestEngine test;
-
     // Enters a run, pauses it and opens the settings.
     void Open() {
-        screens_test::Seed(test.Engine().Prefs(), {});
-        test.LoadScene(screens_test::SceneWith(R"({"template": "templates/ui/pause.json"})"),
-                       "GrassRoad", 5);
-        test.Frames(1);
+        EnterRun();
         Tap("PauseButton");
         Tap("Panel/Box/Options");
         test.Frames(1);
-    }
-    engine::SceneObject& At(const std::string& path) {
-        return testing_support::Found(test.Scene().Find("Pause/" + path), path);
-    }
-    bool Shown(const std::string& path) { return At(path).ActiveInHierarchy(); }
-    void Tap(const std::string& path) {
-        engine::SceneObject& object = At(path);
-        ASSERT_TRUE(object.ActiveInHierarchy()) << path << " is not on screen";
-        engine::InvokeAll(
-            testing_support::Found(object.GetComponent<engine::Button>(), "Button").onClick);
     }
     engine::Toggle& Switch(const char* name) {
         return testing_support::Found(
@@ -58,10 +43,6 @@ protected:
         return testing_support::Found(
             At(std::string("Settings/Assists/") + name).GetComponent<engine::Dropdown>(),
             "engine::Dropdown");
-    }
-    game::GameController& Controller() {
-        return testing_support::Found(test.Scene().FindComponent<game::GameController>(),
-                                      "game::GameController");
     }
 };
 

@@ -14,7 +14,7 @@
 #include "game/i18n/OwnWords.h"
 #include "game/run/ControlBindings.h"
 #include "game/ui/ControlsMenuBehaviour.h"
-#include "tests/game/ui/ScreensScene.h"
+#include "tests/game/ui/PausePanelTest.h"
 #include "tests/support/Found.h"
 #include "tests/support/TestEngine.h"
 
@@ -27,16 +27,11 @@ namespace {
 using game::ControlBindings;
 using game::ControlDevice;
 
-class ControlsMenu : public ::testing::Test {
+class ControlsMenu : public screens_test::PausePanelTest {
 protected:
-    testing_support::TestEngine test;
-
     // Enters a run, pauses it and opens the controls page, in English.
     void SetUp() override {
-        screens_test::Seed(test.Engine().Prefs(), {});
-        test.LoadScene(screens_test::SceneWith(R"({"template": "templates/ui/pause.json"})"),
-                       "GrassRoad", 5);
-        test.Frames(1);
+        EnterRun();
         Tap("PauseButton");
         Tap("Panel/Box/Options");
         Tap("Settings/Box/AssistsButton");
@@ -45,15 +40,6 @@ protected:
         test.Frames(1);
     }
     void TearDown() override { game::LocalizedText::setLanguage = game::i18n::TÜRKÇE; }
-    engine::SceneObject& At(const std::string& path) {
-        return testing_support::Found(test.Scene().Find("Pause/" + path), path);
-    }
-    bool Shown(const std::string& path) { return At(path).ActiveInHierarchy(); }
-    void Tap(const std::string& path) {
-        engine::SceneObject& object = At(path);
-        ASSERT_TRUE(object.ActiveInHierarchy()) << path << " is not on screen";
-        engine::InvokeAll(object.GetComponent<engine::Button>()->onClick);
-    }
     std::string Caption(const std::string& binding) {
         test.Frames(1);
         return At("Settings/Controls/" + binding + "/Caption")
@@ -71,10 +57,6 @@ protected:
     }
     static bool Press(engine::CapturedInput::Device device, int code) {
         return engine::OfferToCapture({device, code});
-    }
-    game::GameController& Controller() {
-        return testing_support::Found(test.Scene().FindComponent<game::GameController>(),
-                                      "game::GameController");
     }
     std::string Word(game::i18n::ownWord w) {
         return std::string(game::i18n::OwnWordText(game::i18n::ENGLISH, w));

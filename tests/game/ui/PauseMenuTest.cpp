@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameController.h"
-#include "tests/game/ui/ScreensScene.h"
+#include "tests/game/ui/PausePanelTest.h"
 #include "tests/support/Found.h"
 #include "tests/support/TestEngine.h"
 
@@ -14,26 +14,12 @@ namespace {
 
 using screens_test::StoredRecord;
 
-class PauseMenu : public ::testing::Test {
+class PauseMenu : public screens_test::PausePanelTest {
 protected:
-    testing_support::TestEngine test;
-
     void Enter(StoredRecord record) {
         engine::SceneManager::UnloadAll();
         engine::Time::SetTimeScale(1);
-        screens_test::Seed(test.Engine().Prefs(), record);
-        test.LoadScene(screens_test::SceneWith(R"({"template": "templates/ui/pause.json"})"),
-                       "GrassRoad", 5);
-        test.Frames(1);
-    }
-    engine::SceneObject& At(const std::string& path) {
-        return testing_support::Found(test.Scene().Find("Pause/" + path), path);
-    }
-    void Tap(const std::string& path) {
-        engine::SceneObject& object = At(path);
-        ASSERT_TRUE(object.ActiveInHierarchy()) << path << " is not on screen";
-        engine::InvokeAll(
-            testing_support::Found(object.GetComponent<engine::Button>(), "Button").onClick);
+        EnterRun(record);
     }
     int Stored(const char* key) { return test.Engine().Prefs().GetInt(key); }
 };

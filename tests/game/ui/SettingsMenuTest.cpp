@@ -9,7 +9,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/i18n/LocalizedText.h"
 #include "game/ui/SettingsMenuBehaviour.h"
-#include "tests/game/ui/ScreensScene.h"
+#include "tests/game/ui/PausePanelTest.h"
 #include "tests/support/Found.h"
 #include "tests/support/TestEngine.h"
 
@@ -20,9 +20,8 @@ namespace {
 
 using screens_test::StoredRecord;
 
-class SettingsMenu : public ::testing::Test {
+class SettingsMenu : public screens_test::PausePanelTest {
 protected:
-    testing_support::TestEngine test;
     std::vector<std::string> opened;
 
     void SetUp() override {
@@ -34,22 +33,10 @@ protected:
 
     // Enters a run and opens the settings from the pause panel.
     void Open(StoredRecord record) {
-        screens_test::Seed(test.Engine().Prefs(), record);
-        test.LoadScene(screens_test::SceneWith(R"({"template": "templates/ui/pause.json"})"),
-                       "GrassRoad", 5);
-        test.Frames(1);
+        EnterRun(record);
         Tap("PauseButton");
         Tap("Panel/Box/Options");
         test.Frames(1);
-    }
-    engine::SceneObject& At(const std::string& path) {
-        return testing_support::Found(test.Scene().Find("Pause/" + path), path);
-    }
-    void Tap(const std::string& path) {
-        engine::SceneObject& object = At(path);
-        ASSERT_TRUE(object.ActiveInHierarchy()) << path << " is not on screen";
-        engine::InvokeAll(
-            testing_support::Found(object.GetComponent<engine::Button>(), "Button").onClick);
     }
     engine::Dropdown& Languages() {
         return testing_support::Found(At("Settings/Box/Language").GetComponent<engine::Dropdown>(),
