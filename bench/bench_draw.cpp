@@ -2,15 +2,11 @@
 // sprites (road tiles, scenery, coins, obstacles, ninjas, the runner) seen by the main camera, and
 // the run HUD. Reports microseconds per frame; textures are warm, as they are after the first
 // frames.
-#include "engine/core/Engine.h"
-#include "engine/core/SceneManager.h"
-#include "engine/data/SceneLoader.h"
+#include "bench/OffscreenStage.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SdlRenderer.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -84,32 +80,9 @@ std::string RunScene(bool withHud) {
     return R"({"objects": [)" + objects + "]}";
 }
 
-struct Setup {
-    std::unique_ptr<engine::Engine> engine;
-    engine::SdlRenderer* renderer = nullptr;
-    engine::Scene* scene = nullptr;
-    std::string error;
-
-    explicit Setup(bool withHud) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        engine::EngineConfig config;
-        config.headless = true;
-        config.width = 1920;
-        config.height = 1080;
-        engine = std::make_unique<engine::Engine>(config);
-        if (!engine->LoadBuildList(&error)) return;
-        auto built = engine::BuildSceneFromText(RunScene(withHud), "bench.json", "Bench", 0);
-        if (!built.scene) {
-            error = built.error;
-            return;
-        }
-        scene = &engine::SceneManager::SetActiveScene(std::move(built.scene));
-        auto sdl = engine::SdlRenderer::Create(config, &error);
-        if (!sdl) return;
-        renderer = sdl.get();
-        engine->SetRenderer(std::move(sdl));
-        engine->RunFrames(3); // animators pick their pictures; textures are made
-    }
+struct Setup : bench_support::OffscreenStage {
+    explicit Setup(bool withHud)
+        : OffscreenStage(bench_support::FullHdConfig(), RunScene(withHud), "Bench") {}
 };
 
 void DrawRunFrame(benchmark::State& state, bool withHud) {

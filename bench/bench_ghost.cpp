@@ -5,10 +5,9 @@
 // poses, its animation) and drawing its translucent runner. Times are the main thread's own
 // processor time. The store's round trip of the stored run (written as text, read back) is
 // measured too.
+#include "bench/OffscreenStage.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
-#include "engine/data/SceneLoader.h"
 #include "engine/device/PrefStore.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SdlRenderer.h"
@@ -22,7 +21,6 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -79,35 +77,22 @@ game::GhostRun TenMinuteRun() {
     return g;
 }
 
-struct Setup {
-    std::unique_ptr<engine::Engine> engine;
-    engine::SdlRenderer* renderer = nullptr;
-    engine::Scene* scene = nullptr;
-    game::GhostRunner* ghost = nullptr;
-    std::string error;
+engine::EngineConfig GhostConfig() {
+    engine::EngineConfig config = bench_support::FullHdConfig();
+    config.fixedStep = 1.0f / 60.0f;
+    return config;
+}
 
-    explicit Setup(bool ghostShown) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        engine::EngineConfig config;
-        config.headless = true;
-        config.fixedStep = 1.0f / 60.0f;
-        config.width = 1920;
-        config.height = 1080;
-        engine = std::make_unique<engine::Engine>(config);
-        if (!engine->LoadBuildList(&error)) return;
-        game::KeepIfBestRun(TenMinuteRun(), game::RunKind::Road);
-        game::SetGhostHidden(!ghostShown);
-        auto built = engine::BuildSceneFromText(SceneText(), "bench.json", kScene, 0);
-        if (!built.scene) {
-            error = built.error;
-            return;
-        }
-        scene = &engine::SceneManager::SetActiveScene(std::move(built.scene));
-        auto sdl = engine::SdlRenderer::Create(config, &error);
-        if (!sdl) return;
-        renderer = sdl.get();
-        engine->SetRenderer(std::move(sdl));
-        engine->RunFrames(3); // the ghost finds its run; pictures are made
+struct Setup : bench_support::OffscreenStage {
+    game::GhostRunner* ghost = nullptr;
+
+    explicit Setup(bool ghostShown)
+        : OffscreenStage(GhostConfig(), SceneText(), kScene, [ghostShown] {
+              game::KeepIfBestRun(TenMinuteRun(), game::RunKind::Road);
+              game::SetGhostHidden(!ghostShown);
+          }) {
+        if (!renderer) return;
+        // The three frames let the ghost find its run.
         ghost = scene->FindComponent<game::GhostRunner>();
         if (ghost && ghostShown && !ghost->Drawn()) error = "the ghost is not drawn";
     }
