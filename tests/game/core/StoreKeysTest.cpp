@@ -66,6 +66,38 @@ TEST(StoreKeys, ReadingTableRowsIgnoresProseAndOtherSections) {
     EXPECT_EQ(keys, (KeyTable{{"levelAT", "integer 1"}, {"nextTime", "text empty"}}));
 }
 
+// The names the header declares as keys (an IntKey, TextKey or TimeKey constant, a time key's
+// two names), each with the line it stands on.
+std::map<std::string, int> DeclaredKeys(const std::string& header) {
+    std::map<std::string, int> names;
+    std::istringstream lines(header);
+    const std::regex declaration(R"re(^inline constexpr (IntKey|TextKey|TimeKey) k\w+\{)re");
+    const std::regex quoted(R"re("([^"]+)")re");
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        if (!std::regex_search(line, declaration)) continue;
+        for (std::sregex_iterator m(line.begin(), line.end(), quoted), end; m != end; ++m)
+            names[(*m)[1]] = number;
+    }
+    return names;
+}
+
+// A key declared and left out of the list would escape the documentation's check.
+TEST(StoreKeys, EveryDeclaredKeyIsInTheList) {
+    const auto declared = DeclaredKeys(ReadWhole(kSourceRoot / "game/core/StoreKeys.h"));
+    ASSERT_FALSE(declared.empty());
+    const KeyTable listed = CodedKeys();
+    for (const auto& [name, line] : declared)
+        EXPECT_TRUE(listed.count(name))
+            << "StoreKeys.h:" << line << ": \"" << name << "\" is not in kEveryKey";
+    EXPECT_EQ(declared.size(), listed.size()) << "kEveryKey lists a key not declared as one";
+    // The reading itself: a time key gives both names, other constants none.
+    EXPECT_EQ(DeclaredKeys("inline constexpr TimeKey kT{{\"t\"}, {\"tUtc\"}};\n"
+                           "inline constexpr const char* kPrefix = \"p\";\n"
+                           "inline constexpr IntKey kI{\"i\", 1};\n"),
+              (std::map<std::string, int>{{"i", 3}, {"t", 1}, {"tUtc", 1}}));
+}
+
 TEST(StoreKeys, EachKeyIsSpelledOutInOneFileOfTheProgram) {
     std::map<std::string, std::vector<std::string>> places;
     for (const char* folder : {"game", "app", "engine", "bench"}) {
