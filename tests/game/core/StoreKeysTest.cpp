@@ -90,7 +90,9 @@ TEST(StoreKeys, EveryDeclaredKeyIsInTheList) {
     for (const auto& [name, line] : declared)
         EXPECT_TRUE(listed.count(name))
             << "StoreKeys.h:" << line << ": \"" << name << "\" is not in kEveryKey";
-    EXPECT_EQ(declared.size(), listed.size()) << "kEveryKey lists a key not declared as one";
+    for (const auto& [name, row] : listed)
+        EXPECT_TRUE(declared.count(name))
+            << "kEveryKey lists \"" << name << "\", which no key constant declares";
     // The reading itself: a time key gives both names, other constants none.
     EXPECT_EQ(DeclaredKeys("inline constexpr TimeKey kT{{\"t\"}, {\"tUtc\"}};\n"
                            "inline constexpr const char* kPrefix = \"p\";\n"
