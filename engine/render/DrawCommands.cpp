@@ -57,8 +57,16 @@ void Run(SDL_Renderer* renderer, const DrawCommand& c) {
         const bool pixelForPixel = c.angle == 0 && c.w == static_cast<float>(pictureW) &&
                                    c.h == static_cast<float>(pictureH) && c.x == std::floor(c.x) &&
                                    c.y == std::floor(c.y);
-        SDL_SetTextureScaleMode(c.texture,
-                                pixelForPixel ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        // Sampling is the texture's, not the copy's: the renderer queues copies, and one drawn
+        // before a change of sampling must reach the driver first, or every queued copy of the
+        // texture is sampled the last way (the same picture shown both pixel for pixel and
+        // scaled in one frame would come out blocky or blurred).
+        const SDL_ScaleMode sampling = pixelForPixel ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+        SDL_ScaleMode current = sampling;
+        if (SDL_GetTextureScaleMode(c.texture, &current) != 0 || current != sampling) {
+            SDL_RenderFlush(renderer);
+            SDL_SetTextureScaleMode(c.texture, sampling);
+        }
         if (c.angle == 0 && c.flip == 0)
             SDL_RenderCopyF(renderer, c.texture, part, &target);
         else
