@@ -225,7 +225,7 @@ bool SdlRenderer::RemakeGraphics(std::string* error) {
     window_ = nullptr;
     windowFlags_ = flags;
     if (!headless_) targetWidth_ = targetHeight_ = 0;
-    warmedUp_ = false;
+    warmedUp_.reset();
     forceRedraw_ = true;
     if (!Open(width, height, &message)) return false;
     Log::Notice("graphics made again");
@@ -291,10 +291,19 @@ void SdlRenderer::PrepareScene(Scene& scene) {
     ReleaseTexturesOfEarlierScenes(renderer_);
     PrepareWorld(renderer_, scene, TakeTemplatesAskedFor(), ScreenSize());
     PrepareCanvases(renderer_, scene, ScreenSize());
-    // Once per window: the driver keeps what it compiled for as long as the renderer lives.
-    if (!headless_ && !warmedUp_ && SDL_SetRenderTarget(renderer_, nullptr) == 0) {
-        WarmUpDrawing(renderer_);
-        warmedUp_ = true;
+    // The driver keeps what it compiled for as long as the renderer lives. The first scene
+    // (the splash) is not kept waiting for every way of drawing: it warms up the few it
+    // draws in, and the next scene's load the rest.
+    const WarmUp wanted = scenesPrepared_++ == 0 ? WarmUp::Common : WarmUp::Every;
+    if (!headless_ && (!warmedUp_ || *warmedUp_ < wanted) &&
+        SDL_SetRenderTarget(renderer_, nullptr) == 0) {
+        const Uint64 begin = SDL_GetPerformanceCounter();
+        WarmUpDrawing(renderer_, wanted);
+        warmedUp_ = wanted;
+        Log::Debug("drawing warmed up in " +
+                   std::to_string((SDL_GetPerformanceCounter() - begin) * 1000 /
+                                  SDL_GetPerformanceFrequency()) +
+                   " ms");
     }
 }
 

@@ -3,12 +3,14 @@
 // or, headless, an offscreen target of exactly the configured size drawn by SDL's software
 // renderer, the same on every machine, so screenshots can be compared.
 #include "engine/render/DrawCommands.h"
+#include "engine/render/DrawWarmUp.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlEventTranslator.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Window;
@@ -91,7 +93,8 @@ private:
     bool keepNext_ = false;
     bool drewLast_ = false;
     bool forceRedraw_ = true;
-    bool warmedUp_ = false; // every way of drawing done once (WarmUpDrawing)
+    std::optional<WarmUp> warmedUp_; // how much drawing was done once (WarmUpDrawing)
+    int scenesPrepared_ = 0;
     long framesDrawn_ = 0;
     long framesSkipped_ = 0;
     DrawCommands frames_[2]; // this frame's drawing and the last shown one's
