@@ -109,28 +109,54 @@ SDL_Texture* ShapeTexture(SDL_Renderer* renderer, int w, int h, float radius) {
 
 } // namespace
 
+namespace {
+// Where a rounded rectangle lands on whole pixels, and the radius of its shape.
+struct ShapePlace {
+    float left, top;
+    int width, height;
+    float radius;
+};
+
+// False when it is too small to have rounded corners (a plain fill) or covers no pixel.
+bool PlaceShape(const Rect& rect, float radius, ShapePlace* place) {
+    radius = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) * 0.5f);
+    if (radius <= 0.5f) return false;
+    place->left = std::round(rect.x);
+    place->top = std::round(rect.y);
+    place->width = static_cast<int>(std::round(rect.x + rect.w) - place->left);
+    place->height = static_cast<int>(std::round(rect.y + rect.h) - place->top);
+    place->radius = std::min(radius, static_cast<float>(std::min(place->width, place->height)) / 2);
+    return place->width >= 1 && place->height >= 1;
+}
+} // namespace
+
 void FillRoundedRect(SDL_Renderer* renderer, const Rect& rect, float radius, Color color,
                      float cutRight) {
     if (!renderer || rect.w <= 0 || rect.h <= 0 || color.a <= 0 || cutRight <= rect.x) return;
     Rgba8 tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
-    radius = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) * 0.5f);
-    if (radius <= 0.5f) {
+    const float clamped = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) * 0.5f);
+    if (clamped <= 0.5f) {
         SDL_FRect box{rect.x, rect.y, std::min(rect.w, cutRight - rect.x), rect.h};
         DrawFill(renderer, box, tint);
         return;
     }
-    const float left = std::round(rect.x), top = std::round(rect.y);
-    const int w = static_cast<int>(std::round(rect.x + rect.w) - left);
-    const int h = static_cast<int>(std::round(rect.y + rect.h) - top);
-    const int shown = std::min(w, static_cast<int>(std::round(cutRight) - left));
-    if (w < 1 || h < 1 || shown < 1) return;
-    SDL_Texture* texture =
-        ShapeTexture(renderer, w, h, std::min(radius, static_cast<float>(std::min(w, h)) / 2));
+    ShapePlace place{};
+    if (!PlaceShape(rect, radius, &place)) return;
+    const int shown = std::min(place.width, static_cast<int>(std::round(cutRight) - place.left));
+    if (shown < 1) return;
+    SDL_Texture* texture = ShapeTexture(renderer, place.width, place.height, place.radius);
     if (!texture) return;
     // A fill bar shows the left part of the whole shape: its right end is cut straight.
-    SDL_Rect part{0, 0, shown, h};
-    SDL_FRect target{left, top, static_cast<float>(shown), static_cast<float>(h)};
+    SDL_Rect part{0, 0, shown, place.height};
+    SDL_FRect target{place.left, place.top, static_cast<float>(shown),
+                     static_cast<float>(place.height)};
     DrawCopy(renderer, texture, &part, target, tint);
+}
+
+void PrepareRoundedRect(SDL_Renderer* renderer, const Rect& rect, float radius) {
+    ShapePlace place{};
+    if (renderer && rect.w > 0 && rect.h > 0 && PlaceShape(rect, radius, &place))
+        ShapeTexture(renderer, place.width, place.height, place.radius);
 }
 
 void ReleaseShapeTextures() {

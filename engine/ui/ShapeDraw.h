@@ -14,6 +14,9 @@ namespace engine {
 void FillRoundedRect(SDL_Renderer* renderer, const Rect& rect, float radius, Color color,
                      float cutRight);
 
+// Makes the shape FillRoundedRect would draw in `rect`, ahead of its first drawing.
+void PrepareRoundedRect(SDL_Renderer* renderer, const Rect& rect, float radius);
+
 // Frees the shapes' textures (before their SDL renderer goes); they are made again when drawn.
 void ReleaseShapeTextures();
 // Frees shapes given up in an earlier frame (call before a frame draws).

@@ -115,7 +115,8 @@ void PrepareObject(SDL_Renderer* renderer, SceneObject& object, const Canvas& ca
     for (const auto& component : object.Components()) {
         const Rect rect{local.x * scale, local.y * scale, local.w * scale, local.h * scale};
         if (auto* image = dynamic_cast<UiImage*>(component.get()))
-            image->Prepare(renderer, rect);
+            image->Prepare(renderer, rect, scale,
+                           object.ActiveInHierarchy() && image->Enabled() && image->color.a > 0);
         else if (auto* label = dynamic_cast<TextLabel*>(component.get()))
             label->Prepare(renderer, rect, scale);
     }

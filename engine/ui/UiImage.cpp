@@ -31,8 +31,12 @@ void PixelSize(const Rect& r, int* width, int* height) {
 }
 } // namespace
 
-void UiImage::Prepare(SDL_Renderer* renderer, const Rect& r) const {
-    if (!renderer || sprite.empty() || r.w <= 0 || r.h <= 0) return;
+void UiImage::Prepare(SDL_Renderer* renderer, const Rect& r, float scale, bool shown) const {
+    if (!renderer || r.w <= 0 || r.h <= 0) return;
+    if (sprite.empty()) {
+        if (shown) PrepareRoundedRect(renderer, r, cornerRadius * scale);
+        return;
+    }
     int pw = 0, ph = 0;
     PixelSize(r, &pw, &ph);
     PrepareSizedTexture(renderer, sprite, pw, ph);

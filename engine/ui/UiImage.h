@@ -32,8 +32,11 @@ public:
     // Draws into a rectangle in screen pixels with a colour (the image's own, or a button's
     // tinted one); scale is screen pixels per reference pixel.
     void Draw(SDL_Renderer* renderer, const Rect& screenRect, float scale, Color tint) const;
-    // Makes the picture Draw would use in that rectangle at rest (no animated scale).
-    void Prepare(SDL_Renderer* renderer, const Rect& screenRect) const;
+    // Makes the picture Draw would use in that rectangle at rest (no animated scale). A flat
+    // rounded shape is made only when `shown`: on screen from the scene's first frame, which
+    // would otherwise rasterise it (a menu's panel, 3 ms); a hidden panel's is made when it
+    // first shows rather than held from the load.
+    void Prepare(SDL_Renderer* renderer, const Rect& screenRect, float scale, bool shown) const;
 };
 
 } // namespace engine

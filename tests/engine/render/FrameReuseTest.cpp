@@ -199,6 +199,28 @@ TEST_F(FrameReuse, RoundedShapesAreRasterisedOnceAndCutByTheirFill) {
     EXPECT_EQ(engine::ShapeTextureCount(), 1);
 }
 
+TEST_F(FrameReuse, ARoundedShapeOnScreenIsRasterisedWithTheLoadAndAHiddenOneWhenItShows) {
+    engine::Scene& scene = Load(R"({"objects": [
+    {"name": "HUD", "components": [{"type": "Canvas", "referenceResolution": [320, 180]}],
+     "children": [
+        {"name": "Bar", "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+             "anchoredPosition": [10, 10], "sizeDelta": [100, 20]},
+            {"type": "UiImage", "color": [0, 1, 0], "cornerRadius": 8}]},
+        {"name": "Panel", "active": false, "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+             "anchoredPosition": [40, 40], "sizeDelta": [200, 90]},
+            {"type": "UiImage", "color": [1, 1, 1], "cornerRadius": 12}]}]}]})");
+    renderer->PrepareScene(scene);
+    EXPECT_EQ(engine::ShapeTextureCount(), 1) << "the bar's shape, made while loading";
+    Draw();
+    EXPECT_EQ(engine::ShapeTextureCount(), 1) << "the first frame made a shape of its own";
+    testing_support::Found(scene.Find("HUD/Panel"), "HUD/Panel").SetActive(true);
+    Draw();
+    EXPECT_EQ(engine::ShapeTextureCount(), 2);
+    EXPECT_TRUE(Near(Pixel(140, 85), {255, 255, 255}, 2)) << Pixel(140, 85);
+}
+
 } // namespace
 } // namespace render_test
 
