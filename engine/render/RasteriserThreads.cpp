@@ -3,12 +3,26 @@
 #include <SDL.h>
 #include <algorithm>
 #include <string>
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 namespace engine {
 
 namespace {
 constexpr const char* kSetting = "LP_NUM_THREADS";
+
+// The cores the game may run on: a container's or a taskset's share, not every core the
+// machine has, where threads beyond the share would only take turns.
+int UsableCores() {
+#ifdef __linux__
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return CPU_COUNT(&set);
+#endif
+    return SDL_GetCPUCount();
 }
+} // namespace
 
 std::optional<int> RasteriserThreads(const char* playerSetting, int cores) {
     if (playerSetting && *playerSetting) return std::nullopt;
@@ -16,7 +30,7 @@ std::optional<int> RasteriserThreads(const char* playerSetting, int cores) {
 }
 
 void LimitRasteriserThreads() {
-    const std::optional<int> threads = RasteriserThreads(SDL_getenv(kSetting), SDL_GetCPUCount());
+    const std::optional<int> threads = RasteriserThreads(SDL_getenv(kSetting), UsableCores());
     if (threads) SDL_setenv(kSetting, std::to_string(*threads).c_str(), 1);
 }
 
