@@ -24,6 +24,8 @@ bool FrameStats::AddFrame(std::chrono::nanoseconds wall, double simulatedSeconds
     if (frames_ == 1) {
         firstFrameSeconds_ =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - kProgramStart).count();
+        // The main thread's own work to here, which a busy machine's waiting leaves out.
+        firstFrameCpuSeconds_ = std::chrono::duration<double>(ThreadCpuTime()).count();
         return false;
     }
     const long micros = static_cast<long>(wall.count() / 1000);
@@ -93,11 +95,12 @@ std::string FrameStats::Line() const {
                   "max_frame_us=%ld peak_rss_kb=%ld max_frame_cpu_us=%ld slowest_frame=%ld "
                   "frames_over_4ms=%ld frames_over_8ms=%ld texture_kb=%llu peak_texture_kb=%llu "
                   "cpu_frames_over_4ms=%ld cpu_frames_over_8ms=%ld scene_loads=%ld max_load_us=%ld "
-                  "first_frame_s=%.3f slowest_screen=%.200s",
+                  "first_frame_s=%.3f first_frame_cpu_s=%.3f slowest_screen=%.200s",
                   frames_, simulated_, wall, Percentile(0.5), Percentile(0.99), maxMicros_,
                   PeakRssKb(), maxCpuMicros_, slowestFrame_, over4ms_, over8ms_,
                   static_cast<unsigned long long>(textures.live / 1024),
                   static_cast<unsigned long long>(textures.peak / 1024), cpuOver4ms_, cpuOver8ms_,
-                  loads_, maxLoadMicros_, firstFrameSeconds_, slowestScreen_.c_str());
+                  loads_, maxLoadMicros_, firstFrameSeconds_, firstFrameCpuSeconds_,
+                  slowestScreen_.c_str());
     return line;
 }

@@ -18,11 +18,12 @@ public:
     // "frames=N sim_seconds=S wall_seconds=W p50_frame_us=A p99_frame_us=B max_frame_us=C
     // peak_rss_kb=R max_frame_cpu_us=D slowest_frame=F frames_over_4ms=K frames_over_8ms=L
     // texture_kb=T peak_texture_kb=P cpu_frames_over_4ms=A cpu_frames_over_8ms=B scene_loads=N
-    // max_load_us=X first_frame_s=S slowest_screen=SCREEN", where first_frame_s is the time from
-    // the program's start to the end of its first frame. On a busy machine (or with a software
-    // rasteriser's threads) the wall time counts waiting for the processor; the main thread's own
-    // work is the processor time, which the cpu_ counts are of. The textures are the pictures held
-    // for drawing, now and at most.
+    // max_load_us=X first_frame_s=S first_frame_cpu_s=C slowest_screen=SCREEN", where
+    // first_frame_s is the time from the program's start to the end of its first frame and
+    // first_frame_cpu_s the main thread's processor time in it. On a busy machine (or with a
+    // software rasteriser's threads) the wall time counts waiting for the processor; the main
+    // thread's own work is the processor time, which the cpu_ counts are of. The textures are the
+    // pictures held for drawing, now and at most.
     std::string Line() const;
 
 private:
@@ -43,6 +44,7 @@ private:
     long cpuOver4ms_ = 0;
     long cpuOver8ms_ = 0;
     double firstFrameSeconds_ = 0;
+    double firstFrameCpuSeconds_ = 0;
     long loads_ = 0;
     long maxLoadMicros_ = 0;
     std::string slowestScreen_ = "-";

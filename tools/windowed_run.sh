@@ -16,6 +16,9 @@
 #   THREADS  LP_NUM_THREADS for the rasteriser (default: the game's own choice)
 #   SIZE     window size (default 1920x1080)
 #   SLOW     the slowest frames over 8 ms listed under each run, with what they showed (0)
+#   SHADERS  cold (default): each run starts with an empty shader cache, as a first start of
+#            the game meets it, so every shader the driver compiles is counted; warm: the runs
+#            share one cache, filled by a run before the measured ones, as later starts meet it
 # Frame times are wall-clock times: on a busy machine note the load average printed with them
 # and compare programs in the same conditions (alternate their runs). The game's steps are a
 # fixed 1/60 s, so every run plays the same frames whatever the load.
@@ -40,16 +43,23 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 
-for run in $(seq "$runs"); do
+shaders=${SHADERS:-cold}
+# One run of the program; the figures are read from $work afterwards.
+play() {
     rm -f "$work"/prefs.db* "$work/debug.log"
+    [[ $shaders == warm ]] || rm -rf "$work/shaders"
     env DISPLAY=":$display_number" SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 \
+        MESA_SHADER_CACHE_DIR="$work/shaders" \
         ${THREADS:+LP_NUM_THREADS=$THREADS} \
         /usr/bin/time -f "%U %S" -o "$work/time" \
         "$program" --size "$size" --dt 0.0166667 --autoplay-menu "tour:$level" \
         --set-pref asphaltRoadState=1 --set-pref "levelAT=$level" \
-        --set-pref asphaltRoadState=1 --set-pref "levelAT=$level" \
         --frames "$frames" --prefs "$work/prefs.db" --log "$work/debug.log" --stats \
         >"$work/stdout" 2>"$work/stderr"
+}
+[[ $shaders == warm ]] && play
+for run in $(seq "$runs"); do
+    play
     rc=$?
     line=$(grep -m1 '^frames=' "$work/stdout")
     field() { sed -n "s/.* $1=\([^ ]*\).*/\1/p" <<<" $line"; }
@@ -68,8 +78,12 @@ for run in $(seq "$runs"); do
         "$(awk -v k="$(field peak_rss_kb)" 'BEGIN { printf "%.1f", k / 1024 }')" \
         "$(awk -v k="$(field texture_kb)" 'BEGIN { printf "%.1f", k / 1024 }')" \
         "$(awk -v k="$(field peak_texture_kb)" 'BEGIN { printf "%.1f", k / 1024 }')"
-    printf 'scene loads %s (longest %s us), first frame %s s, cores used %s\n' \
-        "$(field scene_loads)" "$(field max_load_us)" "$(field first_frame_s)" \
+    printf 'scene loads %s (longest %s us), drawing warmed up in %s ms, ' \
+        "$(field scene_loads)" "$(field max_load_us)" \
+        "$(sed -n 's/.*drawing warmed up in \([0-9]*\) ms/\1/p' "$work/debug.log" | paste -sd+)"
+    printf 'first frame %s s (main thread %s s), ' "$(field first_frame_s)" \
+        "$(field first_frame_cpu_s)"
+    printf 'cores used %s\n' \
         "$(awk -v c="$cpu" -v w="$wall" 'BEGIN { printf "%.2f", (w > 0 ? c / w : 0) }')"
     grep "slow frame" "$work/debug.log" | sort -t: -k2 -n -r | head -n "${SLOW:-0}" | sed "s/^/  /"
     [[ $rc -eq 0 ]] || sed 's/^/  /' "$work/stderr" >&2

@@ -137,6 +137,7 @@ TEST(FrameStatsLine, LeavesOutTheLoadingFrameAndReportsNearestRankPercentiles) {
     EXPECT_NE(line.find("cpu_frames_over_4ms=1 cpu_frames_over_8ms=0 "), std::string::npos) << line;
     EXPECT_NE(line.find("peak_texture_kb="), std::string::npos) << line;
     EXPECT_NE(line.find("scene_loads=1 max_load_us=300000 "), std::string::npos) << line;
+    EXPECT_NE(line.find(" first_frame_cpu_s="), std::string::npos) << line;
 }
 
 // The clock takes every year from 1970 to 2999 as it is written, to the second: none wraps
