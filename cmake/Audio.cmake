@@ -9,6 +9,7 @@ add_library(sprintway_synth STATIC
     ${CMAKE_SOURCE_DIR}/tools/audio/Music.cpp
     ${CMAKE_SOURCE_DIR}/tools/audio/Loudness.cpp
     ${CMAKE_SOURCE_DIR}/tools/audio/LoopSeam.cpp
+    ${CMAKE_SOURCE_DIR}/tools/audio/Resample.cpp
     ${CMAKE_SOURCE_DIR}/tools/audio/Vorbis.cpp)
 target_include_directories(sprintway_synth PUBLIC ${CMAKE_SOURCE_DIR})
 # Optimised and without the sanitizers in every build: the check decodes and measures some nine

@@ -85,8 +85,17 @@ int main(int argc, char** argv) {
             ok = false;
             continue;
         }
-        const double lufs =
-            synth::IntegratedLoudness(decoded->samples, decoded->channels, decoded->rate);
+        // Music in one channel (the browser's copy) plays on both speakers: it is measured as
+        // the two equal channels it becomes, as the desktop's stereo music is.
+        double lufs = 0;
+        if (synth::IsMusic(name) && decoded->channels == 1) {
+            std::vector<float> played(2 * decoded->samples.size());
+            for (std::size_t s = 0; s < decoded->samples.size(); ++s)
+                played[2 * s] = played[2 * s + 1] = decoded->samples[s];
+            lufs = synth::IntegratedLoudness(played, 2, decoded->rate);
+        } else {
+            lufs = synth::IntegratedLoudness(decoded->samples, decoded->channels, decoded->rate);
+        }
         const double high = synth::HighBandRelativeDb(decoded->samples, decoded->channels,
                                                       decoded->rate, synth::kHighBandHz);
         const double target = synth::TargetLufs(name);

@@ -7,9 +7,15 @@
 // the clips and records the hash of this source that the tests check:
 //   tools/make_audio.sh            # or: build/release/synth_audio assets/audio
 // build/release/audio_levels measures the written files (CI runs it as the test audio.levels).
+//
+// The browser's page downloads everything before its first frame, so it carries a smaller copy
+// of the music: the same pieces in one channel at 22.05 kHz, played on both speakers as loud as
+// the desktop's (scripts/web.sh makes it):
+//   build/release/synth_audio --browser FOLDER
 #include "tools/audio/Effects.h"
 #include "tools/audio/Loudness.h"
 #include "tools/audio/Music.h"
+#include "tools/audio/Resample.h"
 #include "tools/audio/Targets.h"
 #include "tools/audio/Vorbis.h"
 
@@ -44,6 +50,47 @@ std::vector<float> Mono(const synth::Stereo& sound) {
     return mono;
 }
 
+// The browser's copy of the music: its rate, and the lowest quality, which at one channel and
+// this rate is about a third of the desktop's bytes.
+constexpr int kBrowserMusicRate = 22050;
+
+bool Save(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+    if (bytes.empty() || !out) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+// One channel, which plays on both speakers: brought to the music's loudness as it sounds there
+// (measured as the two equal channels it becomes), then at the browser's rate.
+bool WriteBrowserMusic(const std::string& folder, Clip& clip) {
+    std::vector<float> mono = Mono(clip.sound);
+    for (int round = 0; round < 4; ++round) {
+        std::vector<float> played(2 * mono.size());
+        for (std::size_t i = 0; i < mono.size(); ++i)
+            played[2 * i] = played[2 * i + 1] = mono[i];
+        const double now = synth::IntegratedLoudness(played, 2, synth::kRate);
+        if (!std::isfinite(now) || std::abs(now - synth::TargetLufs(clip.name)) < 0.05) break;
+        const float gain = float(std::pow(10.0, (synth::TargetLufs(clip.name) - now) / 20));
+        synth::Stereo both(0);
+        both.samples = std::move(played);
+        for (float& s : both.samples)
+            s *= gain;
+        synth::SoftLimit(both, synth::kCeiling);
+        mono = Mono(both);
+    }
+    const std::vector<float> samples = synth::ResampleLoop(mono, synth::kRate, kBrowserMusicRate);
+    const std::string bytes = synth::EncodeVorbis(samples, 1, kBrowserMusicRate, -0.1f);
+    const std::string path = folder + "/" + clip.name + ".ogg";
+    if (!Save(path, bytes)) return false;
+    std::printf("%-24s %7.2f s mono %d Hz %8zu bytes\n", (clip.name + ".ogg").c_str(),
+                clip.sound.Seconds(), kBrowserMusicRate, bytes.size());
+    return true;
+}
+
 bool Write(const std::string& folder, Clip& clip) {
     const bool music = synth::IsMusic(clip.name);
     std::vector<float> samples;
@@ -69,12 +116,7 @@ bool Write(const std::string& folder, Clip& clip) {
     const std::string bytes =
         synth::EncodeVorbis(samples, channels, synth::kRate, music ? -0.1f : 0.3f);
     const std::string path = folder + "/" + clip.name + ".ogg";
-    std::ofstream out(path, std::ios::binary);
-    out.write(bytes.data(), std::streamsize(bytes.size()));
-    if (bytes.empty() || !out) {
-        std::fprintf(stderr, "cannot write %s\n", path.c_str());
-        return false;
-    }
+    if (!Save(path, bytes)) return false;
     std::printf("%-24s %7.2f s %s %8zu bytes\n", (clip.name + ".ogg").c_str(), clip.sound.Seconds(),
                 channels == 2 ? "stereo" : "mono  ", bytes.size());
     return true;
@@ -83,8 +125,17 @@ bool Write(const std::string& folder, Clip& clip) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::string folder = argc > 1 ? argv[1] : "assets/audio";
     bool ok = true;
+    if (argc == 3 && std::string(argv[1]) == "--browser") {
+        for (Clip& clip : synth::MakeMusic())
+            ok &= WriteBrowserMusic(argv[2], clip);
+        return ok ? 0 : 1;
+    }
+    if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {
+        std::fprintf(stderr, "usage: synth_audio [FOLDER] | synth_audio --browser FOLDER\n");
+        return 2;
+    }
+    const std::string folder = argc > 1 ? argv[1] : "assets/audio";
     for (Clip& clip : synth::MakeEffects())
         ok &= Write(folder, clip);
     for (Clip& clip : synth::MakeMusic())
