@@ -16,7 +16,7 @@ target_link_options(sprintway PRIVATE
     -sINITIAL_MEMORY=67108864
     -sMIN_WEBGL_VERSION=2
     -sMINIFY_HTML=0
-    "-sEXPORTED_FUNCTIONS=['_main','_SprintwayPageHidden','_SprintwayGiveUpStore','_SprintwayGraphicsRestored','_SprintwayHoldFrames','_SprintwayOwnWord','_SprintwaySceneName','_SprintwayFrameCount','_SprintwayTimeScale','_SprintwayRunning','_SprintwayPrefInt','_SprintwayButtonAt','_SprintwayRunner']"
+    "-sEXPORTED_FUNCTIONS=['_main','_SprintwayPageHidden','_SprintwayGiveUpStore','_SprintwayGraphicsRestored','_SprintwayHoldFrames','_SprintwayOwnWord','_SprintwayLanguage','_SprintwaySceneName','_SprintwayFrameCount','_SprintwayTimeScale','_SprintwayRunning','_SprintwayPrefInt','_SprintwayButtonAt','_SprintwayRunner']"
     "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','ccall','cwrap','callMain']")
 set_property(TARGET sprintway APPEND PROPERTY LINK_DEPENDS
     ${web_dir}/shell.html ${web_dir}/store.js)
@@ -31,4 +31,16 @@ if(SPRINTWAY_WEB_FONTS)
         set_property(TARGET sprintway APPEND PROPERTY LINK_DEPENDS ${SPRINTWAY_WEB_FONTS}/${font_name})
     endforeach()
     target_link_options(sprintway PRIVATE "SHELL:--preload-file ${SPRINTWAY_WEB_FONTS}@/assets/fonts")
+endif()
+# The browser's music: the same pieces in one channel at 22.05 kHz, made by scripts/web.sh, in
+# place of the desktop's stereo copies.
+if(SPRINTWAY_WEB_MUSIC)
+    file(GLOB desktop_music ${CMAKE_SOURCE_DIR}/assets/audio/music_*.ogg)
+    foreach(piece ${desktop_music})
+        get_filename_component(piece_name ${piece} NAME)
+        target_link_options(sprintway PRIVATE "SHELL:--exclude-file ${piece}")
+        set_property(TARGET sprintway APPEND PROPERTY LINK_DEPENDS ${SPRINTWAY_WEB_MUSIC}/${piece_name})
+        target_link_options(sprintway PRIVATE
+            "SHELL:--preload-file ${SPRINTWAY_WEB_MUSIC}/${piece_name}@/assets/audio/${piece_name}")
+    endforeach()
 endif()

@@ -28,8 +28,9 @@ scripts/setup.sh --web
 export NODE_PATH=/usr/share/nodejs
 prefix=$(scripts/web-libs.sh | tail -1)
 # The fonts cut down to the letters of the game's five languages (Latin with its Turkish,
-# German and Spanish letters, Cyrillic) and the punctuation, currency, arrow and symbol blocks,
-# with their hinting and layout kept, so text looks as on the desktop.
+# German and Spanish letters, Russian's Cyrillic) and the punctuation, currency, arrow and
+# shape blocks (the drop-downs' triangles), with their hinting and layout kept, so text looks
+# as on the desktop. Every letter of the game's words and scenes is among them.
 fonts=build/web/fonts
 mkdir -p "$fonts"
 for font in assets/fonts/*.ttf; do
@@ -37,13 +38,34 @@ for font in assets/fonts/*.ttf; do
     [[ ! -f "$out" || "$font" -nt "$out" || "$0" -nt "$out" ]] || continue
     pyftsubset "$font" --output-file="$out.part" --layout-features='*' --notdef-outline \
         --name-IDs='*' --name-languages='*' \
-        --unicodes='U+0020-007E,U+00A0-024F,U+0300-036F,U+0400-04FF,U+1E00-1EFF,U+2000-206F,U+20A0-20CF,U+2100-214F,U+2190-23FF,U+25A0-27BF,U+FFFD' \
+        --unicodes='U+0020-007E,U+00A0-017F,U+0400-045F,U+2000-206F,U+20A0-20CF,U+2190-21FF,U+25A0-26FF,U+FFFD' \
         2> >(grep -v 'FFTM NOT subset' >&2)
     mv "$out.part" "$out"
 done
+# The music in one channel at 22.05 kHz, made by the sound tool from its source (built for this
+# machine) and checked as the desktop's is: under half the bytes of the desktop's stereo copy.
+music=build/web/music
+sound_sources=(tools/synth_audio.cpp tools/audio_levels.cpp tools/audio/*.h tools/audio/*.cpp)
+stale=0
+for tool in synth_audio audio_levels; do
+    [[ -x build/web/$tool ]] || stale=1
+    for f in "${sound_sources[@]}"; do [[ ! "$f" -nt build/web/$tool ]] || stale=1; done
+done
+if ((stale)) || [[ ! -f $music/.made ]]; then
+    mkdir -p build/web "$music.part"
+    for tool in synth_audio audio_levels; do
+        g++ -std=c++20 -O2 -Wall -Wextra -Werror -I. "tools/$tool.cpp" tools/audio/*.cpp \
+            -o "build/web/$tool" $(pkg-config --cflags --libs vorbisenc vorbisfile vorbis ogg)
+    done
+    build/web/synth_audio --browser "$music.part"
+    build/web/audio_levels "$music.part"/*.ogg
+    touch "$music.part/.made"
+    rm -rf "$music"
+    mv "$music.part" "$music"
+fi
 emcmake cmake -G Ninja -S . -B build/web -DCMAKE_BUILD_TYPE=Release \
     -DSPRINTWAY_TESTS=OFF -DSPRINTWAY_BENCH=OFF -DSPRINTWAY_WEB_PREFIX="$prefix" \
-    -DSPRINTWAY_WEB_FONTS="$PWD/$fonts" >/dev/null
+    -DSPRINTWAY_WEB_FONTS="$PWD/$fonts" -DSPRINTWAY_WEB_MUSIC="$PWD/$music" >/dev/null
 # SPRINTWAY_JOBS: how many compilers at once (all cores by default).
 cmake --build build/web -j "${SPRINTWAY_JOBS:-$(nproc)}"
 page=build/web/app
@@ -56,8 +78,12 @@ if [[ ! -x build/web/render_svg || tools/render_svg.cpp -nt build/web/render_svg
     g++ -std=c++20 -O2 -Wall -Wextra -Werror tools/render_svg.cpp -o build/web/render_svg \
         $(pkg-config --cflags --libs sdl2 SDL2_image)
 fi
+# The icons' PNGs are then packed tighter by zopflipng, losslessly: the same pixels.
 for size in 192 512; do
     build/web/render_svg assets/sprites/ui/logo.svg "$page/icon-$size.png" $size $size --bg none >/dev/null
+    if command -v zopflipng >/dev/null; then
+        zopflipng -y -m "$page/icon-$size.png" "$page/icon-$size.png" >/dev/null
+    fi
 done
 cp web/manifest.webmanifest "$page/"
 version=$(cat "$page"/index.html "$page"/sprintway.{js,wasm,data} web/manifest.webmanifest "$page"/icon-*.png |
@@ -70,9 +96,15 @@ done)
 sed -i -e "s/@SPRINTWAY_BUILD@/$version/" -e "s/@SPRINTWAY_SIZES@/{${sizes%,}}/" "$page/index.html"
 sed "s/@BUILD@/$version/g" web/sw.js >"$page/sw.js"
 # Compressed copies beside the files, which the page's server (web/serve.py) sends to a browser
-# that accepts them; images are compressed already.
+# that accepts them; images are compressed already. Zopfli writes gzip that any browser reads,
+# some 5 % smaller than gzip's best, in a few seconds more (gzip -9 where it is missing).
 for f in index.html sw.js manifest.webmanifest sprintway.js sprintway.wasm sprintway.data; do
-    gzip -9 -n -k -f "$page/$f"
+    if command -v zopfli >/dev/null; then
+        zopfli --i5 -c "$page/$f" >"$page/$f.gz.part"
+        mv "$page/$f.gz.part" "$page/$f.gz"
+    else
+        gzip -9 -n -k -f "$page/$f"
+    fi
 done
 echo "built: $page/index.html, version $version"
 for f in index.html sprintway.js sprintway.wasm sprintway.data sw.js manifest.webmanifest icon-192.png icon-512.png; do
