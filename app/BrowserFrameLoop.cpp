@@ -68,6 +68,12 @@ void OneFrame() {
     if (engine.QuitRequested() || loop.framesLeft == 0) {
         engine.Prefs().Flush();
         SyncStore();
+        // The player closed the game: the page leaves it as an installed game is left, never
+        // as a still picture that no longer answers.
+        if (engine.QuitRequested())
+            EM_ASM({
+                if (Module.sprintwayGameClosed) Module.sprintwayGameClosed();
+            });
         emscripten_cancel_main_loop();
     }
 }

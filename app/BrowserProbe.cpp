@@ -12,6 +12,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiHitTest.h"
+#include "game/i18n/DeviceLanguage.h"
+#include "game/i18n/LanguageSource.h"
 #include "game/i18n/OwnWords.h"
 #include "game/run/Player.h"
 
@@ -39,6 +41,17 @@ EMSCRIPTEN_KEEPALIVE const char* SprintwayOwnWord(int lang, int word) {
     if (word < 0 || word >= game::i18n::NumberOfOwnWords) return "";
     return Answer(
         std::string(game::i18n::OwnWordText(lang, static_cast<game::i18n::ownWord>(word))));
+}
+
+// The player's interface language as the game shows it: the one the progress record keeps
+// (chosen in the settings, or taken from the device at the first start), or before any scene
+// has the record, the device's.
+EMSCRIPTEN_KEEPALIVE int SprintwayLanguage() {
+    engine::Scene* scene = engine::SceneManager::ActiveScene();
+    const game::LanguageSource* source =
+        scene ? scene->FindComponent<game::LanguageSource>() : nullptr;
+    const int lang = source ? source->GetLanguage() : game::i18n::LanguageOfThisDevice();
+    return lang >= 0 && lang < game::i18n::NumberOfLanguages ? lang : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE long SprintwayFrameCount() {

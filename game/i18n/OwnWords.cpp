@@ -27,6 +27,8 @@ const OwnWordTable ownWordTable{
     "BİR DÜĞMEYE BAS",
     "KULLANIMDA",
     "HAYALETİ GİZLE",
+    "OYNAMAK İÇİN TELEFONU YAN ÇEVİR",
+    "BİR SORUN OLDU: SAYFAYI YENİDEN YÜKLE",
     // ENGLISH
     "YOUR PROGRESS CANNOT BE SAVED: THE DISK IS FULL OR WRITE-PROTECTED. FREE SOME SPACE "
     "BEFORE YOU QUIT!",
@@ -51,6 +53,8 @@ const OwnWordTable ownWordTable{
     "PRESS A BUTTON",
     "IN USE",
     "HIDE THE GHOST",
+    "TURN THE PHONE SIDEWAYS TO PLAY",
+    "SOMETHING WENT WRONG: RELOAD THE PAGE",
     // DEUTCH
     "DEIN FORTSCHRITT KANN NICHT GESPEICHERT WERDEN: DER SPEICHER IST VOLL ODER "
     "SCHREIBGESCHÜTZT. MACH PLATZ, BEVOR DU BEENDEST!",
@@ -75,6 +79,8 @@ const OwnWordTable ownWordTable{
     "KNOPF DRÜCKEN",
     "BELEGT",
     "GEIST AUSBLENDEN",
+    "DREH DAS HANDY ZUM SPIELEN QUER",
+    "ETWAS IST SCHIEFGEGANGEN: LADE DIE SEITE NEU",
     // ESPAÑOL
     "NO SE PUEDE GUARDAR TU PROGRESO: EL DISCO ESTÁ LLENO O PROTEGIDO. ¡LIBERA ESPACIO ANTES DE "
     "SALIR!",
@@ -99,6 +105,8 @@ const OwnWordTable ownWordTable{
     "PULSA UN BOTÓN",
     "EN USO",
     "OCULTAR EL FANTASMA",
+    "GIRA EL MÓVIL PARA JUGAR",
+    "ALGO SALIÓ MAL: RECARGA LA PÁGINA",
     // РУССКИЙ
     "ПРОГРЕСС НЕ СОХРАНЯЕТСЯ: ДИСК ЗАПОЛНЕН ИЛИ ЗАЩИЩЁН ОТ ЗАПИСИ. ОСВОБОДИ МЕСТО, ПРЕЖДЕ ЧЕМ "
     "ВЫЙТИ!",
@@ -123,6 +131,8 @@ const OwnWordTable ownWordTable{
     "НАЖМИ КНОПКУ",
     "ЗАНЯТО",
     "СКРЫТЬ ПРИЗРАКА",
+    "ПОВЕРНИ ТЕЛЕФОН, ЧТОБЫ ИГРАТЬ",
+    "ЧТО-ТО ПОШЛО НЕ ТАК: ПЕРЕЗАГРУЗИ СТРАНИЦУ",
 };
 
 std::string_view OwnWordText(int32_t lang, ownWord w) {

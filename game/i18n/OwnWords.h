@@ -33,9 +33,11 @@ enum ownWord : int32_t {
     PressAButton = 19,    // ... for its new pad button
     AlreadyBound = 20,    // refused: another action holds that key or button
     HideGhost = 21,       // the switch that hides the ghost of the best run
+    TurnSideways = 22,    // a phone held upright in the browser: the game plays sideways only
+    ReloadThePage = 23,   // the browser's page failed under the game
 };
 
-inline constexpr int32_t NumberOfOwnWords = 22;
+inline constexpr int32_t NumberOfOwnWords = 24;
 
 using OwnWordTable = std::array<std::string_view, NumberOfLanguages * NumberOfOwnWords>;
 
@@ -53,5 +55,5 @@ template <> struct engine::EnumNames<game::i18n::ownWord> {
         "GameSpeed",        "OneButtonJump", "TurboSwitch",     "ReducedMotion",  "ButtonSize",
         "LeftHanded",       "Controls",      "JumpControl",     "TurboControl",   "BackControl",
         "KeyboardColumn",   "GamepadColumn", "DefaultControls", "PressAKey",      "PressAButton",
-        "AlreadyBound",     "HideGhost"};
+        "AlreadyBound",     "HideGhost",     "TurnSideways",    "ReloadThePage"};
 };

@@ -575,13 +575,20 @@ test('the browser build plays on a touch screen and keeps its store', async t =>
     });
 
     // A browser of its own at a given shape, with the page open at its first menu frame.
-    const pageOfItsOwn = async viewport => {
+    // `languages`: the browser's languages, most wanted first, as a phone set to them says.
+    const pageOfItsOwn = async (viewport, languages) => {
         const context = await browser.createBrowserContext();
         t.after(() => context.close().catch(() => {}));
         const p = await context.newPage();
         p.on('pageerror', e => errors.push(e.message));
         p.on('console', m => { if (m.type() === 'error') errors.push(m.text()); });
         await p.setViewport(viewport);
+        if (languages) {
+            await p.evaluateOnNewDocument(wanted => {
+                Object.defineProperty(navigator, 'languages', {get: () => wanted});
+                Object.defineProperty(navigator, 'language', {get: () => wanted[0]});
+            }, languages);
+        }
         await p.evaluateOnNewDocument(watchFirstMenuFrame);
         await p.evaluateOnNewDocument(noteFullScreen);
         await p.goto(server.url, {waitUntil: 'load'});
@@ -610,11 +617,23 @@ test('the browser build plays on a touch screen and keeps its store', async t =>
         await tall.close();
     });
 
-    await t.test('a phone held upright shows the turn notice and draws nothing until turned', async () => {
-        const phone = await pageOfItsOwn({width: 412, height: 915, deviceScaleFactor: 1, isMobile: true, hasTouch: true, isLandscape: false});
+    await t.test('a phone held upright shows the turn notice in its language and draws nothing until turned', async () => {
+        const upright = {width: 412, height: 915, deviceScaleFactor: 1, isMobile: true, hasTouch: true, isLandscape: false};
+        const phone = await pageOfItsOwn(upright, ['de-DE', 'de', 'en']);
         await waitFor(phone, 'the game started', () => Module.sprintwayStarted, null, 60000);
         await sleep(1500);
         assert.equal(await phone.evaluate(() => getComputedStyle(document.getElementById('turn')).display), 'flex');
+        assert.equal(await phone.evaluate(() => document.getElementById('turn-text').textContent), 'DREH DAS HANDY ZUM SPIELEN QUER');
+        await phone.screenshot({path: path.join(shots, 'turn-notice-de-412x915.png')});
+        // The next visit has the words before the game has downloaded: the page's first look.
+        const early = await phone.context().newPage();
+        t.after(() => early.close().catch(() => {}));
+        await early.setViewport(upright);
+        await early.setRequestInterception(true);
+        early.on('request', r => (r.url().includes('sprintway.data') ? undefined : r.continue()));
+        await early.goto(server.url, {waitUntil: 'domcontentloaded'});
+        assert.equal(await early.evaluate(() => document.getElementById('turn-text').textContent), 'DREH DAS HANDY ZUM SPIELEN QUER');
+        await early.close();
         assert.equal(await phone.evaluate(() => Module._SprintwayFrameCount()), 0, 'frames drawn behind the turn notice');
         await phone.setViewport({width: 915, height: 412, deviceScaleFactor: 1, isMobile: true, hasTouch: true, isLandscape: true});
         await waitFor(phone, 'the first menu frame once turned', menuShown, null, 60000);
@@ -622,6 +641,24 @@ test('the browser build plays on a touch screen and keeps its store', async t =>
         const box = await phone.evaluate(() => { const r = Module.canvas.getBoundingClientRect(); return [r.width, r.height]; });
         assert.deepEqual(box, [915, 412]);
         await phone.close();
+    });
+
+    await t.test('the close panel\'s Exit leaves no dead page: the closed screen starts the game again', async () => {
+        const p = await pageOfItsOwn({width: 915, height: 412, deviceScaleFactor: 1, isMobile: true, hasTouch: true, isLandscape: true});
+        await waitFor(p, 'the first menu frame', menuShown, null, 60000);
+        await p.keyboard.press('Escape');
+        const exit = await waitFor(p, 'the close-the-game panel', buttonAt, 'Exit', 3000);
+        await p.touchscreen.tap(exit.x, exit.y);
+        // A tab opened on the game has nowhere to go back to: it shows the closed screen.
+        await waitFor(p, 'the closed screen', () => getComputedStyle(document.getElementById('closed')).display === 'flex', null, 5000);
+        const frames = await p.evaluate(() => Module._SprintwayFrameCount());
+        await sleep(300);
+        assert.equal(await p.evaluate(() => Module._SprintwayFrameCount()), frames, 'frames after Exit');
+        await p.screenshot({path: path.join(shots, 'closed-915x412.png')});
+        const again = await p.evaluate(() => { const r = document.getElementById('play-again').getBoundingClientRect(); return {x: r.x + r.width / 2, y: r.y + r.height / 2}; });
+        await Promise.all([p.waitForNavigation({waitUntil: 'load'}), p.touchscreen.tap(again.x, again.y)]);
+        await waitFor(p, 'the first menu frame again', menuShown, null, 60000);
+        await p.close();
     });
 
     // A player may close the tab, or the phone kill it, the moment a coin lands: whatever the
