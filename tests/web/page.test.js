@@ -626,7 +626,7 @@ test('the browser build plays on a touch screen and keeps its store', async t =>
         assert.equal(await phone.evaluate(() => document.getElementById('turn-text').textContent), 'DREH DAS HANDY ZUM SPIELEN QUER');
         await phone.screenshot({path: path.join(shots, 'turn-notice-de-412x915.png')});
         // The next visit has the words before the game has downloaded: the page's first look.
-        const early = await phone.context().newPage();
+        const early = await phone.browserContext().newPage();
         t.after(() => early.close().catch(() => {}));
         await early.setViewport(upright);
         await early.setRequestInterception(true);
@@ -643,17 +643,32 @@ test('the browser build plays on a touch screen and keeps its store', async t =>
         await phone.close();
     });
 
-    await t.test('the close panel\'s Exit leaves no dead page: the closed screen starts the game again', async () => {
+    await t.test("the close panel's Exit leaves the game as an installed one is left, never a dead page", async () => {
         const p = await pageOfItsOwn({width: 915, height: 412, deviceScaleFactor: 1, isMobile: true, hasTouch: true, isLandscape: true});
-        await waitFor(p, 'the first menu frame', menuShown, null, 60000);
-        await p.keyboard.press('Escape');
-        const exit = await waitFor(p, 'the close-the-game panel', buttonAt, 'Exit', 3000);
-        await p.touchscreen.tap(exit.x, exit.y);
-        // A tab opened on the game has nowhere to go back to: it shows the closed screen.
+        const exitFromMenu = async () => {
+            await waitFor(p, 'the first menu frame', menuShown, null, 60000);
+            // Held over a few frames: the game reads a key's state once a frame.
+            await p.keyboard.down('Escape');
+            await sleep(150);
+            await p.keyboard.up('Escape');
+            const exit = await waitFor(p, 'the close-the-game panel', buttonAt, 'Exit', 3000);
+            await p.touchscreen.tap(exit.x, exit.y);
+        };
+        // A tab that came from somewhere goes back there.
+        await exitFromMenu();
+        for (let waited = 0; p.url() !== 'about:blank' && waited < 10000; waited += 100) await sleep(100);
+        assert.equal(p.url(), 'about:blank');
+        // A tab opened on the game has nowhere to go back to: it shows the closed screen, and
+        // its button starts the game again.
+        await p.goto(server.url, {waitUntil: 'load'});
+        const cdpOf = await p.createCDPSession();
+        await cdpOf.send('Page.resetNavigationHistory');
+        await exitFromMenu();
         await waitFor(p, 'the closed screen', () => getComputedStyle(document.getElementById('closed')).display === 'flex', null, 5000);
         const frames = await p.evaluate(() => Module._SprintwayFrameCount());
         await sleep(300);
         assert.equal(await p.evaluate(() => Module._SprintwayFrameCount()), frames, 'frames after Exit');
+        assert.equal(p.url(), server.url);
         await p.screenshot({path: path.join(shots, 'closed-915x412.png')});
         const again = await p.evaluate(() => { const r = document.getElementById('play-again').getBoundingClientRect(); return {x: r.x + r.width / 2, y: r.y + r.height / 2}; });
         await Promise.all([p.waitForNavigation({waitUntil: 'load'}), p.touchscreen.tap(again.x, again.y)]);
