@@ -35,7 +35,7 @@ done
 export NODE_PATH=/usr/share/nodejs
 emver=$(emcc --version | sed -n '1s/.*) \([0-9.]*\).*/\1/p')
 [ -n "$emver" ] || emver=$(emcc -dumpversion)
-key=$(printf '%s\n' "emscripten-$emver" "${sources[@]}" "recipe-2" | sha256sum | cut -c1-12)
+key=$(printf '%s\n' "emscripten-$emver" "${sources[@]}" "recipe-3" | sha256sum | cut -c1-12)
 cache=${SPRINTWAY_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/sprintway-web}
 final="$cache/libs-$emver-$key"
 if ((!prepare)) && [ -f "$final/.complete" ]; then
@@ -129,12 +129,12 @@ if ((prepare)); then
     echo "prepared: every source fetched, FreeType and Box2D configured, SQLite's sources generated" >&2
     exit 0
 fi
-# SDL: the browser draws through WebGL, so the software renderer, YUV and run-length surfaces and
-# the blitters of palette surfaces go (the game's surfaces are 24 and 32 bit); so do the
-# offscreen video and file audio drivers.
+# SDL: the browser draws through WebGL, so the software renderer and YUV and run-length
+# surfaces go, and so do the offscreen video and file audio drivers. The blitters of palette
+# surfaces stay: a grey PNG decodes to one.
 cmake_lib sdl2 "$(dir_of libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
     -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF -DSDL_OFFSCREEN=OFF -DSDL_DISKAUDIO=OFF \
-    "-DCMAKE_C_FLAGS=-DSDL_VIDEO_RENDER_SW=0 -DSDL_HAVE_YUV=0 -DSDL_HAVE_RLE=0 -DSDL_HAVE_BLIT_0=0 -DSDL_HAVE_BLIT_1=0"
+    "-DCMAKE_C_FLAGS=-DSDL_VIDEO_RENDER_SW=0 -DSDL_HAVE_YUV=0 -DSDL_HAVE_RLE=0"
 cmake_lib sdl2-ttf "$(dir_of libsdl2-ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
     -DSDL2TTF_SAMPLES=OFF
 # Images the game loads: SVG (built into SDL_image) and PNG through stb; no other format.

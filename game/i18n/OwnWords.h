@@ -1,6 +1,8 @@
 #pragma once
 // Texts the game shows beyond the fixed words of the screens (Word.h), in the same five
-// languages. They live apart so that the word table stays exactly as players know it.
+// languages. They live apart so that the word table stays exactly as players know it. The
+// browser's page asks for some by number (web/shell.html: 1-3, 22 and 23), so a new word goes
+// at the end and none is ever renumbered.
 #include "engine/data/FieldCodec.h"
 #include "game/i18n/Language.h"
 
