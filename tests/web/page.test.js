@@ -624,6 +624,7 @@ test('the browser build plays on a touch screen and keeps its store', async t =>
         await sleep(1500);
         assert.equal(await phone.evaluate(() => getComputedStyle(document.getElementById('turn')).display), 'flex');
         assert.equal(await phone.evaluate(() => document.getElementById('turn-text').textContent), 'DREH DAS HANDY ZUM SPIELEN QUER');
+        assert.equal(await phone.evaluate(() => document.documentElement.lang), 'de');
         await phone.screenshot({path: path.join(shots, 'turn-notice-de-412x915.png')});
         // The next visit has the words before the game has downloaded: the page's first look.
         const early = await phone.browserContext().newPage();
