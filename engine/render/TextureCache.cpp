@@ -32,15 +32,18 @@ constexpr int kMostSizesPerFile = 6;
 // (a sprite whose edges fall on whole pixels at a fractional position) is drawn from that
 // size, stretched by the pixel: a full-screen backdrop is 8 MB a size.
 constexpr long kSharedSizeArea = 256 * 256;
+// The columns a picture kept as its ends and a strip holds of its alike middle.
+constexpr int kStripColumns = 4;
 
 struct Key {
     SDL_Renderer* renderer;
     std::string file;
-    int width;      // raster width for SVGs, 0 for images loaded at their own size
-    int height = 0; // with the width, an exact size; 0 for the textures above
+    int width;       // raster width for SVGs, 0 for images loaded at their own size
+    int height = 0;  // with the width, an exact size; 0 for the textures above
+    int columns = 0; // for a picture kept as its ends and a strip: its alike columns, else 0
     bool operator<(const Key& o) const {
-        return std::tie(renderer, file, width, height) <
-               std::tie(o.renderer, o.file, o.width, o.height);
+        return std::tie(renderer, file, width, height, columns) <
+               std::tie(o.renderer, o.file, o.width, o.height, o.columns);
     }
 };
 
@@ -342,22 +345,28 @@ SDL_Texture* GetTexture(SDL_Renderer* renderer, const std::string& file, int pix
 
 namespace {
 
+// The picture's pixels at exactly that size; null when it cannot be read or decoded (logged
+// once by OpenPicture, or by KeepTexture when handed the null).
+SDL_Surface* DecodeSized(const Picture& picture, int pixelWidth, int pixelHeight) {
+    // Drawn in its own proportions it is rasterised at exactly the width; stretched, wide
+    // enough for the stretched side, then squeezed.
+    int rasterWidth = 0;
+    if (picture.svg) {
+        rasterWidth =
+            std::max(pixelWidth, static_cast<int>(std::ceil(pixelHeight * picture.aspect - 0.5f)));
+        rasterWidth = std::min(rasterWidth, kMaxRasterSize);
+    }
+    return StretchTo(Decode(picture.bytes, picture.svg, rasterWidth, picture.aspect), pixelWidth,
+                     pixelHeight);
+}
+
 // The picture at exactly that size, made now.
 SDL_Texture* MakeSizedTexture(SDL_Renderer* renderer, const std::string& file, int pixelWidth,
                               int pixelHeight) {
     auto picture = OpenPicture(file);
     if (!picture) return nullptr;
-    int rasterWidth = 0;
-    if (picture->svg) {
-        // Drawn in its own proportions it is rasterised at exactly the width; stretched, wide
-        // enough for the stretched side, then squeezed.
-        rasterWidth =
-            std::max(pixelWidth, static_cast<int>(std::ceil(pixelHeight * picture->aspect - 0.5f)));
-        rasterWidth = std::min(rasterWidth, kMaxRasterSize);
-    }
     return KeepTexture({renderer, file, pixelWidth, pixelHeight},
-                       StretchTo(Decode(picture->bytes, picture->svg, rasterWidth, picture->aspect),
-                                 pixelWidth, pixelHeight));
+                       DecodeSized(*picture, pixelWidth, pixelHeight));
 }
 
 // A large picture's texture at a size a pixel or less away on each side, if it has one.
@@ -471,6 +480,84 @@ void ReleaseTexturesOfEarlierScenes(SDL_Renderer* renderer) {
         SDL_DestroyTexture(it->second.texture);
         it = state.textures.erase(it);
     }
+}
+
+ColumnStrip ColumnStripOf(int pixelWidth, float from, float to) {
+    ColumnStrip strip;
+    if (!(from > 0 && to > from && to < 1) || pixelWidth <= 0) return strip;
+    // A column more on each end than the alike part starts at, so the strip's stretching,
+    // which blends in the columns beside it, only ever blends alike ones.
+    // (A hair below a whole column counts as that column: 0.1 of 290 is 29, not 29.000002.)
+    auto columns = [pixelWidth](float fraction) {
+        return static_cast<int>(std::ceil(fraction * static_cast<float>(pixelWidth) - 1e-3f)) + 1;
+    };
+    const int left = columns(from);
+    const int right = columns(1 - to);
+    // Cut only where it at least halves the picture.
+    if (2 * (left + kStripColumns + right) > pixelWidth) return strip;
+    strip.left = left;
+    strip.strip = kStripColumns;
+    strip.right = right;
+    return strip;
+}
+
+namespace {
+
+int ColumnsKey(float from, float to) {
+    return static_cast<int>(std::lround(from * 1000)) * 1001 +
+           static_cast<int>(std::lround(to * 1000)) + 1;
+}
+
+// The picture at its drawn size, cut to its two ends and the strip between them.
+SDL_Texture* MakeStripTexture(const Key& key, const ColumnStrip& strip) {
+    auto picture = OpenPicture(key.file);
+    if (!picture) return nullptr;
+    SDL_Surface* whole = DecodeSized(*picture, key.width, key.height);
+    if (!whole) return KeepTexture(key, nullptr);
+    SDL_Surface* cut =
+        SDL_CreateRGBSurfaceWithFormat(0, strip.Width(), key.height, 32, whole->format->format);
+    if (cut) {
+        SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
+        // The strip is the middle of the alike part, the ends as they are.
+        const int middle = strip.left + (key.width - strip.left - strip.right - strip.strip) / 2;
+        SDL_Rect parts[3][2] = {{{0, 0, strip.left, key.height}, {0, 0, 0, 0}},
+                                {{middle, 0, strip.strip, key.height}, {strip.left, 0, 0, 0}},
+                                {{key.width - strip.right, 0, strip.right, key.height},
+                                 {strip.left + strip.strip, 0, 0, 0}}};
+        for (auto& [from, to] : parts)
+            SDL_BlitSurface(whole, &from, cut, &to);
+    }
+    SDL_FreeSurface(whole);
+    return KeepTexture(key, cut);
+}
+
+} // namespace
+
+SDL_Texture* GetStripTexture(SDL_Renderer* renderer, const std::string& file, int pixelWidth,
+                             int pixelHeight, float from, float to) {
+    auto& state = State();
+    const ColumnStrip strip = ColumnStripOf(pixelWidth, from, to);
+    if (!strip.Cut() || !ExactSizeFits(renderer, file, pixelWidth, pixelHeight) ||
+        state.failed.count(file))
+        return nullptr;
+    const Key key{renderer, file, pixelWidth, pixelHeight, ColumnsKey(from, to)};
+    if (SDL_Texture* texture = Cached(key)) return texture;
+    int& made = state.sizesMade[{renderer, file}];
+    if (made >= kMostSizesPerFile) return nullptr;
+    SDL_Texture* texture = MakeStripTexture(key, strip);
+    if (texture) ++made;
+    return texture;
+}
+
+void PrepareStripTexture(SDL_Renderer* renderer, const std::string& file, int pixelWidth,
+                         int pixelHeight, float from, float to) {
+    auto& state = State();
+    const ColumnStrip strip = ColumnStripOf(pixelWidth, from, to);
+    if (!strip.Cut() || !ExactSizeFits(renderer, file, pixelWidth, pixelHeight) ||
+        state.failed.count(file))
+        return;
+    const Key key{renderer, file, pixelWidth, pixelHeight, ColumnsKey(from, to)};
+    if (!Cached(key)) MakeStripTexture(key, strip);
 }
 
 } // namespace engine

@@ -25,6 +25,26 @@ SDL_Texture* GetSizedTexture(SDL_Renderer* renderer, const std::string& file, in
 // towards the sizes after which a picture is taken to be growing or shrinking.
 void PrepareSizedTexture(SDL_Renderer* renderer, const std::string& file, int pixelWidth,
                          int pixelHeight);
+// A wide picture whose columns from `from` to `to` (fractions of its width) are all alike, a
+// panel's middle, kept as its two ends at their drawn size and a few of those columns between
+// them: drawn as the ends and the strip stretched over the middle, it looks the same as the
+// whole picture at that size for a sixth of the memory of a wide one.
+struct ColumnStrip {
+    int left = 0, strip = 0, right = 0; // the texture's three parts, in pixel columns
+    bool Cut() const { return strip > 0; }
+    int Width() const { return left + strip + right; }
+};
+// How a picture drawn pixelWidth wide is cut; not cut (all zero) when cutting would not halve
+// it or the fractions are not 0 < from < to < 1.
+ColumnStrip ColumnStripOf(int pixelWidth, float from, float to);
+// The cut picture for a drawing of exactly pixelWidth x pixelHeight, or null when it is not cut
+// (ColumnStripOf), cannot be made, or is asked for at too many sizes (a growing or shrinking
+// picture): GetSizedTexture then serves the whole picture.
+SDL_Texture* GetStripTexture(SDL_Renderer* renderer, const std::string& file, int pixelWidth,
+                             int pixelHeight, float from, float to);
+// Makes it ahead of its first drawing, as PrepareSizedTexture does for whole pictures.
+void PrepareStripTexture(SDL_Renderer* renderer, const std::string& file, int pixelWidth,
+                         int pixelHeight, float from, float to);
 // One white pixel: sprites without a picture draw as this, stretched and tinted, so flat
 // rectangles rotate, flip and fade exactly like pictures.
 SDL_Texture* GetWhiteTexture(SDL_Renderer* renderer);

@@ -39,7 +39,31 @@ void UiImage::Prepare(SDL_Renderer* renderer, const Rect& r, float scale, bool s
     }
     int pw = 0, ph = 0;
     PixelSize(r, &pw, &ph);
-    PrepareSizedTexture(renderer, sprite, pw, ph);
+    if (ColumnStripOf(pw, alikeColumns.x, alikeColumns.y).Cut())
+        PrepareStripTexture(renderer, sprite, pw, ph, alikeColumns.x, alikeColumns.y);
+    else
+        PrepareSizedTexture(renderer, sprite, pw, ph);
+}
+
+bool UiImage::DrawStrip(SDL_Renderer* renderer, float left, float top, int pw, int ph,
+                        const Rgba8& mod) const {
+    const ColumnStrip strip = ColumnStripOf(pw, alikeColumns.x, alikeColumns.y);
+    if (!strip.Cut() || animRotation != 0) return false;
+    SDL_Texture* texture =
+        GetStripTexture(renderer, sprite, pw, ph, alikeColumns.x, alikeColumns.y);
+    if (!texture) return false;
+    const auto height = static_cast<float>(ph);
+    const SDL_Rect leftEnd{0, 0, strip.left, ph};
+    const SDL_Rect middle{strip.left, 0, strip.strip, ph};
+    const SDL_Rect rightEnd{strip.left + strip.strip, 0, strip.right, ph};
+    const auto leftWidth = static_cast<float>(strip.left);
+    const auto rightWidth = static_cast<float>(strip.right);
+    const float middleWidth = static_cast<float>(pw) - leftWidth - rightWidth;
+    DrawCopy(renderer, texture, &leftEnd, {left, top, leftWidth, height}, mod);
+    DrawCopy(renderer, texture, &middle, {left + leftWidth, top, middleWidth, height}, mod);
+    DrawCopy(renderer, texture, &rightEnd,
+             {left + leftWidth + middleWidth, top, rightWidth, height}, mod);
+    return true;
 }
 
 void UiImage::Draw(SDL_Renderer* renderer, const Rect& drawn, float scale, Color tint) const {
@@ -63,6 +87,8 @@ void UiImage::Draw(SDL_Renderer* renderer, const Rect& drawn, float scale, Color
     const float left = std::round(r.x), top = std::round(r.y);
     int pw = 0, ph = 0;
     PixelSize(r, &pw, &ph);
+    const Rgba8 mod{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
+    if (fill >= 1 && DrawStrip(renderer, left, top, pw, ph, mod)) return;
     SDL_Texture* texture = GetSizedTexture(renderer, sprite, pw, ph);
     if (!texture) return;
     int tw = 0, th = 0;
@@ -71,8 +97,7 @@ void UiImage::Draw(SDL_Renderer* renderer, const Rect& drawn, float scale, Color
     SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(tw * fill))), th};
     SDL_FRect dst{left, top, static_cast<float>(pw) * static_cast<float>(src.w) / tw,
                   static_cast<float>(ph)};
-    DrawCopy(renderer, texture, &src, dst,
-             {Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)}, -animRotation);
+    DrawCopy(renderer, texture, &src, dst, mod, -animRotation);
 }
 
 SPRINTWAY_COMPONENT(UiImage) {
@@ -82,6 +107,7 @@ SPRINTWAY_COMPONENT(UiImage) {
         .Field("fillAmount", &UiImage::fillAmount)
         .Field("raycastTarget", &UiImage::raycastTarget)
         .Field("cornerRadius", &UiImage::cornerRadius)
+        .Field("alikeColumns", &UiImage::alikeColumns)
         .Operation("SetFill", &UiImage::SetFill);
 }
 

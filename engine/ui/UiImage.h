@@ -11,6 +11,8 @@ struct SDL_Renderer;
 
 namespace engine {
 
+struct Rgba8;
+
 class UiImage : public Component {
 public:
     std::string sprite; // empty: a flat rectangle in `color`
@@ -19,6 +21,9 @@ public:
     float fillAmount = 1.0f;
     bool raycastTarget = true; // whether it blocks touches to widgets under it
     float cornerRadius = 0;    // reference pixels, for flat rectangles
+    // A panel's picture whose columns between these fractions of its width are all alike: it
+    // is kept as its two ends and a strip stretched between them ({0, 0}: kept whole).
+    Vec2 alikeColumns{0, 0};
     // Look-only changes an Animator on the same object sets (a lock that shakes, swells and
     // fades as it opens): they never move the rectangle that touches hit.
     Vec2 animScale{1, 1};   // multiplies the drawn size about the centre
@@ -37,6 +42,11 @@ public:
     // would otherwise rasterise it (a menu's panel, 3 ms); a hidden panel's is made when it
     // first shows rather than held from the load.
     void Prepare(SDL_Renderer* renderer, const Rect& screenRect, float scale, bool shown) const;
+
+private:
+    // Draws a cut panel at that whole-pixel place and size; false when it is drawn whole.
+    bool DrawStrip(SDL_Renderer* renderer, float left, float top, int pixelWidth, int pixelHeight,
+                   const Rgba8& mod) const;
 };
 
 } // namespace engine
