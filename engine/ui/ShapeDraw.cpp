@@ -19,6 +19,8 @@ namespace {
 constexpr std::size_t kMostShapes = 64;
 // Samples per pixel side where an edge crosses a pixel.
 constexpr int kEdgeSamples = 4;
+// A shape of this many pixels or more is drawn in pieces from a small one (DrawSliced).
+constexpr long kSlicedArea = 256 * 256;
 
 std::uint8_t Channel(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
@@ -107,6 +109,47 @@ SDL_Texture* ShapeTexture(SDL_Renderer* renderer, int w, int h, float radius) {
     return texture;
 }
 
+// The side of the small square shape a large one with that radius is drawn from: its
+// corners and three alike columns and rows between them.
+int SlicedSide(float radius) {
+    return 2 * static_cast<int>(std::ceil(radius)) + 3;
+}
+
+// A large shape is drawn from a small one with the same corners: its corners as they are,
+// its straight edges and middle stretched from the small one's middle column and row, which
+// are alike with the columns and rows beside them, so the stretching blends nothing else in.
+// The same pixels as the whole shape, for a few kilobytes instead of megabytes.
+bool DrawSliced(SDL_Renderer* renderer, float left, float top, int w, int h, int shown,
+                float radius, Rgba8 tint) {
+    const int corner = static_cast<int>(std::ceil(radius));
+    const int side = SlicedSide(radius);
+    if (w < side || h < side) return false;
+    SDL_Texture* texture = ShapeTexture(renderer, side, side, radius);
+    if (!texture) return false;
+    // Source and target spans of the three columns (and rows): corner, middle, corner.
+    const int sourceStart[3] = {0, corner + 1, side - corner};
+    const int sourceSize[3] = {corner, 1, corner};
+    const int columnStart[3] = {0, corner, w - corner};
+    const int columnSize[3] = {corner, w - 2 * corner, corner};
+    const int rowStart[3] = {0, corner, h - corner};
+    const int rowSize[3] = {corner, h - 2 * corner, corner};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            // A fill bar's straight cut falls across the pieces it reaches.
+            const int width = std::min(columnSize[column], shown - columnStart[column]);
+            if (width <= 0 || rowSize[row] <= 0) continue;
+            const bool stretched = column == 1;
+            SDL_Rect part{sourceStart[column], sourceStart[row],
+                          stretched ? 1 : std::min(width, sourceSize[column]), sourceSize[row]};
+            SDL_FRect target{left + static_cast<float>(columnStart[column]),
+                             top + static_cast<float>(rowStart[row]), static_cast<float>(width),
+                             static_cast<float>(rowSize[row])};
+            DrawCopy(renderer, texture, &part, target, tint);
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 namespace {
@@ -128,6 +171,13 @@ bool PlaceShape(const Rect& rect, float radius, ShapePlace* place) {
     place->radius = std::min(radius, static_cast<float>(std::min(place->width, place->height)) / 2);
     return place->width >= 1 && place->height >= 1;
 }
+
+// Whether the shape is drawn in pieces (DrawSliced) rather than from a texture of its own.
+bool Sliced(const ShapePlace& place) {
+    const int side = SlicedSide(place.radius);
+    return static_cast<long>(place.width) * place.height >= kSlicedArea && place.width >= side &&
+           place.height >= side;
+}
 } // namespace
 
 void FillRoundedRect(SDL_Renderer* renderer, const Rect& rect, float radius, Color color,
@@ -144,6 +194,9 @@ void FillRoundedRect(SDL_Renderer* renderer, const Rect& rect, float radius, Col
     if (!PlaceShape(rect, radius, &place)) return;
     const int shown = std::min(place.width, static_cast<int>(std::round(cutRight) - place.left));
     if (shown < 1) return;
+    if (Sliced(place) && DrawSliced(renderer, place.left, place.top, place.width, place.height,
+                                    shown, place.radius, tint))
+        return;
     SDL_Texture* texture = ShapeTexture(renderer, place.width, place.height, place.radius);
     if (!texture) return;
     // A fill bar shows the left part of the whole shape: its right end is cut straight.
@@ -155,7 +208,10 @@ void FillRoundedRect(SDL_Renderer* renderer, const Rect& rect, float radius, Col
 
 void PrepareRoundedRect(SDL_Renderer* renderer, const Rect& rect, float radius) {
     ShapePlace place{};
-    if (renderer && rect.w > 0 && rect.h > 0 && PlaceShape(rect, radius, &place))
+    if (!renderer || rect.w <= 0 || rect.h <= 0 || !PlaceShape(rect, radius, &place)) return;
+    if (Sliced(place))
+        ShapeTexture(renderer, SlicedSide(place.radius), SlicedSide(place.radius), place.radius);
+    else
         ShapeTexture(renderer, place.width, place.height, place.radius);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Flat interface shapes: rectangles with rounded corners, cut at a right edge for fill bars.
 // A rounded shape is rasterised once per size into a white texture with smooth edges, then
-// drawn tinted, so a frame copies it instead of filling triangles.
+// drawn tinted, so a frame copies it instead of filling triangles; a large one is drawn in
+// pieces from a small shape of the same corners, so a screen-sized shape costs kilobytes.
 #include "engine/core/Math.h"
 #include "engine/ui/RectTransform.h"
 
