@@ -13,7 +13,13 @@ seconds=${1:-60}
 scene_seconds=$((seconds * 2 / 3))
 value_seconds=$((seconds - scene_seconds))
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$(nproc)" --target fuzz_scene_loader fuzz_stored_values sprintway
+# The seeds come from the game itself: SPRINTWAY_SEED_PROGRAM names a build of it to use
+# (any build: the stores and recordings it writes are the same), else one is built here.
+program=${SPRINTWAY_SEED_PROGRAM:-}
+targets=(fuzz_scene_loader fuzz_stored_values)
+[ -n "$program" ] || targets+=(sprintway)
+cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]}"
+program=$(realpath "${program:-build/fuzz/app/sprintway}")
 
 work=build/fuzz
 seeds=$work/seeds
@@ -34,12 +40,12 @@ for locale in C en_US.UTF-8 de_DE.UTF-8 tr_TR.UTF-8; do
     [ "$locale" = C ] || locale -a 2>/dev/null | grep -qix "${locale/UTF-8/utf8}" || continue
     first=$seeds/values/first-$locale.sqlite
     adverts=$seeds/values/adverts-$locale.sqlite
-    LC_ALL=$locale $work/app/sprintway --headless --scene RoadSelect --frames 30 \
+    LC_ALL=$locale "$program" --headless --scene RoadSelect --frames 30 \
         --prefs "$first" >/dev/null 2>&1
-    LC_ALL=$locale $work/app/sprintway --headless --scene RoadSelect --autoplay-menu ads:6 \
+    LC_ALL=$locale "$program" --headless --scene RoadSelect --autoplay-menu ads:6 \
         --clock 2026-03-05T14:00:00 --frames 4000 --prefs "$adverts" >/dev/null 2>&1
     # Each stored text on its own, as the date-time reader gets it.
-    $work/app/sprintway --print-prefs --prefs "$adverts" | sed -n 's/^[^=]*=//p' | sort -u |
+    "$program" --print-prefs --prefs "$adverts" | sed -n 's/^[^=]*=//p' | sort -u |
         while IFS= read -r value; do
             printf '%s' "$value" >"$seeds/values/text-$locale-$(printf '%s' "$value" | md5sum | cut -c1-8)"
         done
@@ -47,9 +53,9 @@ done
 
 cp tests/replays/*.run "$seeds/values/"
 # A best run as the store keeps it (base64 text), seeded as the bytes the text holds.
-$work/app/sprintway --headless --scene Level1 --autoplay --frames 900 \
+"$program" --headless --scene Level1 --autoplay --frames 900 \
     --prefs "$seeds/values/ghost.sqlite" >/dev/null 2>&1
-$work/app/sprintway --print-prefs --prefs "$seeds/values/ghost.sqlite" |
+"$program" --print-prefs --prefs "$seeds/values/ghost.sqlite" |
     sed -n 's/^ghostRun[^=]*=//p' | base64 -d >"$seeds/values/ghost-level1" || true
 
 cd $work
