@@ -1,20 +1,17 @@
 // The flags that set up a main-menu visit: the wall clock, store values and the menu goal.
 #include "app/CommandLine.h"
 #include "engine/device/SteppedClock.h"
+#include "tests/app/ParseFlags.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-std::optional<CommandLine> Parse(std::vector<std::string> args, std::string* error) {
-    return ParseCommandLine(args, error);
-}
-
 TEST(MenuFlags, StoreValuesAreNumbersWhenTheyAreWholeNumbersAndTextsOtherwise) {
     std::string error;
-    auto cl = Parse({"--set-pref", "numberOfCoins=30000", "--set-pref", "nextEnergyTime=a=b",
-                     "--set-pref", "x=-7", "--set-pref", "y=", "--set-pref", "z=99999999999"},
-                    &error);
+    auto cl = ParseFlags({"--set-pref", "numberOfCoins=30000", "--set-pref", "nextEnergyTime=a=b",
+                          "--set-pref", "x=-7", "--set-pref", "y=", "--set-pref", "z=99999999999"},
+                         &error);
     ASSERT_TRUE(cl) << error;
     ASSERT_EQ(cl->setPrefs.size(), 5u);
     EXPECT_EQ(std::get<int>(cl->setPrefs[0].value), 30000);
@@ -40,7 +37,7 @@ TEST(MenuFlags, BadMenuFlagsAreRefusedWithTheirUse) {
           Case{{"--autoplay-menu", "buy:2"}, "buy:1|3|5"}, Case{{"--autoplay-menu"}, "level:N"},
           Case{{"--back", "0"}, "FRAME"}, Case{{"--back", "x"}, "FRAME"}}) {
         std::string error;
-        EXPECT_FALSE(Parse(c.args, &error)) << c.args.back();
+        EXPECT_FALSE(ParseFlags(c.args, &error)) << c.args.back();
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
     }
 }
@@ -48,7 +45,7 @@ TEST(MenuFlags, BadMenuFlagsAreRefusedWithTheirUse) {
 TEST(MenuFlags, AMenuGoalTurnsTheAutopilotOn) {
     std::string error;
     for (const char* goal : {"grass", "asphalt", "level:12", "unlock:desert", "buy:5"}) {
-        auto cl = Parse({"--autoplay-menu", goal}, &error);
+        auto cl = ParseFlags({"--autoplay-menu", goal}, &error);
         ASSERT_TRUE(cl) << goal;
         EXPECT_TRUE(cl->autoplay);
         EXPECT_EQ(cl->autoplayMenu, goal);

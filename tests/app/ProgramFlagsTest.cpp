@@ -2,6 +2,7 @@
 // --stats line is read by people and scripts: both are pinned down here.
 #include "app/CommandLine.h"
 #include "app/FrameStats.h"
+#include "tests/app/ParseFlags.h"
 
 #include "engine/device/SteppedClock.h"
 
@@ -11,33 +12,28 @@
 
 namespace {
 
-std::optional<CommandLine> Parse(std::vector<std::string> args, std::string* error = nullptr) {
-    std::string ignored;
-    return ParseCommandLine(args, error ? error : &ignored);
-}
-
 TEST(ProgramFlags, EveryFlagReachesItsSetting) {
-    auto cl = Parse({"--headless",
-                     "--scene",
-                     "GrassRoad",
-                     "--frames",
-                     "3600",
-                     "--dt",
-                     "0.02",
-                     "--prefs",
-                     "p.db",
-                     "--press",
-                     "30:HUD/Jump.Button.Press",
-                     "--press",
-                     "40:Game.GameController.SetRoadType=1",
-                     "--screenshot",
-                     "a@b.png@120",
-                     "--size",
-                     "2340x1080",
-                     "--print-prefs",
-                     "--stats",
-                     "--fullscreen",
-                     "--autoplay"});
+    auto cl = ParseFlags({"--headless",
+                          "--scene",
+                          "GrassRoad",
+                          "--frames",
+                          "3600",
+                          "--dt",
+                          "0.02",
+                          "--prefs",
+                          "p.db",
+                          "--press",
+                          "30:HUD/Jump.Button.Press",
+                          "--press",
+                          "40:Game.GameController.SetRoadType=1",
+                          "--screenshot",
+                          "a@b.png@120",
+                          "--size",
+                          "2340x1080",
+                          "--print-prefs",
+                          "--stats",
+                          "--fullscreen",
+                          "--autoplay"});
     ASSERT_TRUE(cl);
     EXPECT_TRUE(cl->headless && cl->printPrefs && cl->stats && cl->autoplay && cl->fullScreen);
     EXPECT_EQ(cl->scene, "GrassRoad");
@@ -68,7 +64,7 @@ TEST(ProgramFlags, PressArgumentsKeepTheirKind) {
                           {"1:A.B.C=RoadSelect", std::string("RoadSelect")},
                           {"1:A.B.C", std::monostate{}}};
     for (const auto& c : cases) {
-        auto cl = Parse({"--press", c.text});
+        auto cl = ParseFlags({"--press", c.text});
         ASSERT_TRUE(cl) << c.text;
         EXPECT_EQ(cl->presses.at(0).arg, c.arg) << c.text;
     }
@@ -106,7 +102,7 @@ TEST(ProgramFlags, BadFlagsSayWhatIsWrong) {
     };
     for (const auto& c : cases) {
         std::string error;
-        EXPECT_FALSE(Parse(c.args, &error)) << c.args[0];
+        EXPECT_FALSE(ParseFlags(c.args, &error)) << c.args[0];
         EXPECT_NE(error.find(c.message), std::string::npos) << "got: " << error;
     }
 }
@@ -146,7 +142,7 @@ TEST(ProgramFlags, TheClockStartsInAnyYearFrom1970To2999) {
     for (const char* start : {"1970-01-02T00:00:00", "2038-01-19T03:14:08", "2069-03-05T14:00:00",
                               "2300-03-05T14:00:00", "2999-12-31T23:59:59"}) {
         SCOPED_TRACE(start);
-        auto cl = Parse({"--clock", start});
+        auto cl = ParseFlags({"--clock", start});
         ASSERT_TRUE(cl);
         const auto time = engine::ParseLocalTimestamp(cl->clock);
         ASSERT_TRUE(time);

@@ -322,8 +322,6 @@ TEST_F(CanvasDraw, OddTextNeverBreaksDrawing) {
     engine::DrawCanvases(nullptr, test.Scene(), {480, 270});
 }
 
-} // namespace
-
 // A pause panel's picture is made when its scene is loaded, so the frame that first shows the
 // panel draws it from what is ready: here the file is gone by then, and it still shows.
 TEST_F(CanvasDraw, HiddenPanelsPicturesAreMadeAheadOfTheirFirstShowing) {
@@ -379,3 +377,5 @@ TEST_F(CanvasDraw, HiddenPanelsTextsAreRasterisedAheadOfTheirFirstShowing) {
     EXPECT_EQ(label->RasterCount(), 1);
     EXPECT_GT(LitPixels(280, 220, 400, 100), 500);
 }
+
+} // namespace
