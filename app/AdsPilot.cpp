@@ -14,7 +14,7 @@
 
 namespace {
 // A finger of its own, apart from the run autopilot's.
-constexpr long kFinger = 42;
+constexpr long kAdsFinger = 42;
 
 bool Shown(engine::Scene& scene, const char* path) {
     engine::SceneObject* object = scene.Find(path);
@@ -41,7 +41,7 @@ bool AdsPilot::Tap(engine::Scene& scene, const char* path, engine::InputState& i
     const engine::Rect r = engine::WidgetRect(*object);
     const float scale = canvas->ScaleFor(screenSize);
     fingerAt_ = {(r.x + r.w / 2) * scale, (r.y + r.h / 2) * scale};
-    input.PointerDown(kFinger, fingerAt_);
+    input.PointerDown(kAdsFinger, fingerAt_);
     fingerDown_ = true;
     wait_ = pause;
     return true;
@@ -50,7 +50,7 @@ bool AdsPilot::Tap(engine::Scene& scene, const char* path, engine::InputState& i
 void AdsPilot::BeforeFrame(engine::Scene& scene, engine::InputState& input,
                            engine::Vec2 screenSize) {
     if (fingerDown_) {
-        input.PointerUp(kFinger, fingerAt_);
+        input.PointerUp(kAdsFinger, fingerAt_);
         fingerDown_ = false;
         return;
     }

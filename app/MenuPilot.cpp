@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr long kFinger = 77; // an id no real finger uses
+constexpr long kMenuFinger = 77; // an id no real finger uses
 
 // The first pressable button on screen whose click calls `operation` on an object carrying
 // component T (with `arg`, when given).
@@ -87,7 +87,7 @@ void MenuPilot::Tap(engine::Button& button, const char* what) {
                        "\"");
     fingerAt_ = fingerTo_ = ScreenCentre(button.Object());
     fingerFrames_ = 1;
-    input_->PointerDown(kFinger, fingerAt_);
+    input_->PointerDown(kMenuFinger, fingerAt_);
     fingerDown_ = true;
 }
 
@@ -103,7 +103,7 @@ void MenuPilot::SwipeLevelsLeft(engine::Scene& scene) {
     fingerAt_ = {centre.x + width * 0.25f, centre.y};
     fingerTo_ = {centre.x - width * 0.25f, centre.y};
     fingerFrames_ = 12;
-    input_->PointerDown(kFinger, fingerAt_);
+    input_->PointerDown(kMenuFinger, fingerAt_);
     fingerDown_ = true;
 }
 
@@ -113,11 +113,11 @@ void MenuPilot::BeforeFrame(engine::Scene& scene, engine::InputState& input) {
     if (fingerDown_) {
         if (--fingerFrames_ > 0) {
             fingerAt_ = fingerAt_ + (fingerTo_ - fingerAt_) * (1.0f / (fingerFrames_ + 1));
-            input.PointerMove(kFinger, fingerAt_);
+            input.PointerMove(kMenuFinger, fingerAt_);
             return;
         }
-        input.PointerMove(kFinger, fingerTo_);
-        input.PointerUp(kFinger, fingerTo_);
+        input.PointerMove(kMenuFinger, fingerTo_);
+        input.PointerUp(kMenuFinger, fingerTo_);
         fingerDown_ = false;
         return;
     }

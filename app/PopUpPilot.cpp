@@ -11,7 +11,7 @@
 
 namespace {
 // A finger of its own, apart from the other pilots'.
-constexpr long kFinger = 43;
+constexpr long kPopUpFinger = 43;
 constexpr const char* kHeartTimer = "MenuCanvas/TopBar/HeartCounter/Timer";
 
 bool Shown(engine::Scene& scene, const std::string& path) {
@@ -33,7 +33,7 @@ long PopUpPilot::Watch(engine::Scene& scene, const std::string& path, const std:
 void PopUpPilot::BeforeFrame(engine::Scene& scene, engine::InputState& input,
                              engine::Vec2 screenSize) {
     if (fingerDown_) {
-        input.PointerUp(kFinger, fingerAt_);
+        input.PointerUp(kPopUpFinger, fingerAt_);
         fingerDown_ = false;
         return;
     }
@@ -57,6 +57,6 @@ void PopUpPilot::BeforeFrame(engine::Scene& scene, engine::InputState& input,
     const engine::Rect r = engine::WidgetRect(*button);
     const float scale = canvas->ScaleFor(screenSize);
     fingerAt_ = {(r.x + r.w / 2) * scale, (r.y + r.h / 2) * scale};
-    input.PointerDown(kFinger, fingerAt_);
+    input.PointerDown(kPopUpFinger, fingerAt_);
     fingerDown_ = true;
 }

@@ -10,7 +10,7 @@
 
 namespace {
 // A finger of its own, apart from the runner's jump and turbo fingers.
-constexpr long kFinger = 41;
+constexpr long kTutorialFinger = 41;
 } // namespace
 
 void TutorialPilot::BeforeFrame(engine::Scene& scene, engine::InputState& input,
@@ -21,7 +21,7 @@ void TutorialPilot::BeforeFrame(engine::Scene& scene, engine::InputState& input,
     const engine::Vec2 spot = kSpots[taps_ % std::size(kSpots)];
     const engine::Vec2 at{screenSize.x * spot.x, screenSize.y * spot.y};
     if (fingerDown_) {
-        input.PointerUp(kFinger, at);
+        input.PointerUp(kTutorialFinger, at);
         fingerDown_ = false;
         ++taps_;
         engine::Log::Debug("tutorial autopilot: page " + std::to_string(taps_) + " tapped");
@@ -34,6 +34,6 @@ void TutorialPilot::BeforeFrame(engine::Scene& scene, engine::InputState& input,
         return;
     }
     if (++openFor_ < framesPerPage) return;
-    input.PointerDown(kFinger, at);
+    input.PointerDown(kTutorialFinger, at);
     fingerDown_ = true;
 }

@@ -26,15 +26,14 @@ fi
 # The plain debug preset is what developers build day to day; here the sanitizer build stands
 # for it, as it is the same debug build with more checks, so a 2-core machine is not spent
 # building it a third time.
-# Every build here starts from nothing, so the test files are compiled in batches.
 for preset in asan release-tests; do
-    cmake --preset "$preset" -DSPRINTWAY_UNITY_BUILD=ON >/dev/null
+    cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" -j "$jobs"
     ctest --preset "$preset" -j "$jobs"
 done
 # The thread sanitizer over the engine's own tests: the store's writer thread against the
 # frame, and everything else the engine runs beside its worker threads.
-cmake --preset tsan -DSPRINTWAY_UNITY_BUILD=ON >/dev/null
+cmake --preset tsan >/dev/null
 cmake --build --preset tsan -j "$jobs"
 ctest --preset tsan -j "$jobs"
 # The fuzzers' seeds are made by the Release program above, not one built for the fuzzers.

@@ -1,4 +1,5 @@
 #include "engine/audio/OggVorbisInfo.h"
+#include "engine/audio/ReadFailure.h"
 
 #include "engine/audio/WavFile.h"
 
@@ -13,11 +14,6 @@ std::uint64_t ReadLittle(std::string_view bytes, std::size_t at, int count) {
     for (int i = count - 1; i >= 0; --i)
         v = (v << 8) | std::uint64_t(static_cast<unsigned char>(bytes[at + std::size_t(i)]));
     return v;
-}
-
-std::nullopt_t Fail(std::string* error, const char* reason) {
-    if (error) *error = reason;
-    return std::nullopt;
 }
 
 // A page starts here and its header and segment table lie inside the bytes.
@@ -39,16 +35,16 @@ std::size_t PageLength(std::string_view bytes, std::size_t at) {
 } // namespace
 
 std::optional<OggVorbisInfo> ParseOggVorbisInfo(std::string_view bytes, std::string* error) {
-    if (!PageAt(bytes, 0)) return Fail(error, "not an Ogg file");
+    if (!PageAt(bytes, 0)) return ReadFailure(error, "not an Ogg file");
     const std::size_t packet = kPageHeader + static_cast<unsigned char>(bytes[26]);
     // The identification header: type 1, "vorbis", version, channels, rate.
     if (packet + 16 > bytes.size() || bytes.substr(packet, 7) != std::string_view("\x01vorbis", 7))
-        return Fail(error, "not an Ogg Vorbis stream");
+        return ReadFailure(error, "not an Ogg Vorbis stream");
     OggVorbisInfo info;
     info.channels = static_cast<unsigned char>(bytes[packet + 11]);
     const std::uint64_t rate = ReadLittle(bytes, packet + 12, 4);
     if (info.channels < 1 || rate < 1 || rate > 768000)
-        return Fail(error, "identification header holds impossible values");
+        return ReadFailure(error, "identification header holds impossible values");
     info.sampleRate = int(rate);
     const std::uint64_t serial = ReadLittle(bytes, 14, 4);
 
@@ -66,7 +62,7 @@ std::optional<OggVorbisInfo> ParseOggVorbisInfo(std::string_view bytes, std::str
         }
         at += length;
     }
-    if (!found) return Fail(error, "no whole page with a position");
+    if (!found) return ReadFailure(error, "no whole page with a position");
     return info;
 }
 

@@ -1,4 +1,5 @@
 #include "engine/audio/WavFile.h"
+#include "engine/audio/ReadFailure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,17 +31,12 @@ void Put16(std::string& out, std::uint16_t v) {
     out.push_back(char(v >> 8));
 }
 
-std::nullopt_t Fail(std::string* error, const char* reason) {
-    if (error) *error = reason;
-    return std::nullopt;
-}
-
 } // namespace
 
 std::optional<WavInfo> ParseWavInfo(std::string_view bytes, std::string* error) {
-    if (bytes.size() < 12) return Fail(error, "too short for a WAV header");
+    if (bytes.size() < 12) return ReadFailure(error, "too short for a WAV header");
     if (bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE")
-        return Fail(error, "not a RIFF/WAVE file");
+        return ReadFailure(error, "not a RIFF/WAVE file");
 
     std::optional<WavInfo> info;
     std::size_t blockAlign = 0;
@@ -51,7 +47,8 @@ std::optional<WavInfo> ParseWavInfo(std::string_view bytes, std::string* error) 
         std::size_t body = at + 8;
         std::size_t available = bytes.size() - body;
         if (id == "fmt ") {
-            if (size < 16 || size > available) return Fail(error, "format chunk is cut short");
+            if (size < 16 || size > available)
+                return ReadFailure(error, "format chunk is cut short");
             WavInfo f;
             f.format = Read16(bytes, body);
             f.channels = Read16(bytes, body + 2);
@@ -61,13 +58,13 @@ std::optional<WavInfo> ParseWavInfo(std::string_view bytes, std::string* error) 
             // WAVE_FORMAT_EXTENSIBLE keeps the real format in its sub-format GUID.
             if (f.format == 0xFFFE && size >= 26) f.format = Read16(bytes, body + 24);
             if (f.format != 1 && f.format != 3)
-                return Fail(error, "not PCM or floating-point data");
+                return ReadFailure(error, "not PCM or floating-point data");
             if (f.channels < 1 || f.sampleRate < 1 || f.bitsPerSample < 8 || f.bitsPerSample > 32 ||
                 blockAlign < std::size_t(f.channels) * ((f.bitsPerSample + 7) / 8))
-                return Fail(error, "format chunk holds impossible values");
+                return ReadFailure(error, "format chunk holds impossible values");
             info = f;
         } else if (id == "data") {
-            if (!info) return Fail(error, "data chunk comes before the format chunk");
+            if (!info) return ReadFailure(error, "data chunk comes before the format chunk");
             std::uint64_t whole = std::min<std::uint64_t>(size, available);
             info->frames = std::uint32_t(whole / blockAlign);
             return info;
@@ -77,7 +74,7 @@ std::optional<WavInfo> ParseWavInfo(std::string_view bytes, std::string* error) 
         if (next > bytes.size()) break;
         at = std::size_t(next);
     }
-    return Fail(error, info ? "no data chunk" : "no format chunk");
+    return ReadFailure(error, info ? "no data chunk" : "no format chunk");
 }
 
 std::string EncodeWav(const std::vector<float>& samples, int sampleRate, int channels,

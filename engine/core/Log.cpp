@@ -37,7 +37,7 @@ struct LogState {
 #endif
     std::vector<std::string> captured;
 };
-LogState& State() {
+LogState& LogSetup() {
     return EngineState<LogState>();
 }
 
@@ -80,7 +80,7 @@ bool WriteAll(int fd, std::string_view text) {
 }
 
 void Write(std::string_view line, bool toConsole) {
-    auto& s = State();
+    auto& s = LogSetup();
     if (s.capturing) s.captured.emplace_back(line);
     if (toConsole && !s.quiet) {
         std::fwrite(line.data(), 1, line.size(), stderr);
@@ -101,7 +101,7 @@ void Write(std::string_view line, bool toConsole) {
 } // namespace
 
 void Log::Debug(std::string_view line) {
-    Write(line, State().console);
+    Write(line, LogSetup().console);
 }
 
 void Log::Notice(std::string_view line) {
@@ -109,7 +109,7 @@ void Log::Notice(std::string_view line) {
 }
 
 bool Log::SetFile(const std::string& path, std::string* why) {
-    auto& s = State();
+    auto& s = LogSetup();
     s.file.Close();
     s.file.path = path;
     if (path.empty()) return true;
@@ -125,25 +125,25 @@ bool Log::CanWriteFile(const std::string& path, std::string* why) {
 }
 
 void Log::StartCapture() {
-    State().capturing = true;
-    State().captured.clear();
+    LogSetup().capturing = true;
+    LogSetup().captured.clear();
 }
 
 std::vector<std::string> Log::StopCapture() {
-    State().capturing = false;
-    return std::move(State().captured);
+    LogSetup().capturing = false;
+    return std::move(LogSetup().captured);
 }
 
 const std::vector<std::string>& Log::Captured() {
-    return State().captured;
+    return LogSetup().captured;
 }
 
 void Log::SetConsole(bool console) {
-    State().console = console;
+    LogSetup().console = console;
 }
 
 void Log::SetQuiet(bool quiet) {
-    State().quiet = quiet;
+    LogSetup().quiet = quiet;
 }
 
 } // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 // Small value types shared by every engine module. World units are metres.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -31,6 +33,11 @@ struct Color {
     float r = 1, g = 1, b = 1, a = 1;
     constexpr bool operator==(const Color&) const = default;
 };
+
+// A colour channel from 0..1 as the byte a picture holds (out-of-range values clamped).
+inline std::uint8_t ChannelByte(float unit) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255));
+}
 
 // Bit i set means layer i (0..31) is included.
 struct LayerMask {

@@ -17,55 +17,55 @@ struct SceneState {
     std::string lastError;
     std::string emptyName;
 };
-SceneState& State() {
+SceneState& Scenes() {
     return EngineState<SceneState>();
 }
 } // namespace
 
 void SceneManager::SetBuildList(std::vector<SceneEntry> scenes) {
-    State().buildList = std::move(scenes);
+    Scenes().buildList = std::move(scenes);
 }
 const std::vector<SceneEntry>& SceneManager::BuildList() {
-    return State().buildList;
+    return Scenes().buildList;
 }
 
 int SceneManager::BuildIndexOf(const std::string& name) {
-    const auto& list = State().buildList;
+    const auto& list = Scenes().buildList;
     for (std::size_t i = 0; i < list.size(); ++i)
         if (list[i].name == name) return static_cast<int>(i);
     return -1;
 }
 
 void SceneManager::LoadScene(const std::string& name) {
-    State().pending = name;
+    Scenes().pending = name;
 }
 void SceneManager::LoadScene(int buildIndex) {
-    State().pending = buildIndex;
+    Scenes().pending = buildIndex;
 }
 long SceneManager::ScenesLoaded() {
-    return State().loaded;
+    return Scenes().loaded;
 }
 
 bool SceneManager::LoadPending() {
-    return !std::holds_alternative<std::monostate>(State().pending);
+    return !std::holds_alternative<std::monostate>(Scenes().pending);
 }
 
 Scene* SceneManager::ActiveScene() {
-    return State().active.get();
+    return Scenes().active.get();
 }
 const std::string& SceneManager::ActiveSceneName() {
-    return State().active ? State().active->Name() : State().emptyName;
+    return Scenes().active ? Scenes().active->Name() : Scenes().emptyName;
 }
 int SceneManager::ActiveSceneBuildIndex() {
-    return State().active ? State().active->BuildIndex() : -1;
+    return Scenes().active ? Scenes().active->BuildIndex() : -1;
 }
 
 const std::string& SceneManager::LastError() {
-    return State().lastError;
+    return Scenes().lastError;
 }
 
 bool SceneManager::PerformPendingLoad() {
-    auto& s = State();
+    auto& s = Scenes();
     if (!LoadPending()) return false;
     int index = -1;
     if (auto* name = std::get_if<std::string>(&s.pending)) {
@@ -98,7 +98,7 @@ bool SceneManager::PerformPendingLoad() {
 }
 
 Scene& SceneManager::SetActiveScene(std::unique_ptr<Scene> scene) {
-    auto& s = State();
+    auto& s = Scenes();
     s.active.reset();
     s.active = std::move(scene);
     ++s.loaded;
@@ -107,13 +107,13 @@ Scene& SceneManager::SetActiveScene(std::unique_ptr<Scene> scene) {
 }
 
 void SceneManager::UnloadAll() {
-    State().active.reset();
-    State().pending = std::monostate{};
-    State().lastError.clear();
+    Scenes().active.reset();
+    Scenes().pending = std::monostate{};
+    Scenes().lastError.clear();
 }
 
 void SceneManager::ClearError() {
-    State().lastError.clear();
+    Scenes().lastError.clear();
 }
 
 } // namespace engine

@@ -15,61 +15,61 @@ struct TimeState {
     bool inputTimeSet = false;
     float interpolation = 1;
 };
-TimeState& State() {
+TimeState& Clock() {
     return EngineState<TimeState>();
 }
 } // namespace
 
 float Time::DeltaTime() {
-    return State().scaledStep;
+    return Clock().scaledStep;
 }
 float Time::UnscaledDeltaTime() {
-    return State().realStep;
+    return Clock().realStep;
 }
 float Time::TimeScale() {
-    return State().timeScale;
+    return Clock().timeScale;
 }
 void Time::SetTimeScale(float scale) {
-    State().timeScale = scale < 0 ? 0 : scale;
+    Clock().timeScale = scale < 0 ? 0 : scale;
 }
 double Time::GameTime() {
-    return State().gameTime;
+    return Clock().gameTime;
 }
 long Time::FrameCount() {
-    return State().frames;
+    return Clock().frames;
 }
 
 float Time::FixedDeltaTime() {
     return kFixedStepSeconds;
 }
 double Time::FixedTime() {
-    return State().fixedTime;
+    return Clock().fixedTime;
 }
 double Time::InputTime() {
-    return State().inputTimeSet ? State().inputTime : State().gameTime;
+    return Clock().inputTimeSet ? Clock().inputTime : Clock().gameTime;
 }
 float Time::Interpolation() {
-    return State().interpolation;
+    return Clock().interpolation;
 }
 void Time::SetFixedTime(double time) {
-    State().fixedTime = time;
+    Clock().fixedTime = time;
 }
 void Time::SetInputTime(double time) {
-    State().inputTime = time;
-    State().inputTimeSet = true;
+    Clock().inputTime = time;
+    Clock().inputTimeSet = true;
 }
 void Time::ClearInputTime() {
-    State().inputTimeSet = false;
+    Clock().inputTimeSet = false;
 }
 void Time::SetInterpolation(float alpha) {
-    State().interpolation = alpha;
+    Clock().interpolation = alpha;
 }
 
 void Time::BeginFrame(float realStep) {
-    State().realStep = realStep;
-    State().scaledStep = realStep * State().timeScale;
-    State().gameTime += State().scaledStep;
-    ++State().frames;
+    Clock().realStep = realStep;
+    Clock().scaledStep = realStep * Clock().timeScale;
+    Clock().gameTime += Clock().scaledStep;
+    ++Clock().frames;
 }
 
 } // namespace engine

@@ -201,12 +201,15 @@ template <class T> template <class B> ComponentType<T>& ComponentType<T>::Base()
 #define SPRINTWAY_CONCAT(a, b) SPRINTWAY_CONCAT_INNER(a, b)
 // Registers component type T under its own name; the braces that follow fill in `type`.
 #define SPRINTWAY_COMPONENT(T) SPRINTWAY_COMPONENT_NAMED(T, #T)
-#define SPRINTWAY_COMPONENT_NAMED(T, NAME)                                                         \
-    static void SPRINTWAY_CONCAT(RegisterFields_, __LINE__)(::engine::ComponentType<T> & type);    \
-    [[maybe_unused]] static const bool SPRINTWAY_CONCAT(registered_, __LINE__) = [] {              \
+// Each registration's names carry a number of their own, so two in one batch of sources
+// never clash.
+#define SPRINTWAY_COMPONENT_NAMED(T, NAME) SPRINTWAY_COMPONENT_WITH_ID(T, NAME, __COUNTER__)
+#define SPRINTWAY_COMPONENT_WITH_ID(T, NAME, ID)                                                   \
+    static void SPRINTWAY_CONCAT(RegisterFields_, ID)(::engine::ComponentType<T> & type);          \
+    [[maybe_unused]] static const bool SPRINTWAY_CONCAT(registered_, ID) = [] {                    \
         auto type = ::engine::ComponentRegistry::Instance().Register<T>(NAME);                     \
-        SPRINTWAY_CONCAT(RegisterFields_, __LINE__)(type);                                         \
+        SPRINTWAY_CONCAT(RegisterFields_, ID)(type);                                               \
         return true;                                                                               \
     }();                                                                                           \
     static void SPRINTWAY_CONCAT(RegisterFields_,                                                  \
-                                 __LINE__)([[maybe_unused]] ::engine::ComponentType<T> & type)
+                                 ID)([[maybe_unused]] ::engine::ComponentType<T> & type)

@@ -1,4 +1,5 @@
 #include "engine/device/DamagedFile.h"
+#include "engine/device/PathExists.h"
 
 #include <filesystem>
 #include <system_error>
@@ -12,15 +13,10 @@ namespace fs = std::filesystem;
 // set aside opens as it was and no stale journal is replayed into the fresh file.
 constexpr const char* kCompanions[] = {"-wal", "-shm"};
 
-bool Exists(const std::string& path) {
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(path, ec));
-}
-
 bool NameIsFree(const std::string& aside) {
-    if (Exists(aside)) return false;
+    if (PathExists(aside)) return false;
     for (const char* suffix : kCompanions)
-        if (Exists(aside + suffix)) return false;
+        if (PathExists(aside + suffix)) return false;
     return true;
 }
 
@@ -39,7 +35,7 @@ std::optional<std::string> MoveDamagedFileAside(const std::string& path, std::st
         return std::nullopt;
     }
     for (const char* suffix : kCompanions) {
-        if (!Exists(path + suffix)) continue;
+        if (!PathExists(path + suffix)) continue;
         fs::rename(path + suffix, aside + suffix, ec);
         if (ec) {
             // The main file is already aside; a companion left behind would be read into the

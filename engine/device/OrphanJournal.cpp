@@ -1,4 +1,5 @@
 #include "engine/device/OrphanJournal.h"
+#include "engine/device/PathExists.h"
 
 #include <sqlite3.h>
 
@@ -54,13 +55,8 @@ bool MakeStub(const std::string& stub, int pageSize, const std::string& schema,
 
 void (*stepHook)(const char*) = nullptr;
 
-bool Exists(const std::string& path) {
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(path, ec));
-}
-
 bool FreeWithCompanions(const std::string& name) {
-    return !Exists(name) && !Exists(name + "-wal") && !Exists(name + "-shm");
+    return !PathExists(name) && !PathExists(name + "-wal") && !PathExists(name + "-shm");
 }
 
 // The n of "<file>.orphan-<n>" in `name`, or 0 when it is not such a name.
@@ -129,7 +125,7 @@ std::vector<std::string> OrphanJournalsToRecover(const std::string& path) {
         const int n = OrphanNumber(it->path().filename().string(), file);
         if (n == 0) continue;
         const std::string orphan = (folder / it->path().filename()).string();
-        if (Exists(orphan + "-wal")) {
+        if (PathExists(orphan + "-wal")) {
             found.emplace_back(n, orphan);
         } else {
             std::error_code ignored;
@@ -158,7 +154,7 @@ std::optional<std::string> RetireOrphanJournal(const std::string& orphan, const 
     }
     OrphanRecoveryStep("file retired");
     for (const char* suffix : {"-wal", "-shm"}) {
-        if (!Exists(orphan + suffix)) continue;
+        if (!PathExists(orphan + suffix)) continue;
         fs::rename(orphan + suffix, retired + suffix, ec);
         if (ec && error) *error = "cannot rename " + orphan + suffix + ": " + ec.message();
     }

@@ -10,17 +10,17 @@ namespace {
 struct MappingState {
     GamepadMapping mapping;
 };
-GamepadMapping& Mapping() {
+GamepadMapping& PadMapping() {
     return EngineState<MappingState>().mapping;
 }
 } // namespace
 
 void SetGamepadMapping(GamepadMapping mapping) {
-    Mapping() = std::move(mapping);
+    PadMapping() = std::move(mapping);
 }
 
 const GamepadMapping& CurrentGamepadMapping() {
-    return Mapping();
+    return PadMapping();
 }
 
 } // namespace engine

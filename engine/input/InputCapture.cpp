@@ -10,30 +10,30 @@ namespace {
 struct CaptureState {
     InputCaptureHandler handler;
 };
-InputCaptureHandler& Handler() {
+InputCaptureHandler& CaptureHandler() {
     return EngineState<CaptureState>().handler;
 }
 } // namespace
 
 void CaptureNextInput(InputCaptureHandler handler) {
-    Handler() = std::move(handler);
+    CaptureHandler() = std::move(handler);
 }
 
 void CancelInputCapture() {
-    Handler() = nullptr;
+    CaptureHandler() = nullptr;
 }
 
 bool CapturingInput() {
-    return static_cast<bool>(Handler());
+    return static_cast<bool>(CaptureHandler());
 }
 
 bool OfferToCapture(CapturedInput input) {
-    if (!Handler()) return false;
+    if (!CaptureHandler()) return false;
     // The handler may start the next capture itself, so it is taken off first.
-    InputCaptureHandler handler = std::move(Handler());
-    Handler() = nullptr;
+    InputCaptureHandler handler = std::move(CaptureHandler());
+    CaptureHandler() = nullptr;
     if (handler(input)) return true;
-    if (!Handler()) Handler() = std::move(handler);
+    if (!CaptureHandler()) CaptureHandler() = std::move(handler);
     return false;
 }
 

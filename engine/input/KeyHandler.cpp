@@ -8,18 +8,18 @@ namespace {
 struct KeyHandlerState {
     KeyHandler handler;
 };
-KeyHandler& Handler() {
+KeyHandler& StoredKeyHandler() {
     return EngineState<KeyHandlerState>().handler;
 }
 } // namespace
 
 void SetKeyHandler(KeyHandler handler) {
-    Handler() = std::move(handler);
+    StoredKeyHandler() = std::move(handler);
 }
 
 void NotifyKey(int key, bool down) {
     // A copy, so a handler that replaces itself does not pull the rug from under its own call.
-    KeyHandler handler = Handler();
+    KeyHandler handler = StoredKeyHandler();
     if (handler) handler(key, down);
 }
 

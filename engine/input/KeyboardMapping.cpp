@@ -12,7 +12,7 @@ namespace {
 struct KeyboardMappingState {
     KeyboardMapping mapping = DefaultKeyboardMapping();
 };
-KeyboardMapping& Mapping() {
+KeyboardMapping& KeyMapping() {
     return EngineState<KeyboardMappingState>().mapping;
 }
 } // namespace
@@ -27,11 +27,11 @@ KeyboardMapping DefaultKeyboardMapping() {
 }
 
 void SetKeyboardMapping(KeyboardMapping mapping) {
-    Mapping() = std::move(mapping);
+    KeyMapping() = std::move(mapping);
 }
 
 const KeyboardMapping& CurrentKeyboardMapping() {
-    return Mapping();
+    return KeyMapping();
 }
 
 } // namespace engine

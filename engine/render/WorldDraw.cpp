@@ -15,10 +15,6 @@ namespace engine {
 
 namespace {
 
-Uint8 Channel(float unit) {
-    return static_cast<Uint8>(std::lround(unit * 255.0f));
-}
-
 bool OffScreen(const SpriteQuad& quad, Vec2 screenSize) {
     float reach = 0.5f * std::sqrt(quad.size.x * quad.size.x + quad.size.y * quad.size.y);
     return quad.center.x + reach < 0 || quad.center.y + reach < 0 ||
@@ -32,7 +28,8 @@ void DrawSprite(SDL_Renderer* renderer, const SpriteRenderer& sprite, const Came
     SpriteQuad quad = PlaceSprite(sprite, camera, screenSize);
     if (quad.size.x < 0.5f || quad.size.y < 0.5f || OffScreen(quad, screenSize)) return;
 
-    Rgba8 mod{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    Rgba8 mod{ChannelByte(color.r), ChannelByte(color.g), ChannelByte(color.b),
+              ChannelByte(color.a)};
     int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_FRect dst{quad.center.x - quad.size.x * 0.5f, quad.center.y - quad.size.y * 0.5f,
                   quad.size.x, quad.size.y};
@@ -111,9 +108,9 @@ void DrawWorld(SDL_Renderer* renderer, const Scene& scene, Vec2 screenSize) {
     for (Camera* camera : cameras) {
         if (camera->clearBackground) {
             Color bg = camera->background;
-            DrawClear(renderer,
-                      {Channel(std::clamp(bg.r, 0.0f, 1.0f)), Channel(std::clamp(bg.g, 0.0f, 1.0f)),
-                       Channel(std::clamp(bg.b, 0.0f, 1.0f)), 255});
+            DrawClear(renderer, {ChannelByte(std::clamp(bg.r, 0.0f, 1.0f)),
+                                 ChannelByte(std::clamp(bg.g, 0.0f, 1.0f)),
+                                 ChannelByte(std::clamp(bg.b, 0.0f, 1.0f)), 255});
         }
         if (!(camera->viewHeight > 0)) continue;
         for (SpriteRenderer* sprite : sprites)

@@ -22,10 +22,6 @@ constexpr int kEdgeSamples = 4;
 // A shape of this many pixels or more is drawn in pieces from a small one (DrawSliced).
 constexpr long kSlicedArea = 256 * 256;
 
-std::uint8_t Channel(float v) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
-}
-
 struct ShapeKey {
     SDL_Renderer* renderer;
     int width, height;
@@ -183,7 +179,8 @@ bool Sliced(const ShapePlace& place) {
 void FillRoundedRect(SDL_Renderer* renderer, const Rect& rect, float radius, Color color,
                      float cutRight) {
     if (!renderer || rect.w <= 0 || rect.h <= 0 || color.a <= 0 || cutRight <= rect.x) return;
-    Rgba8 tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    Rgba8 tint{ChannelByte(color.r), ChannelByte(color.g), ChannelByte(color.b),
+               ChannelByte(color.a)};
     const float clamped = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) * 0.5f);
     if (clamped <= 0.5f) {
         SDL_FRect box{rect.x, rect.y, std::min(rect.w, cutRight - rect.x), rect.h};

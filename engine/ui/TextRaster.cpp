@@ -21,13 +21,9 @@ std::unordered_set<TextRaster*>& Live() {
     return live;
 }
 
-Uint8 Channel(float v) {
-    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
-}
-
 bool SameRgb(Color a, Color b) {
-    return Channel(a.r) == Channel(b.r) && Channel(a.g) == Channel(b.g) &&
-           Channel(a.b) == Channel(b.b);
+    return ChannelByte(a.r) == ChannelByte(b.r) && ChannelByte(a.g) == ChannelByte(b.g) &&
+           ChannelByte(a.b) == ChannelByte(b.b);
 }
 
 int OutlineWidth(const TextStyle& style, int pixelSize) {
@@ -164,7 +160,7 @@ Fitted Fit(const TextStyle& style, Fitted last) {
 }
 
 SDL_Color ToSdl(Color c) {
-    return {Channel(c.r), Channel(c.g), Channel(c.b), 255};
+    return {ChannelByte(c.r), ChannelByte(c.g), ChannelByte(c.b), 255};
 }
 
 // Puts one line's glyphs into the block at (x, y).
@@ -195,7 +191,8 @@ SDL_Surface* Rasterise(const TextStyle& style, int pixelSize) {
     // their colour instead of darkening towards black.
     Color base = layout.outline > 0 ? style.outline : style.color;
     SDL_FillRect(block, nullptr,
-                 SDL_MapRGBA(block->format, Channel(base.r), Channel(base.g), Channel(base.b), 0));
+                 SDL_MapRGBA(block->format, ChannelByte(base.r), ChannelByte(base.g),
+                             ChannelByte(base.b), 0));
     const int o = layout.outline;
     auto lineX = [&](int lineWidth) {
         int free = layout.width - 2 * o - lineWidth;
@@ -328,7 +325,7 @@ void TextRaster::Draw(SDL_Renderer* renderer, const Rect& screenRect, float alph
     float y = screenRect.y + (screenRect.h - static_cast<float>(height_)) * 0.5f;
     SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(width_),
                   static_cast<float>(height_)};
-    DrawCopy(renderer, texture_, nullptr, dst, {255, 255, 255, Channel(alpha)});
+    DrawCopy(renderer, texture_, nullptr, dst, {255, 255, 255, ChannelByte(alpha)});
 }
 
 void ReleaseAllTextRasters() {

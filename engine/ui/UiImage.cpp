@@ -11,12 +11,6 @@
 
 namespace engine {
 
-namespace {
-std::uint8_t Channel(float v) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
-}
-} // namespace
-
 void UiImage::SetFill(float fraction) {
     // NaN would hide the bar and poison later arithmetic: treat it as empty.
     fillAmount = std::isnan(fraction) ? 0.0f : std::clamp(fraction, 0.0f, 1.0f);
@@ -87,7 +81,8 @@ void UiImage::Draw(SDL_Renderer* renderer, const Rect& drawn, float scale, Color
     const float left = std::round(r.x), top = std::round(r.y);
     int pw = 0, ph = 0;
     PixelSize(r, &pw, &ph);
-    const Rgba8 mod{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
+    const Rgba8 mod{ChannelByte(tint.r), ChannelByte(tint.g), ChannelByte(tint.b),
+                    ChannelByte(tint.a)};
     if (fill >= 1 && DrawStrip(renderer, left, top, pw, ph, mod)) return;
     SDL_Texture* texture = GetSizedTexture(renderer, sprite, pw, ph);
     if (!texture) return;

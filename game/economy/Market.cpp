@@ -6,6 +6,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/GameController.h"
+#include "game/core/ScreenParts.h"
 #include "game/core/SoundEffects.h"
 
 #include <string>
@@ -13,10 +14,6 @@
 namespace game {
 
 namespace {
-void SetActive(const engine::ObjectRef<>& ref, bool active) {
-    if (engine::SceneObject* object = ref.Get()) object->SetActive(active);
-}
-
 struct Product {
     int32_t code;
     int32_t hearts;

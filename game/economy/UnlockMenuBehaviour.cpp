@@ -6,18 +6,13 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/GameController.h"
+#include "game/core/ScreenParts.h"
 #include "game/core/SoundEffects.h"
 #include "game/economy/EconomyEvents.h"
 
 #include <string>
 
 namespace game {
-
-namespace {
-void SetActive(const engine::ObjectRef<>& ref, bool active) {
-    if (engine::SceneObject* object = ref.Get()) object->SetActive(active);
-}
-} // namespace
 
 bool UnlockMenuBehaviour::FindController() {
     if (!controller) controller = GetScene().FindComponent<GameController>(true);

@@ -24,7 +24,7 @@ struct InputTakingState {
     RunInputEvent delivered;
     double moment = 0;
 };
-InputTakingState& State() {
+InputTakingState& Taking() {
     return engine::EngineState<InputTakingState>();
 }
 
@@ -45,7 +45,7 @@ std::int16_t LiveTick() {
 } // namespace
 
 bool TakeRunInput(engine::Component& who, RunInput input) {
-    InputTakingState& s = State();
+    InputTakingState& s = Taking();
     const long step = who.GetScene().Physics().StepCount();
     if (s.delivering) {
         s.moment = MomentOf(static_cast<long>(s.delivered.step), s.delivered.tick);
@@ -60,7 +60,7 @@ bool TakeRunInput(engine::Component& who, RunInput input) {
 }
 
 double RunInputMoment() {
-    return State().moment;
+    return Taking().moment;
 }
 
 double RunStepStart(engine::Component& who) {
@@ -68,17 +68,17 @@ double RunStepStart(engine::Component& who) {
 }
 
 void BeginReplayedInput(const RunInputEvent& event) {
-    State().delivering = true;
-    State().delivered = event;
+    Taking().delivering = true;
+    Taking().delivered = event;
 }
 void EndReplayedInput() {
-    State().delivering = false;
+    Taking().delivering = false;
 }
 void SetRunReplaying(bool replaying) {
-    State().replaying = replaying;
+    Taking().replaying = replaying;
 }
 bool RunReplaying() {
-    return State().replaying;
+    return Taking().replaying;
 }
 
 } // namespace game

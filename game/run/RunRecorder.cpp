@@ -45,7 +45,7 @@ struct RecorderState {
     engine::Scene* runnerless = nullptr;
     long runnerlessStep = -1;
 };
-RecorderState& State() {
+RecorderState& Recording() {
     return engine::EngineState<RecorderState>();
 }
 
@@ -64,7 +64,7 @@ std::vector<RunSetting> StoredNumbers() {
 }
 
 bool IsFirstRun() {
-    return !State().firstOver;
+    return !Recording().firstOver;
 }
 
 // The recording as it stands: inputs after the run's last step (a finger on the way out)
@@ -75,14 +75,14 @@ RunRecording Finished(RunRecording run) {
 }
 
 GhostRun RunSoFar() {
-    GhostRun run = State().run;
+    GhostRun run = Recording().run;
     run.recording = Finished(std::move(run.recording));
     return run;
 }
 
 // The run is over (its scene was left, or the program ends): kept if it is the best.
 void EndRun() {
-    RecorderState& s = State();
+    RecorderState& s = Recording();
     if (!s.running) return;
     const GhostRun run = RunSoFar();
     if (!s.practice) KeepIfBestRun(run, s.kind);
@@ -98,7 +98,7 @@ void EndRun() {
 }
 
 GhostPose PoseNow() {
-    const RecorderState& s = State();
+    const RecorderState& s = Recording();
     const engine::Vec3 p = s.player->GetTransform().Position();
     return {static_cast<std::int32_t>(std::lrint(p.x * 100.0f)),
             static_cast<std::int32_t>(std::lrint(p.y * 100.0f)), !s.player->inDieMode};
@@ -106,13 +106,13 @@ GhostPose PoseNow() {
 
 // Whether this step (or an input before it) belongs to the run being played.
 bool OnTheRun(engine::Scene& scene) {
-    const RecorderState& s = State();
+    const RecorderState& s = Recording();
     return s.running && s.scene == &scene && scene.Physics().StepCount() == s.nextStep;
 }
 
 // A scene with a runner starts a run; the run before it, if any, is over.
 bool Begin(engine::Scene& scene) {
-    RecorderState& s = State();
+    RecorderState& s = Recording();
     if (OnTheRun(scene)) return true;
     const long step = scene.Physics().StepCount();
     // Only a step after the one it was seen at is surely the same scene: another built where
@@ -158,7 +158,7 @@ void Fold(std::uint64_t& h, std::uint32_t word) {
 }
 
 void FoldStep() {
-    RecorderState& s = State();
+    RecorderState& s = Recording();
     const engine::Vec3 p = s.player->GetTransform().Position();
     const engine::Vec2 v = s.body ? s.body->Velocity() : engine::Vec2{};
     RunRecording& r = s.run.recording;
@@ -187,7 +187,7 @@ void BeforeStep(engine::PhysicsWorld& world) {
 }
 
 void AfterStep(engine::PhysicsWorld& world) {
-    RecorderState& s = State();
+    RecorderState& s = Recording();
     if (!s.running || &world.GetScene() != s.scene) return;
     ++s.nextStep;
     if (!IsFirstRun() || s.run.recording.steps < s.limit) FoldStep();
@@ -200,11 +200,11 @@ void InstallRunRecorder() {
 }
 
 void LimitRunSteps(std::uint32_t steps) {
-    State().limit = steps;
+    Recording().limit = steps;
 }
 
 void NoteRunInput(engine::Scene& scene, RunInput input, std::int16_t tick) {
-    RecorderState& s = State();
+    RecorderState& s = Recording();
     if (!Begin(scene) || s.run.recording.inputs.size() >= kRunInputsMax) return;
     const long step = scene.Physics().StepCount();
     // An input after the last step a replay plays belongs to no step of the run.
@@ -213,11 +213,11 @@ void NoteRunInput(engine::Scene& scene, RunInput input, std::int16_t tick) {
 }
 
 void NoteRunCoinTaken(int value) {
-    State().coinsTaken += value;
+    Recording().coinsTaken += value;
 }
 
 void NoteRunFinished() {
-    RecorderState& s = State();
+    RecorderState& s = Recording();
     if (!s.running || s.run.outcome.finished) return;
     s.run.outcome.finished = true;
     s.run.outcome.finishStep = s.run.recording.steps;
@@ -225,7 +225,7 @@ void NoteRunFinished() {
 }
 
 void KeepRunIfBest() {
-    RecorderState& s = State();
+    RecorderState& s = Recording();
     if (s.running && !s.practice) KeepIfBestRun(RunSoFar(), s.kind);
 }
 
@@ -234,16 +234,16 @@ void EndRecordedRun() {
 }
 
 bool RunStarted() {
-    return State().started;
+    return Recording().started;
 }
 
 RunRecording RecordedRun() {
-    const RecorderState& s = State();
+    const RecorderState& s = Recording();
     return s.firstOver ? s.first : Finished(s.run.recording);
 }
 
 std::uint32_t RunStepsPlayed() {
-    const RecorderState& s = State();
+    const RecorderState& s = Recording();
     return s.firstOver ? s.first.steps : s.run.recording.steps;
 }
 

@@ -20,7 +20,7 @@ struct ReplayState {
     std::vector<bool> delivered;
     std::size_t next = 0; // first input not yet handed over
 };
-ReplayState& State() {
+ReplayState& Replaying() {
     return engine::EngineState<ReplayState>();
 }
 
@@ -33,7 +33,7 @@ template <class T> void CallOn(engine::Scene& scene, void (T::*operation)()) {
 }
 
 void Deliver(engine::Scene& scene, std::size_t index) {
-    ReplayState& s = State();
+    ReplayState& s = Replaying();
     const RunInputEvent& e = s.recording.inputs[index];
     s.delivered[index] = true;
     BeginReplayedInput(e);
@@ -88,7 +88,7 @@ ScreenButton ScreenButtonOf(RunInput input) {
 }
 
 void StartRunReplay(RunRecording recording) {
-    ReplayState& s = State();
+    ReplayState& s = Replaying();
     s.active = true;
     s.delivered.assign(recording.inputs.size(), false);
     s.next = 0;
@@ -98,7 +98,7 @@ void StartRunReplay(RunRecording recording) {
 }
 
 void DeliverReplayedInputs(engine::Scene& scene, long step) {
-    ReplayState& s = State();
+    ReplayState& s = Replaying();
     if (!s.active) return;
     for (std::size_t i = s.next; i < s.recording.inputs.size(); ++i) {
         if (static_cast<long>(s.recording.inputs[i].step) > step) break;
@@ -107,7 +107,7 @@ void DeliverReplayedInputs(engine::Scene& scene, long step) {
 }
 
 void ReplayBeforeFrame(engine::Scene& scene) {
-    ReplayState& s = State();
+    ReplayState& s = Replaying();
     if (!s.active || engine::Time::TimeScale() != 0) return;
     // Inputs before it that move the runner wait for their own steps: a pause changes none.
     for (std::size_t i = s.next; i < s.recording.inputs.size(); ++i)
@@ -118,7 +118,7 @@ void ReplayBeforeFrame(engine::Scene& scene) {
 }
 
 bool RunReplayDone() {
-    const ReplayState& s = State();
+    const ReplayState& s = Replaying();
     if (!s.active) return false;
     if (RunStepsPlayed() >= s.recording.steps) return true;
     if (engine::Time::TimeScale() != 0) return false;
@@ -128,7 +128,7 @@ bool RunReplayDone() {
 }
 
 void StopRunReplay() {
-    State().active = false;
+    Replaying().active = false;
     SetRunReplaying(false);
 }
 

@@ -5,11 +5,11 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Toggle.h"
 #include "game/core/AssistSettings.h"
+#include "game/core/ScreenParts.h"
 #include "game/i18n/LocalizedText.h"
 #include "game/run/GhostStore.h"
 #include "game/run/RunAssistInputs.h"
 #include "game/run/RunInputTaking.h"
-#include "game/ui/ScreenParts.h"
 
 #include <algorithm>
 #include <string>

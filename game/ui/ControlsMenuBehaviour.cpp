@@ -8,10 +8,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UiImage.h"
+#include "game/core/ScreenParts.h"
 #include "game/i18n/LocalizedText.h"
 #include "game/i18n/OwnWords.h"
 #include "game/run/ControlBindings.h"
-#include "game/ui/ScreenParts.h"
 
 #include <algorithm>
 #include <cctype>

@@ -5,9 +5,9 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/GameController.h"
+#include "game/core/ScreenParts.h"
 #include "game/run/RunEvents.h"
 #include "game/run/RunRecorder.h"
-#include "game/ui/ScreenParts.h"
 
 #include <string>
 

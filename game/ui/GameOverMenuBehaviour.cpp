@@ -6,9 +6,9 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/render/Animator.h"
 #include "game/core/GameController.h"
+#include "game/core/ScreenParts.h"
 #include "game/run/RunInputTaking.h"
 #include "game/ui/GameOverController.h"
-#include "game/ui/ScreenParts.h"
 
 #include <string>
 
@@ -16,7 +16,6 @@ namespace game {
 
 namespace {
 constexpr int RoadRun = 0;
-constexpr int LevelRun = 1;
 // Continues cost 1, 2 and 3 hearts; there is no fourth.
 constexpr int LastContinue = 3;
 } // namespace
@@ -107,7 +106,7 @@ void GameOverMenuBehaviour::UseHeartOkOnClick() {
         SetActive(ConfirmMenu, true);
         CloseAndContinue();
         return;
-    case LevelRun:
+    case GameController::kLevelRun:
         if (!canPay) {
             StartSequence(TriggerHearth());
             return;

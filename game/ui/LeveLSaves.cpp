@@ -9,9 +9,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
 #include "game/core/LevelTries.h"
+#include "game/core/ScreenParts.h"
 #include "game/core/SoundEffects.h"
 #include "game/core/StoreKeys.h"
-#include "game/ui/ScreenParts.h"
 
 #include <string>
 

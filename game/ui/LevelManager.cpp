@@ -8,18 +8,14 @@
 #include "game/ads/AdMobBehaviour.h"
 #include "game/core/GameController.h"
 #include "game/core/LevelTries.h"
+#include "game/core/ScreenParts.h"
 #include "game/core/StoreKeys.h"
 #include "game/economy/LifeManager.h"
 #include "game/ui/LeveLSaves.h"
-#include "game/ui/ScreenParts.h"
 
 #include <string>
 
 namespace game {
-
-namespace {
-constexpr int LevelRun = 1;
-} // namespace
 
 GameController* LevelManager::FindReferences() {
     if (!adMob) adMob = GetScene().FindComponent<AdMobBehaviour>(true);
@@ -67,10 +63,10 @@ void LevelManager::LevelGo(int levelindex) {
     const int hearts = prefs.GetInt(keys::kNumberOfHealths.name);
     if (PracticeSwitchOn()) {
         // Practice is free: the ticket waits for the next real start, no heart is taken.
-        game->SetRoadType(LevelRun);
+        game->SetRoadType(GameController::kLevelRun);
         if (ads) ads->HideBanner();
     } else if (ticket != 0) {
-        game->SetRoadType(LevelRun);
+        game->SetRoadType(GameController::kLevelRun);
         if (ads) ads->HideBanner();
         prefs.SetInt(keys::kTicket.name, 0);
     } else if (hearts <= 0) {
@@ -83,7 +79,7 @@ void LevelManager::LevelGo(int levelindex) {
         } else {
             game->PlayerDecreaseHealth();
         }
-        game->SetRoadType(LevelRun);
+        game->SetRoadType(GameController::kLevelRun);
         if (ads) ads->HideBanner();
     }
     game->StartSequence(game->LoadingScreen());

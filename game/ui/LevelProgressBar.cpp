@@ -8,8 +8,8 @@
 #include "game/core/GameController.h"
 #include "game/core/LevelTries.h"
 #include "game/core/Roads.h"
+#include "game/core/ScreenParts.h"
 #include "game/run/Player.h"
-#include "game/ui/ScreenParts.h"
 #include "game/world/FinishLine.h"
 #include "game/world/LevelAttemptCounter.h"
 

@@ -6,11 +6,11 @@
 #include "engine/device/PrefStore.h"
 #include "game/ads/AdEvents.h"
 #include "game/core/GameController.h"
+#include "game/core/ScreenParts.h"
 #include "game/core/SoundEffects.h"
 #include "game/core/StoreKeys.h"
 #include "game/economy/EconomyEvents.h"
 #include "game/economy/LifeManager.h"
-#include "game/ui/ScreenParts.h"
 #include "game/ui/SwipeMenu.h"
 
 namespace game {

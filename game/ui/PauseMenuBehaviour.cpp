@@ -6,16 +6,12 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/device/PrefStore.h"
 #include "game/core/GameController.h"
+#include "game/core/ScreenParts.h"
 #include "game/core/StoreKeys.h"
 #include "game/run/RunInputTaking.h"
-#include "game/ui/ScreenParts.h"
 #include "game/ui/SettingsMenuBehaviour.h"
 
 namespace game {
-
-namespace {
-constexpr int LevelRun = 1;
-} // namespace
 
 GameController* PauseMenuBehaviour::FindController() {
     if (!controller) controller = GetScene().FindComponent<GameController>(true);
@@ -59,7 +55,7 @@ void PauseMenuBehaviour::ExitOnClick() {
     SetActive(pauseMenuPanel, false);
     // Leaving a level gives up the free ticket it was entered with, if it is still unused; a
     // practice run was entered without it, so it keeps it.
-    if (game->GetRoadType() == LevelRun && !game->IsPracticeRun())
+    if (game->GetRoadType() == GameController::kLevelRun && !game->IsPracticeRun())
         engine::Prefs().SetInt(keys::kTicket.name, 0);
     game->StartSequence(game->LoadingScreen());
     game->LoadMainMenu();

@@ -10,10 +10,10 @@
 #include "game/ads/AdEvents.h"
 #include "game/ads/AdMobBehaviour.h"
 #include "game/core/GameController.h"
+#include "game/core/ScreenParts.h"
 #include "game/core/StoreKeys.h"
 #include "game/economy/EconomyEvents.h"
 #include "game/economy/UnlockMenuBehaviour.h"
-#include "game/ui/ScreenParts.h"
 
 #include <string>
 

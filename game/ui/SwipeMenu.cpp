@@ -11,10 +11,6 @@
 
 namespace game {
 
-namespace {
-constexpr int LevelRun = 1;
-}
-
 void SwipeMenu::OnStart() {
     controller = GetScene().FindComponent<GameController>(true);
     if (!ScrollViewOf(scrollbar.Get()))
@@ -30,7 +26,8 @@ void SwipeMenu::OnStart() {
                 rect->SetSize({window.w, window.h});
     }
     if (GameController* game = controller.Get()) {
-        if (game->ProbQuitCheck() && game->GetRoadType() == LevelRun) ButtonRight();
+        if (game->ProbQuitCheck() && game->GetRoadType() == GameController::kLevelRun)
+            ButtonRight();
         game->ProbQuitSet(0);
     }
 }

@@ -4,8 +4,8 @@
 #include "engine/core/Scene.h"
 #include "engine/data/ComponentRegistry.h"
 #include "game/core/GameController.h"
+#include "game/core/ScreenParts.h"
 #include "game/run/RunInputTaking.h"
-#include "game/ui/ScreenParts.h"
 
 namespace game {
 
