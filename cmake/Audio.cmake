@@ -18,6 +18,9 @@ target_include_directories(sprintway_synth PUBLIC ${CMAKE_SOURCE_DIR})
 set(SPRINTWAY_TOOL_OPTIONS -O2 -fno-sanitize=all)
 target_compile_options(sprintway_synth PRIVATE ${SPRINTWAY_TOOL_OPTIONS})
 target_link_libraries(sprintway_synth PUBLIC PkgConfig::VORBIS)
+# One file at a time: the sounds in assets/audio are checked against these very sources
+# (made.sha256), and the tool is small.
+set_target_properties(sprintway_synth PROPERTIES UNITY_BUILD OFF)
 
 add_executable(synth_audio ${CMAKE_SOURCE_DIR}/tools/synth_audio.cpp)
 target_link_libraries(synth_audio PRIVATE sprintway_synth)

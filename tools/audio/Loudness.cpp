@@ -1,29 +1,38 @@
 #include "tools/audio/Loudness.h"
 
-#include "tools/audio/Biquad.h"
-
 #include <algorithm>
 #include <cmath>
 #include <complex>
 #include <limits>
-#include <numbers>
 
 namespace synth {
 namespace {
 
+constexpr double kPi = 3.14159265358979323846;
 constexpr double kSilence = -std::numeric_limits<double>::infinity();
+
+struct Biquad {
+    double b0, b1, b2, a1, a2;
+    double z1 = 0, z2 = 0;
+    double Next(double x) {
+        const double y = b0 * x + z1;
+        z1 = b1 * x - a1 * y + z2;
+        z2 = b2 * x - a2 * y;
+        return y;
+    }
+};
 
 // The two K-weighting stages (a high shelf for the head, a high-pass for the low end), worked
 // out for any sample rate from their analogue prototypes; at 48 kHz they give the standard's
 // coefficients.
 std::vector<Biquad> KWeighting(int rate) {
-    double K = std::tan(std::numbers::pi * 1681.974450955533 / rate);
+    double K = std::tan(kPi * 1681.974450955533 / rate);
     const double Q = 0.7071752369554196;
     const double Vh = std::pow(10.0, 3.999843853973347 / 20), Vb = std::pow(Vh, 0.4996667741545416);
     double a0 = 1 + K / Q + K * K;
     Biquad shelf{(Vh + Vb * K / Q + K * K) / a0, 2 * (K * K - Vh) / a0,
                  (Vh - Vb * K / Q + K * K) / a0, 2 * (K * K - 1) / a0, (1 - K / Q + K * K) / a0};
-    K = std::tan(std::numbers::pi * 38.13547087602444 / rate);
+    K = std::tan(kPi * 38.13547087602444 / rate);
     const double Qh = 0.5003270373238773;
     a0 = 1 + K / Qh + K * K;
     Biquad high{1, -2, 1, 2 * (K * K - 1) / a0, (1 - K / Qh + K * K) / a0};
@@ -44,7 +53,7 @@ void Fft(std::vector<std::complex<double>>& a) {
         if (i < j) std::swap(a[i], a[j]);
     }
     for (std::size_t len = 2; len <= n; len <<= 1) {
-        const std::complex<double> w = std::polar(1.0, -2 * std::numbers::pi / double(len));
+        const std::complex<double> w = std::polar(1.0, -2 * kPi / double(len));
         for (std::size_t i = 0; i < n; i += len) {
             std::complex<double> wk = 1;
             for (std::size_t k = 0; k < len / 2; ++k) {
@@ -105,7 +114,7 @@ double HighBandRelativeDb(const std::vector<float>& samples, int channels, int r
     const std::size_t frames = samples.size() / std::size_t(channels);
     std::vector<double> window(kSize);
     for (std::size_t i = 0; i < kSize; ++i)
-        window[i] = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * double(i) / double(kSize));
+        window[i] = 0.5 - 0.5 * std::cos(2 * kPi * double(i) / double(kSize));
     const std::size_t firstHigh = std::size_t(std::ceil(hz * double(kSize) / rate));
     double strongest = 0, strongestHigh = 0;
     std::vector<std::complex<double>> spectrum(kSize);

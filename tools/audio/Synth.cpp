@@ -1,7 +1,5 @@
 #include "tools/audio/Synth.h"
 
-#include "tools/audio/Biquad.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -106,15 +104,24 @@ double Envelope(const Note& n, double t) {
     return r >= 1 ? 0 : held * (1 - r);
 }
 
-// A low-pass section at `hz` with quality `q`, at the synthesiser's rate.
-Biquad LowPassSection(double hz, double q) {
-    const double w = 2 * kPi * hz / kRate, alpha = std::sin(w) / (2 * q), c = std::cos(w);
-    const double a0 = 1 + alpha;
-    Biquad f;
-    f.b0 = (1 - c) / 2 / a0, f.b1 = (1 - c) / a0, f.b2 = f.b0;
-    f.a1 = -2 * c / a0, f.a2 = (1 - alpha) / a0;
-    return f;
-}
+struct Biquad {
+    double b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
+    double z1 = 0, z2 = 0;
+    static Biquad LowPass(double hz, double q) {
+        const double w = 2 * kPi * hz / kRate, alpha = std::sin(w) / (2 * q), c = std::cos(w);
+        const double a0 = 1 + alpha;
+        Biquad f;
+        f.b0 = (1 - c) / 2 / a0, f.b1 = (1 - c) / a0, f.b2 = f.b0;
+        f.a1 = -2 * c / a0, f.a2 = (1 - alpha) / a0;
+        return f;
+    }
+    double Next(double x) {
+        const double y = b0 * x + z1;
+        z1 = b1 * x - a1 * y + z2;
+        z2 = b2 * x - a2 * y;
+        return y;
+    }
+};
 
 // Runs `step(frame)` over every frame; in a loop twice, so filters and echoes start the kept
 // pass in the state the end of the loop leaves them.
@@ -189,7 +196,7 @@ void LowPass(Stereo& buffer, double hz, int order, bool loop) {
     std::vector<std::array<Biquad, 2>> stages;
     for (int k = 0; k < order / 2; ++k) {
         const double q = 1 / (2 * std::cos(kPi * (2 * k + 1) / (2.0 * order)));
-        stages.push_back({LowPassSection(hz, q), LowPassSection(hz, q)});
+        stages.push_back({Biquad::LowPass(hz, q), Biquad::LowPass(hz, q)});
     }
     OverFrames(buffer, loop, [&](std::size_t i) {
         for (int c = 0; c < 2; ++c) {
