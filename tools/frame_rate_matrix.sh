@@ -22,11 +22,8 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
-program=${1:-build/release-tests/app/sprintway}
-[[ -x $program ]] || {
-    echo "no program at $program: build it first (cmake --build --preset release-tests)" >&2
-    exit 2
-}
+. tools/lib/windowed.sh
+require_program "${1:-}"
 program=$(realpath "$program")
 paces=${PACES-0.0333333 0.0166667 0.0111111 0.0083333 0.0069444 jitter:0.004-0.04}
 levels=${LEVELS-$(seq 1 24)}

@@ -11,23 +11,14 @@
 # FRAMES (4000), SIZE (1920x1080), TOP (mappings listed, 14).
 set -uo pipefail
 cd "$(dirname "$0")/.."
-program=${1:-build/release-tests/app/sprintway}
-[[ -x $program ]] || {
-    echo "no program at $program: build it first (cmake --build --preset release-tests)" >&2
-    exit 2
-}
+. tools/lib/windowed.sh
+require_program "${1:-}"
 level=${LEVEL:-1}
 frames=${FRAMES:-4000}
 size=${SIZE:-1920x1080}
 work=$(mktemp -d -t memory_breakdown.XXXXXX)
-display_number=$((90 + RANDOM % 400))
-Xvfb ":$display_number" -screen 0 "${size}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
+start_display "$size" "$work"
 trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 50); do
-    [[ -e /tmp/.X11-unix/X$display_number ]] && break
-    sleep 0.1
-done
 
 env DISPLAY=":$display_number" SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 \
     "$program" --size "$size" --dt 0.0166667 --autoplay-menu "tour:$level" \

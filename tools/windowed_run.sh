@@ -24,24 +24,15 @@
 # fixed 1/60 s, so every run plays the same frames whatever the load.
 set -uo pipefail
 cd "$(dirname "$0")/.."
-program=${1:-build/release-tests/app/sprintway}
-[[ -x $program ]] || {
-    echo "no program at $program: build it first (cmake --build --preset release-tests)" >&2
-    exit 2
-}
+. tools/lib/windowed.sh
+require_program "${1:-}"
 level=${LEVEL:-1}
 frames=${FRAMES:-4000}
 runs=${RUNS:-1}
 size=${SIZE:-1920x1080}
 work=$(mktemp -d -t windowed_run.XXXXXX)
-display_number=$((90 + RANDOM % 400))
-Xvfb ":$display_number" -screen 0 "${size}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
+start_display "$size" "$work"
 trap 'kill "$xvfb" 2>/dev/null; [[ -n ${KEEP:-} ]] && echo "kept $work" >&2 || rm -rf "$work"' EXIT
-for _ in $(seq 50); do
-    [[ -e /tmp/.X11-unix/X$display_number ]] && break
-    sleep 0.1
-done
 
 shaders=${SHADERS:-cold}
 # One run of the program; the figures are read from $work afterwards.
