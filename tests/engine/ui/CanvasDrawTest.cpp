@@ -135,7 +135,8 @@ TEST_F(CanvasDraw, GraphicsMadeAgainDrawTheSameFrame) {
     Load(CanvasScene(Widget("Panel", 960, 700, 600, 300, Flat("[1, 0, 0, 1]")) + "," +
                      Widget("Distance", 960, 100, 600, 120,
                             R"({"type": "TextLabel", "text": "12M", "fontSize": 80})")));
-    auto& label = *test.Scene().Find("Canvas/Distance")->GetComponent<engine::TextLabel>();
+    auto& label = *testing_support::Found(test.Scene().Find("Canvas/Distance"), "Canvas/Distance")
+                       .GetComponent<engine::TextLabel>();
     Draw();
     const Rgb panel = Pixel(480, 350);
     const int lit = LitPixels(330, 20, 300, 60);

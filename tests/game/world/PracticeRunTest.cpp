@@ -198,7 +198,10 @@ TEST(PracticeSwitch, ShowsTheStoredChoiceAndStoresAChangeAtOnce) {
         {"type": "Toggle", "isOn": false, "onValueChanged": [
           {"target": "/Practice", "component": "PracticeSwitch", "operation": "practiceChanged"}]},
         {"type": "PracticeSwitch"}]}]})";
-    auto toggle = [&] { return te.Scene().Find("Practice")->GetComponent<engine::Toggle>(); };
+    auto toggle = [&] {
+        return testing_support::Found(te.Scene().Find("Practice"), "Practice")
+            .GetComponent<engine::Toggle>();
+    };
     te.LoadScene(menu, "RoadSelect");
     te.Frames(1);
     EXPECT_FALSE(toggle()->isOn) << "off until chosen";
